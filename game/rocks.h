@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/tick_outlet.h"
+#include "game/world.h"
+
+namespace dravik {
+
+// A fresh, unlinked rock on the bottom edge at a random x, heading right and down.
+tagRock* CreateRock(GameWorld& world);
+void ResetRocks(GameWorld& world);
+// Moves every rock in list order; the last rock paces new rocks (new-rock cue).
+void MoveRocks(GameWorld& world, TickOutlet& outlet);
+
+}  // namespace dravik

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/message_icon.h"
+#include "render/bitmap.h"
+
+namespace dravik {
+
+// An open modal dialog, as its procedure sees it. Texts are 8-bit (Windows-1252) strings.
+class DialogPort {
+ public:
+  virtual ~DialogPort() = default;
+  virtual void EndDialog(int result) = 0;
+  virtual void SetItemText(int itemId, std::string_view text) = 0;
+  // Shows the value as an unsigned decimal number.
+  virtual void SetItemUnsigned(int itemId, std::uint32_t value) = 0;
+  // At most maxCount - 1 characters: room for the terminating NUL is counted, as the
+  // platform does.
+  virtual std::string GetItemText(int itemId, int maxCount) = 0;
+  virtual void SetItemBitmap(int itemId, const Bitmap& picture) = 0;
+  // New size in pixels; the item keeps its position and its place among its siblings.
+  virtual void ResizeItem(int itemId, int width, int height) = 0;
+  // A box owned by the dialog, with an OK button.
+  virtual void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
+};
+
+enum class DialogMessage { InitDialog, Command };
+
+// A dialog procedure: true when it handled the message. commandId is the command's
+// identifier for DialogMessage::Command and 0 otherwise.
+using DialogProcedure = std::function<bool(DialogPort& dialog, DialogMessage message, int commandId)>;
+
+}  // namespace dravik

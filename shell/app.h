@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/world.h"
+#include "platform/audio_port.h"
+#include "platform/canvas_port.h"
+#include "platform/main_window_port.h"
+#include "platform/registry_port.h"
+#include "platform/resource_port.h"
+#include "render/sprite_set.h"
+#include "sound/sound_switches.h"
+#include "store/high_score_entry.h"
+
+namespace dravik {
+
+// Everything the program talks to, supplied by the platform that runs it.
+struct Ports {
+  MainWindowPort& window;
+  CanvasPort& canvas;
+  ResourcePort& resources;
+  AudioPort& audio;
+  RegistryPort& registry;
+};
+
+// The program's one set of state, made in main and passed to every handler.
+struct App {
+  explicit App(Ports p) : ports(p) {}
+
+  Ports ports;
+  GameWorld world;
+  SpriteSet sprites;
+  HighScores highScores;
+  SoundSwitches switches;
+  PlayState savedState = PlayState::Stopped;
+  std::int32_t crashSpeed = kSlowSpeed;  // the speed the crashed game was played at
+  bool newHeldDuringCrash = false;       // a New that waits for the explosion's end
+  bool settingsLoaded = false;           // only a run that read the settings writes them
+};
+
+}  // namespace dravik
