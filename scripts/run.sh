@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --parallel "$(nproc)" --target dravik
-exec build/release/platform/qt/dravik "$@"
+exec build/release/bin/dravik "$@"
