@@ -1,0 +1,106 @@
+#include "game/rocks.h"
+
+namespace dravik {
+
+namespace {
+
+// The interval to the next rock is 200 - spawnStep ticks; while the field is full the last
+// rock's age stops two above that, so a sweep that makes room lets the next rock in at once.
+constexpr std::int32_t kSpawnBase = 200;
+constexpr std::int32_t kAgeHeadroom = 2;
+constexpr std::int32_t kSpawnStepCeiling = 199;
+constexpr std::int32_t kSpawnStepPullBack = 198;
+
+// Off the far edge: -s, -s+1 or -s+2. Off the near edge: s to s+4.
+std::int32_t DrawFarRebound(GameWorld& world) {
+  return DrawRandom(world.random) % 3 - world.speed;
+}
+
+std::int32_t DrawNearRebound(GameWorld& world) {
+  return DrawRandom(world.random) % 5 + world.speed;
+}
+
+// The comparisons are strict: a rock that lands exactly on 0 or 288 keeps its velocity.
+void BounceAxis(GameWorld& world, std::int32_t& position, std::int32_t& velocity) {
+  position += velocity;
+  if (position > kFieldLimit) {
+    velocity = DrawFarRebound(world);
+    position = kFieldLimit;
+  } else if (position < 0) {
+    velocity = DrawNearRebound(world);
+    position = 0;
+  }
+}
+
+void MoveRock(GameWorld& world, tagRock& rock) {
+  // x before y: the order in which the rebounds take their draws.
+  BounceAxis(world, rock.x, rock.dx);
+  BounceAxis(world, rock.y, rock.dy);
+}
+
+void SpawnBehind(GameWorld& world, tagRock& last, TickOutlet& outlet) {
+  const std::int32_t n = world.spawnStep;
+  if (last.age < kSpawnBase + kAgeHeadroom - n) {
+    ++last.age;
+  }
+  if (last.age < kSpawnBase - n || world.rockCount >= kMaxRocks) {
+    return;
+  }
+  last.nextRock = CreateRock(world);
+  outlet.RaiseCue(Cue::NewRock);
+  ++world.rockCount;
+  ++world.spawnStep;
+  // From here on the interval alternates 2 and 1 ticks.
+  if (world.spawnStep > kSpawnStepCeiling) {
+    world.spawnStep = kSpawnStepPullBack;
+  }
+}
+
+}  // namespace
+
+tagRock* CreateRock(GameWorld& world) {
+  tagRock* rock = AllocateRock(world.rockPool);
+  rock->x = DrawRandom(world.random) % kFieldLimit;
+  rock->startX = rock->x;
+  rock->y = kFieldLimit;
+  rock->startY = kFieldLimit;
+  rock->dx = world.speed;
+  rock->dy = world.speed;
+  rock->nextRock = nullptr;
+  rock->age = 0;
+  return rock;
+}
+
+void ResetRocks(GameWorld& world) {
+  if (world.rocks == nullptr) {
+    world.rocks = AllocateRock(world.rockPool);
+  }
+  tagRock& first = *world.rocks;
+  first.x = kFieldLimit;
+  first.startX = kFieldLimit;
+  first.y = kFieldLimit;
+  first.startY = kFieldLimit;
+  first.dx = world.speed;
+  first.dy = world.speed;
+  first.age = 0;
+  while (first.nextRock != nullptr) {
+    tagRock* gone = first.nextRock;
+    first.nextRock = gone->nextRock;
+    FreeRock(world.rockPool, gone);
+  }
+  world.spawnStep = 0;
+  world.rockCount = 1;
+}
+
+void MoveRocks(GameWorld& world, TickOutlet& outlet) {
+  for (tagRock* rock = world.rocks; rock != nullptr; rock = rock->nextRock) {
+    MoveRock(world, *rock);
+    if (rock->nextRock == nullptr) {
+      // The rock appended here does not move until the next tick: the loop ends with it.
+      SpawnBehind(world, *rock, outlet);
+      return;
+    }
+  }
+}
+
+}  // namespace dravik
