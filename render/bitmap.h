@@ -20,14 +20,17 @@ struct Bitmap {
 
   Bitmap() = default;
   Bitmap(int w, int h, Pixel fill = kBlack)
-      : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
+      : width(w),
+        height(h),
+        pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
 
   Pixel& at(int x, int y) { return pixels[Index(x, y)]; }
   Pixel at(int x, int y) const { return pixels[Index(x, y)]; }
 
  private:
   std::size_t Index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(x);
   }
 };
 

@@ -10,6 +10,7 @@ namespace dravik {
 // One tick of a running explosion. Returns true in the tick it ends, once the last frame
 // stays in the back buffer and the status pane reads "Stopped": the caller then records
 // the high score.
-bool StepCrashAnimation(GameWorld& world, SpriteSet& set, CanvasPort& canvas, MainWindowPort& window);
+bool StepCrashAnimation(GameWorld& world, SpriteSet& set, CanvasPort& canvas,
+                        MainWindowPort& window);
 
 }  // namespace dravik
