@@ -1,0 +1,140 @@
+#include "platform/sdl/music_player.h"
+
+#include <SDL_mixer.h>
+
+#include <future>
+
+namespace dravik {
+
+MusicPlayer::MusicPlayer(bool audible)
+    : audible_(audible), worker_([this](std::stop_token stop) { Run(stop); }) {}
+
+MusicPlayer::~MusicPlayer() {
+  // Whatever is queued is still carried out, and the file is freed on the worker before the
+  // mixer it belongs to closes.
+  Post([this] { ReleaseNow(); });
+  worker_.request_stop();
+  worker_.join();
+}
+
+void MusicPlayer::Load(std::filesystem::path file) {
+  Post([this, file = std::move(file)] { LoadNow(file); });
+}
+
+void MusicPlayer::Play() {
+  Post([this] { PlayNow(); });
+}
+
+void MusicPlayer::Rewind() {
+  Post([this] {
+    HaltNow();
+    position_ = Position::AtStart;
+  });
+}
+
+void MusicPlayer::Stop() {
+  Post([this] {
+    if (position_ == Position::Running && StateNow() == MusicState::Playing) {
+      if (music_ != nullptr) {
+        Mix_PauseMusic();
+      }
+      position_ = Position::Paused;
+    }
+  });
+}
+
+void MusicPlayer::Release() {
+  Post([this] { ReleaseNow(); });
+}
+
+MusicState MusicPlayer::Query() {
+  std::promise<MusicState> answer;
+  std::future<MusicState> state = answer.get_future();
+  Post([this, &answer] { answer.set_value(StateNow()); });
+  return state.get();
+}
+
+void MusicPlayer::Post(std::function<void()> job) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void MusicPlayer::Run(std::stop_token stop) {
+  while (true) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(mutex_);
+      // Returns false only when asked to stop with nothing left to do.
+      if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
+        return;
+      }
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    job();
+  }
+}
+
+void MusicPlayer::LoadNow(const std::filesystem::path& file) {
+  ReleaseNow();
+  loaded_ = true;
+  position_ = Position::AtStart;
+  if (audible_) {
+    music_ = Mix_LoadMUS(file.c_str());
+  }
+}
+
+void MusicPlayer::PlayNow() {
+  if (!loaded_) {
+    return;
+  }
+  if (position_ == Position::AtStart) {
+    if (music_ != nullptr) {
+      Mix_PlayMusic(music_, 0);  // 0: once through, no repeat
+      Mix_ResumeMusic();         // in case a stop left the mixer paused
+    }
+    position_ = Position::Running;
+  } else if (position_ == Position::Paused) {
+    if (music_ != nullptr) {
+      Mix_ResumeMusic();
+    }
+    position_ = Position::Running;
+  }
+  // Running, or finished: playing on from the end plays nothing.
+}
+
+void MusicPlayer::HaltNow() {
+  if (music_ != nullptr) {
+    Mix_HaltMusic();
+    Mix_ResumeMusic();
+  }
+}
+
+void MusicPlayer::ReleaseNow() {
+  HaltNow();
+  if (music_ != nullptr) {
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+  loaded_ = false;
+  position_ = Position::AtStart;
+}
+
+MusicState MusicPlayer::StateNow() const {
+  if (!loaded_) {
+    return MusicState::Closed;
+  }
+  if (position_ != Position::Running) {
+    return MusicState::Open;
+  }
+  // Only a piece that plays can end; a silent one (no mixer, no synthesiser) stays Playing.
+  if (music_ != nullptr && Mix_PlayingMusic() == 0) {
+    return MusicState::Finished;
+  }
+  return MusicState::Playing;
+}
+
+}  // namespace dravik

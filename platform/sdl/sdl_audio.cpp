@@ -1,0 +1,118 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+#include "platform/sdl/music_command.h"
+#include "platform/sdl/music_player.h"
+#include "platform/sdl/sound_file_lookup.h"
+#include "platform/sdl/soundfont_choice.h"
+#include "platform/sdl/wave_cache.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kCueChannel = 0;  // the one channel for cues: a new cue cuts the last one off
+
+void ChooseSynthesiserFont() {
+  if (auto font = ChooseSoundFont(std::getenv("SDL_SOUNDFONTS"), DefaultSoundFontPlaces())) {
+    Mix_SetSoundFonts(font->c_str());
+  }
+}
+
+bool OpenMixer(const SdlAudioOptions& options) {
+  if (Mix_OpenAudio(options.sampleRate, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
+    return false;
+  }
+  Mix_AllocateChannels(1);
+  Mix_Init(MIX_INIT_MID);
+  ChooseSynthesiserFont();
+  return true;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(SdlAudioOptions options)
+    : folders_(options.soundFolders.empty() ? DefaultSoundFolders()
+                                            : std::move(options.soundFolders)) {
+  audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  audible_ = audioStarted_ && OpenMixer(options);
+  if (audible_) {
+    waves_ = std::make_unique<WaveCache>(folders_);
+  }
+  music_ = std::make_unique<MusicPlayer>(audible_);
+}
+
+SdlAudio::~SdlAudio() {
+  music_.reset();  // frees the music before the mixer goes
+  waves_.reset();
+  if (audible_) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  if (audioStarted_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+void SdlAudio::PlayWave(std::string_view fileName) {
+  if (!audible_) {
+    return;
+  }
+  if (Mix_Chunk* chunk = waves_->ChunkFor(fileName)) {
+    Mix_PlayChannel(kCueChannel, chunk, 0);
+  }
+}
+
+int SdlAudio::SendMusicCommand(std::string_view command) {
+  const std::optional<MusicCommand> parsed = ParseMusicCommand(command);
+  if (!parsed) {
+    return kMusicUnknownCommand;
+  }
+  if (parsed->verb == MusicVerb::Open) {
+    return OpenMusic(parsed->fileName);
+  }
+  if (!musicOpen_) {
+    return kMusicNotOpen;
+  }
+  switch (parsed->verb) {
+    case MusicVerb::Play:
+      music_->Play();
+      break;
+    case MusicVerb::Seek:
+      music_->Rewind();
+      break;
+    case MusicVerb::Stop:
+      music_->Stop();
+      break;
+    case MusicVerb::Close:
+      music_->Release();
+      musicOpen_ = false;
+      break;
+    case MusicVerb::Open:
+      break;
+  }
+  return 0;
+}
+
+MusicState SdlAudio::QueryMusicState() {
+  return music_->Query();
+}
+
+int SdlAudio::OpenMusic(std::string_view fileName) {
+  if (musicOpen_) {
+    return kMusicAlreadyOpen;
+  }
+  std::optional<std::filesystem::path> path = FindSoundFile(fileName, folders_);
+  if (!path) {
+    return kMusicFileNotFound;
+  }
+  music_->Load(std::move(*path));
+  musicOpen_ = true;
+  return 0;
+}
+
+}  // namespace dravik
