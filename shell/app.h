@@ -34,6 +34,7 @@ struct App {
   std::int32_t crashSpeed = kSlowSpeed;  // the speed the crashed game was played at
   bool newHeldDuringCrash = false;       // a New that waits for the explosion's end
   bool settingsLoaded = false;           // only a run that read the settings writes them
+  int openBrackets = 0;                  // boxes and dialogs of the modal bracket open now
 };
 
 }  // namespace dravik

@@ -10,7 +10,7 @@ struct HighScoreEntry {
   std::array<char, 20> name{};  // 8-bit text, at most 19 characters and a NUL; bytes after
                                 // the NUL are kept as they are (leftovers of older names)
   std::int32_t score = 0;
-  std::int32_t level = 0;       // 1 Slow, 2 Medium, 3 Fast; 0 in an empty entry
+  std::int32_t level = 0;  // 1 Slow, 2 Medium, 3 Fast; 0 in an empty entry
 };
 static_assert(sizeof(HighScoreEntry) == 28);
 

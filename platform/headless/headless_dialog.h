@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/command_ids.h"
+#include "platform/dialog_port.h"
+#include "platform/headless/call_log.h"
+
+namespace dravik {
+
+// How a headless dialog is answered: the commands its buttons send after it has opened, in
+// order, until one of them ends it, and the texts its items hold (the typed name, say).
+struct DialogScript {
+  std::vector<int> commands{IDOK};
+  std::map<int, std::string> itemTexts;
+};
+
+// An open dialog with no screen: it keeps what its procedure set and answers from its script.
+class HeadlessDialog : public DialogPort {
+ public:
+  HeadlessDialog(std::string templateName, DialogScript script, CallLog& log)
+      : templateName_(std::move(templateName)), script_(std::move(script)), log_(&log) {}
+
+  void EndDialog(int result) override;
+  void SetItemText(int itemId, std::string_view text) override;
+  void SetItemUnsigned(int itemId, std::uint32_t value) override;
+  std::string GetItemText(int itemId, int maxCount) override;
+  void SetItemBitmap(int itemId, const Bitmap& picture) override;
+  void ResizeItem(int itemId, int width, int height) override;
+  void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+
+  // Runs the procedure as the platform's modal loop would: InitDialog, then whileOpen (the
+  // main window's ticks and posted commands), then the scripted commands until it ends.
+  void Run(const DialogProcedure& procedure, const std::function<void()>& whileOpen);
+
+  const std::string& templateName() const { return templateName_; }
+  const std::optional<int>& result() const { return result_; }
+  // What the procedure put into the items; unsigned numbers are shown as their digits.
+  std::string ItemText(int itemId) const;
+  std::optional<std::pair<int, int>> ItemBitmapSize(int itemId) const;
+  std::optional<std::pair<int, int>> ItemSize(int itemId) const;
+  int messagesShown() const { return messagesShown_; }
+
+ private:
+  void Log(const std::string& line);
+
+  std::string templateName_;
+  DialogScript script_;
+  CallLog* log_;
+  std::optional<int> result_;
+  std::map<int, std::string> shownTexts_;
+  std::map<int, std::pair<int, int>> bitmapSizes_;
+  std::map<int, std::pair<int, int>> itemSizes_;
+  int messagesShown_ = 0;
+};
+
+// How a message icon reads in a call log.
+const char* IconName(MessageIcon icon);
+// A text in double quotes, as the call logs show it.
+std::string Quoted(std::string_view text);
+
+}  // namespace dravik

@@ -1,0 +1,171 @@
+#include "shell/commands.h"
+
+#include "game/rocks.h"
+#include "platform/command_ids.h"
+#include "shell/dialogs.h"
+#include "shell/menus.h"
+#include "shell/modal_bracket.h"
+#include "shell/pane_texts.h"
+#include "sound/music.h"
+#include "store/high_scores.h"
+
+namespace dravik {
+
+namespace {
+
+void ClearHeldFlags(GameWorld& world) {
+  world.rightHeld = 0;
+  world.leftHeld = 0;
+  world.upHeld = 0;
+  world.downHeld = 0;
+}
+
+// After a New or Stop answered No: a game that was Playing is left Paused, anything else as
+// it was.
+void ReturnFromRefusal(App& app) {
+  if (app.savedState == PlayState::Playing) {
+    app.world.state = PlayState::Paused;
+    app.ports.window.SetPaneText(Pane::Status, kPausedText);
+  } else {
+    app.world.state = app.savedState;
+  }
+}
+
+void StartNewGame(App& app) {
+  MainWindowPort& window = app.ports.window;
+  SetPlayingMenus(window);
+  if (app.switches.musicOn != 0) {
+    RestartMusic(app.ports.audio);
+  }
+  ResetWorld(app.world);
+  app.world.state = PlayState::Playing;
+  window.SetPaneText(Pane::Status, kPlayingText);
+  window.SetPaneText(Pane::Score, FormatScore(app.world.score));
+}
+
+void NewGame(App& app) {
+  // The explosion of the crashed game finishes first; the New follows it (see held_new.h).
+  if (app.world.crashActive != 0) {
+    app.newHeldDuringCrash = true;
+    return;
+  }
+  OpenBracket(app);
+  const bool yes = app.ports.window.AskYesNo("New game?", "New game?");
+  if (yes) {
+    StartNewGame(app);
+  } else {
+    ReturnFromRefusal(app);
+  }
+  CloseBracket(app);
+}
+
+void StopGame(App& app) {
+  OpenBracket(app);
+  if (app.savedState == PlayState::Stopped) {
+    app.world.state = PlayState::Stopped;
+    CloseBracket(app);
+    return;
+  }
+  MainWindowPort& window = app.ports.window;
+  constexpr std::string_view kQuestion = "Do you really want to quit this game?";
+  if (window.AskYesNo(kQuestion, kQuestion)) {
+    app.savedState = PlayState::Stopped;
+    SetStoppedMenus(window);
+    ResetRocks(app.world);
+    window.SetPaneText(Pane::Status, kStoppedText);
+  }
+  ClearHeldFlags(app.world);
+  ReturnFromRefusal(app);
+  CloseBracket(app);
+}
+
+void TogglePause(App& app) {
+  if (app.world.state == PlayState::Paused) {
+    ClearHeldFlags(app.world);
+    app.world.state = PlayState::Playing;
+    app.ports.window.SetPaneText(Pane::Status, kPlayingText);
+  } else if (app.world.state == PlayState::Playing) {
+    app.world.state = PlayState::Paused;
+    app.ports.window.SetPaneText(Pane::Status, kPausedText);
+  }
+}
+
+void AskToLeave(App& app) {
+  OpenBracket(app);
+  constexpr std::string_view kQuestion = "Do you really want to leave?";
+  if (app.ports.window.AskYesNo(kQuestion, kQuestion)) {
+    app.ports.window.DestroyMainWindow();
+  }
+  // Unlike New and Stop, a No lets a Playing game go on playing.
+  RestoreBracket(app);
+}
+
+void RunBracketedDialog(App& app, std::string_view templateName, DialogProcedure procedure) {
+  OpenBracket(app);
+  app.ports.window.RunDialog(templateName, std::move(procedure));
+  RestoreBracket(app);
+}
+
+void ChooseSpeed(App& app, std::int32_t speed) {
+  app.world.speed = speed;
+  CheckSpeedMarks(app.ports.window, speed);
+}
+
+}  // namespace
+
+void HandleCommand(App& app, int commandId) {
+  switch (commandId) {
+    case IDM_NEW:
+      NewGame(app);
+      break;
+    case IDM_ABOUT:
+      RunBracketedDialog(app, "ABOUT", AboutDlgProc);
+      break;
+    case IDM_EXIT:
+      AskToLeave(app);
+      break;
+    case IDM_SLOW:
+      ChooseSpeed(app, kSlowSpeed);
+      break;
+    case IDM_MEDIUM:
+      ChooseSpeed(app, kMediumSpeed);
+      break;
+    case IDM_FAST:
+      ChooseSpeed(app, kFastSpeed);
+      break;
+    case IDM_PAUSE:
+      TogglePause(app);
+      break;
+    case IDM_STOP:
+      StopGame(app);
+      break;
+    case IDM_HOWTO:
+      RunBracketedDialog(app, "HELP", [&app](DialogPort& dialog, DialogMessage message, int id) {
+        return HelpDlgProc(app.ports.resources, dialog, message, id);
+      });
+      break;
+    case IDM_HIGHSCORES:
+      RunBracketedDialog(app, "HIGHSCORES",
+                         [&app](DialogPort& dialog, DialogMessage message, int id) {
+                           return HighScoresDlgProc(app.highScores, dialog, message, id);
+                         });
+      break;
+    case IDM_SOUND:
+      ToggleSound(app.switches, app.ports.window);
+      break;
+    case IDM_MUSIC:
+      ToggleMusic(app.switches, app.ports.audio, app.ports.window);
+      break;
+    case IDM_CLEARSCORES:
+      ClearHighScores(app.highScores, app.ports.window);
+      break;
+    default:
+      break;  // not a command of this program
+  }
+}
+
+void HandleClose(App& app) {
+  AskToLeave(app);
+}
+
+}  // namespace dravik

@@ -1,0 +1,75 @@
+#include "sim/simulation.h"
+
+#include <vector>
+
+#include "platform/command_ids.h"
+#include "shell/commands.h"
+#include "shell/keyboard.h"
+#include "shell/main_window.h"
+#include "sim/trace.h"
+
+namespace dravik {
+
+Simulation::Simulation()
+    : app_(Ports{platform_.window, platform_.canvas, platform_.resources, platform_.audio,
+                 platform_.registry}) {
+  // A long run would otherwise keep every call it ever made.
+  platform_.log.recording = false;
+  platform_.window.defaultAnswer = true;
+  platform_.window.commandHandler = [this](int commandId) { HandleCommand(app_, commandId); };
+  platform_.window.destroyHandler = [this] { HandleDestroy(app_); };
+  started_ = HandleCreate(app_);
+}
+
+Simulation::~Simulation() {
+  if (!platform_.window.destroyed()) {
+    platform_.window.destroyHandler();
+  }
+}
+
+void Simulation::Command(int commandId) {
+  HandleCommand(app_, commandId);
+  platform_.window.RunPosted();
+}
+
+void Simulation::Tick(const std::function<void(std::string)>& traceLine) {
+  std::vector<Cue> cues;
+  HandleTimer(app_, [&cues](Cue cue) { cues.push_back(cue); });
+  ++ticks_;
+  // The line shows the world as the timer handler left it; the commands posted during the
+  // tick (a New held over an explosion) run after it, as the event loop would run them.
+  traceLine(FormatTraceLine(ticks_, app_.world, cues));
+  platform_.window.RunPosted();
+}
+
+void Simulation::Run(const SimCommand& command, const std::function<void(std::string)>& traceLine) {
+  using Kind = SimCommand::Kind;
+  switch (command.kind) {
+    case Kind::New:
+      Command(IDM_NEW);
+      break;
+    case Kind::Stop:
+      Command(IDM_STOP);
+      break;
+    case Kind::Pause:
+      Command(IDM_PAUSE);
+      break;
+    case Kind::Speed:
+      Command(command.value == kSlowSpeed     ? IDM_SLOW
+              : command.value == kMediumSpeed ? IDM_MEDIUM
+                                              : IDM_FAST);
+      break;
+    case Kind::Press:
+    case Kind::Release:
+      HandleKey(app_, static_cast<int>(command.value), command.kind == Kind::Press);
+      platform_.window.RunPosted();
+      break;
+    case Kind::Tick:
+      for (std::int64_t i = 0; i < command.value; ++i) {
+        Tick(traceLine);
+      }
+      break;
+  }
+}
+
+}  // namespace dravik

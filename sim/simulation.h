@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+#include "shell/app.h"
+#include "sim/script.h"
+
+namespace dravik {
+
+// The whole program on the headless platform, driven through its real handlers: made with
+// an empty settings store (Sound and Music off), every question answered Yes, every dialog
+// closed with OK at once.
+class Simulation {
+ public:
+  Simulation();
+  ~Simulation();
+  Simulation(const Simulation&) = delete;
+  Simulation& operator=(const Simulation&) = delete;
+
+  // False when the window could not be made (the headless platform always can).
+  bool started() const { return started_; }
+  // Carries out one command; each tick hands its trace line to traceLine.
+  void Run(const SimCommand& command, const std::function<void(std::string)>& traceLine);
+
+  std::int64_t ticks() const { return ticks_; }
+  const App& app() const { return app_; }
+
+ private:
+  void Command(int commandId);
+  void Tick(const std::function<void(std::string)>& traceLine);
+
+  HeadlessPlatform platform_;
+  App app_;
+  std::int64_t ticks_ = 0;
+  bool started_ = false;
+};
+
+}  // namespace dravik

@@ -1,0 +1,94 @@
+#include "store/settings.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "store/stored_layout.h"
+
+namespace dravik {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kKeyPath = {"Software", "Tamberlyn", "DRAVIK2"};
+constexpr std::array<std::string_view, kHighScoreCount> kEntryNames = {
+    "FirstGame", "SecondGame", "ThirdGame", "FourthGame", "FifthGame"};
+constexpr std::string_view kMusicName = "Music";
+constexpr std::string_view kSoundName = "Sound";
+
+// The levels of the key path that could be had, outermost first; each is opened or created
+// under the one above it. A missing level ends the walk: nothing below it can be reached.
+template <typename Reach>
+std::vector<RegistryKey> WalkKeyPath(Reach reach) {
+  std::vector<RegistryKey> opened;
+  RegistryKey parent = kLocalMachine;
+  for (std::string_view level : kKeyPath) {
+    std::optional<RegistryKey> key = reach(parent, level);
+    if (!key) {
+      break;
+    }
+    opened.push_back(*key);
+    parent = *key;
+  }
+  return opened;
+}
+
+void CloseKeyPath(RegistryPort& registry, const std::vector<RegistryKey>& opened) {
+  for (auto key = opened.rbegin(); key != opened.rend(); ++key) {
+    registry.CloseKey(*key);
+  }
+}
+
+// A value is taken only when it has exactly its record's size; anything else is ignored and
+// the target keeps what it held, so a short value never leaves a half-overwritten record.
+template <std::size_t Size>
+std::optional<std::array<std::uint8_t, Size>> QueryExact(RegistryPort& registry, RegistryKey key,
+                                                         std::string_view name) {
+  std::array<std::uint8_t, Size> bytes{};
+  std::optional<std::size_t> stored = registry.QueryValue(key, name, bytes);
+  if (!stored || *stored != Size) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void LoadSettings(HighScores& scores, SoundSwitches& switches, RegistryPort& registry) {
+  const std::vector<RegistryKey> opened = WalkKeyPath(
+      [&](RegistryKey parent, std::string_view level) { return registry.OpenKey(parent, level); });
+  if (opened.size() == kKeyPath.size()) {
+    const RegistryKey key = opened.back();
+    for (std::size_t i = 0; i < kEntryNames.size(); ++i) {
+      if (auto bytes = QueryExact<kStoredEntrySize>(registry, key, kEntryNames[i])) {
+        scores.table[i] = DecodeEntry(*bytes);
+      }
+    }
+    if (auto bytes = QueryExact<kStoredSwitchSize>(registry, key, kMusicName)) {
+      switches.musicOn = DecodeSwitch(*bytes);
+    }
+    if (auto bytes = QueryExact<kStoredSwitchSize>(registry, key, kSoundName)) {
+      switches.soundOn = DecodeSwitch(*bytes);
+    }
+  }
+  CloseKeyPath(registry, opened);
+}
+
+void SaveSettings(const HighScores& scores, const SoundSwitches& switches, RegistryPort& registry) {
+  const std::vector<RegistryKey> opened =
+      WalkKeyPath([&](RegistryKey parent, std::string_view level) {
+        return registry.CreateKey(parent, level);
+      });
+  if (opened.size() == kKeyPath.size()) {
+    const RegistryKey key = opened.back();
+    for (std::size_t i = 0; i < kEntryNames.size(); ++i) {
+      registry.SetValue(key, kEntryNames[i], EncodeEntry(scores.table[i]));
+    }
+    registry.SetValue(key, kMusicName, EncodeSwitch(switches.musicOn));
+    registry.SetValue(key, kSoundName, EncodeSwitch(switches.soundOn));
+  }
+  CloseKeyPath(registry, opened);
+}
+
+}  // namespace dravik

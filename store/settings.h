@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/registry_port.h"
+#include "sound/sound_switches.h"
+#include "store/high_score_entry.h"
+
+namespace dravik {
+
+// The table and the switches from HKLM\Software\Tamberlyn\DRAVIK2. Whatever cannot be read,
+// or is stored with a size other than its record's, keeps the value it had.
+void LoadSettings(HighScores& scores, SoundSwitches& switches, RegistryPort& registry);
+// Writes the five entries, then Music and Sound, creating the key path where it is missing.
+void SaveSettings(const HighScores& scores, const SoundSwitches& switches, RegistryPort& registry);
+
+}  // namespace dravik
