@@ -1,0 +1,169 @@
+#include "platform/registry/file_registry.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/registry/regedit_format.h"
+
+namespace dravik {
+
+namespace {
+
+constexpr std::string_view kLocalMachineName = "HKEY_LOCAL_MACHINE";
+
+}  // namespace
+
+FileRegistry::FileRegistry(std::optional<std::filesystem::path> file, RenameStep rename)
+    : file_(std::move(file)), rename_(std::move(rename)) {}
+
+FileRegistry::~FileRegistry() {
+  Flush();
+}
+
+std::optional<RegistryKey> FileRegistry::OpenKey(RegistryKey parent, std::string_view subkey) {
+  const std::optional<std::string> path = SubkeyPath(parent, subkey);
+  if (!path) {
+    return std::nullopt;
+  }
+  const RegeditKey* key = FindKey(document_, *path);
+  if (key == nullptr) {
+    return std::nullopt;
+  }
+  return AddHandle(key->path);
+}
+
+std::optional<RegistryKey> FileRegistry::CreateKey(RegistryKey parent, std::string_view subkey) {
+  const std::optional<std::string> path = SubkeyPath(parent, subkey);
+  if (!path) {
+    return std::nullopt;
+  }
+  const std::size_t known = document_.keys.size();
+  std::string made = AddKey(document_, *path).path;
+  // A key made here (with any parent made for it) must reach the file even if it never
+  // gets a value, as a created key outlives the program.
+  for (std::size_t i = known; i < document_.keys.size(); ++i) {
+    MarkChanged(document_.keys[i].path);
+  }
+  return AddHandle(std::move(made));
+}
+
+std::optional<std::size_t> FileRegistry::QueryValue(RegistryKey key, std::string_view name,
+                                                    std::span<std::uint8_t> buffer) {
+  const std::optional<std::string> path = PathOf(key);
+  if (!path) {
+    return std::nullopt;
+  }
+  const RegeditKey* found = FindKey(document_, *path);
+  const RegeditValue* value = found == nullptr ? nullptr : FindValue(*found, name);
+  // A value too large for the buffer is not cut to fit: the caller's record stays as it was.
+  if (value == nullptr || value->data.size() > buffer.size()) {
+    return std::nullopt;
+  }
+  std::ranges::copy(value->data, buffer.begin());
+  return value->data.size();
+}
+
+bool FileRegistry::SetValue(RegistryKey key, std::string_view name,
+                            std::span<const std::uint8_t> data) {
+  const std::optional<std::string> path = PathOf(key);
+  if (!path || !IsValidValueName(name)) {
+    return false;
+  }
+  PutValue(AddKey(document_, *path), name, data);
+  MarkChanged(*path);
+  return true;
+}
+
+void FileRegistry::CloseKey(RegistryKey key) {
+  const auto handle = handles_.find(key);
+  const bool isRoot = key == kLocalMachine && usable_;
+  if (handle == handles_.end() && !isRoot) {
+    return;
+  }
+  const std::string path = isRoot ? std::string(kLocalMachineName) : handle->second;
+  if (!isRoot) {
+    handles_.erase(handle);
+  }
+  if (IsChanged(path)) {
+    Flush();  // a failed write keeps the changes, for the next flush to try again
+  }
+}
+
+bool FileRegistry::Flush() {
+  if (changedKeys_.empty()) {
+    return true;
+  }
+  if (!file_) {
+    return false;
+  }
+  try {
+    if (!ReplaceFileAtomically(*file_, WriteRegedit(document_), rename_)) {
+      return false;
+    }
+  } catch (...) {
+    return false;  // out of memory: the old file is untouched
+  }
+  changedKeys_.clear();
+  return true;
+}
+
+bool FileRegistry::Load() {
+  if (!loaded_) {
+    loaded_ = true;
+    if (file_) {
+      FileContents contents = ReadWholeFile(*file_);
+      document_ = ParseRegedit(contents.bytes);
+      // A file that is there but cannot be read is never written over: its scores would be
+      // lost for the defaults of this run.
+      usable_ = contents.outcome != ReadOutcome::kFailed;
+    }
+  }
+  return usable_;
+}
+
+std::optional<std::string> FileRegistry::PathOf(RegistryKey key) {
+  if (key == kLocalMachine) {
+    return Load() ? std::optional<std::string>(kLocalMachineName) : std::nullopt;
+  }
+  const auto handle = handles_.find(key);
+  if (handle == handles_.end()) {
+    return std::nullopt;
+  }
+  return handle->second;
+}
+
+// The full path of a subkey given relative to an open key: one level or several separated
+// by backslashes; an empty subkey names the key itself.
+std::optional<std::string> FileRegistry::SubkeyPath(RegistryKey parent, std::string_view subkey) {
+  std::optional<std::string> path = PathOf(parent);
+  if (!path || (!subkey.empty() && !IsValidKeyPath(subkey))) {
+    return std::nullopt;
+  }
+  if (!subkey.empty()) {
+    *path += kKeySeparator;
+    *path += subkey;
+  }
+  return path;
+}
+
+RegistryKey FileRegistry::AddHandle(std::string path) {
+  if (nextHandle_ == kLocalMachine) {
+    ++nextHandle_;
+  }
+  const RegistryKey handle = nextHandle_++;
+  handles_.emplace(handle, std::move(path));
+  return handle;
+}
+
+void FileRegistry::MarkChanged(std::string_view path) {
+  if (!IsChanged(path)) {
+    changedKeys_.emplace_back(path);
+  }
+}
+
+bool FileRegistry::IsChanged(std::string_view path) const {
+  return std::ranges::any_of(changedKeys_,
+                             [&](const std::string& changed) { return EqualNames(changed, path); });
+}
+
+}  // namespace dravik

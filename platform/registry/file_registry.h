@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/registry/atomic_file.h"
+#include "platform/registry/regedit_document.h"
+#include "platform/registry_port.h"
+
+namespace dravik {
+
+// The registry kept in one REGEDIT4 text file. The file is read when the first key is
+// opened or created, once; changes are held in memory and the whole file is written again
+// when a handle of a changed key is closed, on Flush, and on destruction.
+class FileRegistry final : public RegistryPort {
+ public:
+  // Without a file every open and create fails: nothing is read and nothing is kept.
+  explicit FileRegistry(std::optional<std::filesystem::path> file, RenameStep rename = RenameFile);
+  ~FileRegistry() override;
+  FileRegistry(const FileRegistry&) = delete;
+  FileRegistry& operator=(const FileRegistry&) = delete;
+
+  std::optional<RegistryKey> OpenKey(RegistryKey parent, std::string_view subkey) override;
+  std::optional<RegistryKey> CreateKey(RegistryKey parent, std::string_view subkey) override;
+  std::optional<std::size_t> QueryValue(RegistryKey key, std::string_view name,
+                                        std::span<std::uint8_t> buffer) override;
+  bool SetValue(RegistryKey key, std::string_view name,
+                std::span<const std::uint8_t> data) override;
+  void CloseKey(RegistryKey key) override;
+
+  // Writes the file now if anything changed since it was last written. False when that
+  // failed; the file then holds what it held before, and a later flush tries again.
+  bool Flush();
+
+ private:
+  bool Load();
+  std::optional<std::string> PathOf(RegistryKey key);
+  std::optional<std::string> SubkeyPath(RegistryKey parent, std::string_view subkey);
+  RegistryKey AddHandle(std::string path);
+  void MarkChanged(std::string_view path);
+  bool IsChanged(std::string_view path) const;
+
+  std::optional<std::filesystem::path> file_;
+  RenameStep rename_;
+  bool loaded_ = false;
+  bool usable_ = false;  // there is a file, and whatever stood there was read
+  RegeditDocument document_;
+  std::vector<std::string> changedKeys_;        // paths of keys changed since the last write
+  std::map<RegistryKey, std::string> handles_;  // open handle -> full path of its key
+  RegistryKey nextHandle_ = 1;
+};
+
+}  // namespace dravik

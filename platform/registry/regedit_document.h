@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravik {
+
+// One binary value of a key. The name keeps the spelling it was first given.
+struct RegeditValue {
+  std::string name;  // empty for the key's default value
+  std::vector<std::uint8_t> data;
+
+  bool operator==(const RegeditValue&) const = default;
+};
+
+// One key, named by its full path from the root, e.g. "HKEY_LOCAL_MACHINE\Software".
+struct RegeditKey {
+  std::string path;
+  std::vector<RegeditValue> values;  // in the order read or made
+
+  bool operator==(const RegeditKey&) const = default;
+};
+
+// Every key of the settings file, in the order read or made, each parent before its children.
+struct RegeditDocument {
+  std::vector<RegeditKey> keys;
+};
+
+inline constexpr char kKeySeparator = '\\';
+
+// Names compare without regard to ASCII case, as the platform's registry compares them.
+bool EqualNames(std::string_view a, std::string_view b);
+
+// A name that fits on one line of the file: no NUL, CR or LF. A key name is also not empty
+// and holds no backslash, which separates the levels of a path.
+bool IsValidValueName(std::string_view name);
+bool IsValidKeyName(std::string_view name);
+
+// A full path: a root name and the names below it, each a valid key name.
+bool IsValidKeyPath(std::string_view path);
+
+RegeditKey* FindKey(RegeditDocument& document, std::string_view path);
+const RegeditKey* FindKey(const RegeditDocument& document, std::string_view path);
+
+// The key at a valid path, made when missing, its missing parents made first. The
+// reference holds until the next key is added.
+RegeditKey& AddKey(RegeditDocument& document, std::string_view path);
+
+// True when some other key of the document lies below this one.
+bool HasSubkeys(const RegeditDocument& document, const RegeditKey& key);
+
+const RegeditValue* FindValue(const RegeditKey& key, std::string_view name);
+
+// Replaces the value's bytes, keeping its place and spelling, or adds it at the end.
+void PutValue(RegeditKey& key, std::string_view name, std::span<const std::uint8_t> data);
+
+}  // namespace dravik
