@@ -11,8 +11,8 @@ namespace {
 
 // The slot index of a rock of this pool, or -1 for a pointer from elsewhere.
 std::ptrdiff_t SlotOf(const RockPool& pool, const tagRock* rock) {
-  const tagRock* first = pool.slots.data();
-  const tagRock* end = first + pool.slots.size();
+  const tagRock* first = pool.storage.data();
+  const tagRock* end = first + pool.storage.size();
   const std::less<const tagRock*> before;
   if (rock == nullptr || before(rock, first) || !before(rock, end)) {
     return -1;
@@ -23,11 +23,11 @@ std::ptrdiff_t SlotOf(const RockPool& pool, const tagRock* rock) {
 }  // namespace
 
 tagRock* AllocateRock(RockPool& pool) {
-  for (std::size_t i = 0; i < pool.slots.size(); ++i) {
+  for (std::size_t i = 0; i < pool.storage.size(); ++i) {
     if (!pool.inUse[i]) {
       pool.inUse[i] = true;
-      pool.slots[i] = tagRock{};
-      return &pool.slots[i];
+      pool.storage[i] = tagRock{};
+      return &pool.storage[i];
     }
   }
   // Out of rock memory: the program ends, as it would on a failed allocation. The spawn
@@ -49,7 +49,7 @@ tagRock* RelinkRock(const RockPool& from, RockPool& to, tagRock* rock) {
   if (slot < 0) {
     return rock;
   }
-  return &to.slots[static_cast<std::size_t>(slot)];
+  return &to.storage[static_cast<std::size_t>(slot)];
 }
 
 }  // namespace dravik

@@ -32,7 +32,7 @@ GameWorld& GameWorld::operator=(const GameWorld& other) {
   random = other.random;
   rockPool = other.rockPool;
   // The copied slots still point into the other world's pool: make them point into ours.
-  for (tagRock& slot : rockPool.slots) {
+  for (tagRock& slot : rockPool.storage) {
     slot.nextRock = RelinkRock(other.rockPool, rockPool, slot.nextRock);
   }
   rocks = RelinkRock(other.rockPool, rockPool, other.rocks);

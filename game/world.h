@@ -50,7 +50,7 @@ struct tagRock {
 // Fixed storage for the rock list: the field never holds more than kMaxRocks rocks, so
 // running out of memory mid-game cannot happen and no rock is ever half-linked.
 struct RockPool {
-  std::array<tagRock, kMaxRocks> slots{};
+  std::array<tagRock, kMaxRocks> storage{};  // not "slots": Qt keeps that word as a macro
   std::array<bool, kMaxRocks> inUse{};
 };
 

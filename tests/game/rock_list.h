@@ -74,7 +74,7 @@ inline void ExpectSoundList(const GameWorld& world) {
   }
   EXPECT_EQ(slotsInUse, list.size()) << "a slot is in use by no rock of the list";
   for (const tagRock* rock : list) {
-    const auto* first = world.rockPool.slots.data();
+    const auto* first = world.rockPool.storage.data();
     const bool inPool = rock >= first && rock < first + kMaxRocks;
     ASSERT_TRUE(inPool) << "a link leads out of the world's pool";
     EXPECT_TRUE(world.rockPool.inUse[static_cast<std::size_t>(rock - first)])
