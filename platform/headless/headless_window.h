@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/headless/call_log.h"
 #include "platform/headless/headless_dialog.h"
@@ -50,6 +51,8 @@ class HeadlessWindow : public MainWindowPort {
   // --- driving it ---
   // Runs the posted commands in order, those they post included, until none is left.
   void RunPosted();
+  // Takes the posted commands out of the queue without running them.
+  std::deque<int> TakePosted() { return std::exchange(posted_, {}); }
 
   // --- what happened ---
   bool IsEnabled(int commandId) const;  // items start enabled
