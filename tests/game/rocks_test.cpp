@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "game/world.h"
@@ -158,19 +159,22 @@ INSTANTIATE_TEST_SUITE_P(EdgesOfBothAxes, RockBounce,
                                            BounceCase{Axis::Y, 7, 6, -7, 0, Rebound::Near},
                                            BounceCase{Axis::Y, 7, 7, -7, 0, Rebound::None}));
 
-TEST(RockBounce, ReboundVelocitiesStayInTheirRangesAndNeverStop) {
+// Over many rebounds every velocity of the two ranges turns up, and no other.
+TEST(RockBounce, ReboundsCoverExactlyTheirRanges) {
   for (const std::int32_t s : {kSlowSpeed, kMediumSpeed, kFastSpeed}) {
     GameWorld world;
     world.speed = s;
-    for (int i = 0; i < 2000; ++i) {
+    std::set<std::int32_t> offFar;
+    std::set<std::int32_t> offNear;
+    for (int i = 0; i < 500; ++i) {
       BuildRocks(world, {{288, 0, 1, -1, 0}});
       RecordingOutlet outlet;
       MoveRocks(world, outlet);
-      ASSERT_GE(world.rocks->dx, -s);
-      ASSERT_LE(world.rocks->dx, -s + 2);
-      ASSERT_GE(world.rocks->dy, s);
-      ASSERT_LE(world.rocks->dy, s + 4);
+      offFar.insert(world.rocks->dx);
+      offNear.insert(world.rocks->dy);
     }
+    EXPECT_EQ(offFar, (std::set<std::int32_t>{-s, -s + 1, -s + 2})) << s;
+    EXPECT_EQ(offNear, (std::set<std::int32_t>{s, s + 1, s + 2, s + 3, s + 4})) << s;
   }
 }
 

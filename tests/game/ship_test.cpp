@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EdgeCase{kFastSpeed, {280, 100}, {1, 0, 0, 0}, {288, 100}},
                       EdgeCase{kSlowSpeed, {288, 100}, {1, 0, 0, 0}, {288, 100}},
                       EdgeCase{kMediumSpeed, {281, 100}, {1, 0, 0, 0}, {288, 100}},
+                      EdgeCase{kSlowSpeed, {286, 100}, {1, 0, 0, 0}, {288, 100}},
+                      EdgeCase{kMediumSpeed, {100, 282}, {0, 0, 1, 0}, {100, 288}},
                       EdgeCase{kSlowSpeed, {1, 100}, {0, 1, 0, 0}, {0, 100}},
                       EdgeCase{kSlowSpeed, {0, 100}, {0, 1, 0, 0}, {0, 100}},
                       EdgeCase{kSlowSpeed, {100, 0}, {0, 0, 0, 1}, {100, 0}},
