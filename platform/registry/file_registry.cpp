@@ -75,14 +75,14 @@ bool FileRegistry::SetValue(RegistryKey key, std::string_view name,
 }
 
 void FileRegistry::CloseKey(RegistryKey key) {
-  const auto handle = handles_.find(key);
-  const bool isRoot = key == kLocalMachine && usable_;
-  if (handle == handles_.end() && !isRoot) {
-    return;
-  }
-  const std::string path = isRoot ? std::string(kLocalMachineName) : handle->second;
-  if (!isRoot) {
+  std::string path;
+  if (key == kLocalMachine) {
+    path = kLocalMachineName;  // the root is never opened, so closing it releases nothing
+  } else if (auto handle = handles_.find(key); handle != handles_.end()) {
+    path = std::move(handle->second);
     handles_.erase(handle);
+  } else {
+    return;
   }
   if (IsChanged(path)) {
     Flush();  // a failed write keeps the changes, for the next flush to try again
