@@ -27,8 +27,12 @@ void MusicPlayer::Play() {
 
 void MusicPlayer::Rewind() {
   Post([this] {
-    HaltNow();
-    position_ = Position::AtStart;
+    // The MIDI synthesiser has no way back to the start (halting it only pauses it where it
+    // is), so a piece that has begun is loaded afresh.
+    if (loaded_ && position_ != Position::AtStart) {
+      const std::filesystem::path file = file_;
+      LoadNow(file);
+    }
   });
 }
 
@@ -80,6 +84,7 @@ void MusicPlayer::Run(std::stop_token stop) {
 
 void MusicPlayer::LoadNow(const std::filesystem::path& file) {
   ReleaseNow();
+  file_ = file;
   loaded_ = true;
   position_ = Position::AtStart;
   if (audible_) {

@@ -47,6 +47,7 @@ class MusicPlayer {
   const bool audible_;
   // Touched by the worker only.
   bool loaded_ = false;
+  std::filesystem::path file_;
   Mix_Music* music_ = nullptr;  // null when loaded but not decodable: silent
   Position position_ = Position::AtStart;
 

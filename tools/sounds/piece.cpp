@@ -146,11 +146,11 @@ void SetUpChannels(Tracks& tracks) {
     int reverb;
   };
   const Setup setups[] = {
-      {tracks.bass, kBassChannel, kSynthBass1, 110, 64, 20},
-      {tracks.lead, kLeadChannel, kSquareLead, 92, 72, 50},
-      {tracks.echo, kEchoChannel, kSawLead, 64, 44, 70},
-      {tracks.pad, kPadChannel, kWarmPad, 70, 64, 90},
-      {tracks.drums, kDrumChannel, 0, 105, 64, 30},
+      {tracks.bass, kBassChannel, kSynthBass1, 80, 64, 20},
+      {tracks.lead, kLeadChannel, kSquareLead, 72, 72, 50},
+      {tracks.echo, kEchoChannel, kSawLead, 50, 44, 70},
+      {tracks.pad, kPadChannel, kWarmPad, 55, 64, 90},
+      {tracks.drums, kDrumChannel, 0, 76, 64, 30},
   };
   for (const Setup& s : setups) {
     AddProgram(s.track, s.channel, s.program, 0);

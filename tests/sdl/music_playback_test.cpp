@@ -1,0 +1,183 @@
+// The music on the disk driver: the commands' effect on what comes out of the device.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "platform/sdl/soundfont_choice.h"
+#include "tests/sdl/disk_recording.h"
+#include "tools/sounds/midi_file.h"
+
+namespace dravik {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double kSilence = 0.005;
+constexpr int kDivision = 480;  // at the default 120 beats a minute: 1 ms = 0.96 ticks
+
+std::uint32_t Ticks(std::chrono::milliseconds time) {
+  return static_cast<std::uint32_t>(time.count() * kDivision * 2 / 1000);
+}
+
+// An organ, without reverb or chorus, so that silence follows the last note at once.
+std::vector<std::uint8_t> OrganPiece(
+    std::initializer_list<std::pair<std::chrono::milliseconds, std::chrono::milliseconds>> notes) {
+  MidiTrack track{"test", {}};
+  AddProgram(track, 0, 16, 0);
+  AddController(track, 0, 91, 0, 0);
+  AddController(track, 0, 93, 0, 0);
+  for (auto [start, length] : notes) {
+    AddNote(track, 0, 69, Ticks(start), Ticks(length), 110);
+  }
+  return EncodeMidi({track}, kDivision);
+}
+
+bool HaveSoundFont() {
+  const char* setting = std::getenv("SDL_SOUNDFONTS");
+  return (setting != nullptr && *setting != '\0') ||
+         ChooseSoundFont(nullptr, DefaultSoundFontPlaces()).has_value();
+}
+
+class MusicPlayback : public ::testing::Test {
+ protected:
+  explicit MusicPlayback(std::optional<std::chrono::milliseconds> writeDelay = std::nullopt)
+      : session_({DRAVIK_SOUND_SOURCE_DIR}, writeDelay) {}
+
+  void SetUp() override {
+    if (!HaveSoundFont()) {
+      GTEST_SKIP() << "no General MIDI soundfont on this system";
+    }
+    ASSERT_TRUE(session_.audio().IsAudible());
+    // steady.mid: one long note; blip.mid: a short note, then nothing until 8 s; short.mid:
+    // only the short note.
+    session_.folder().Write("steady.mid", OrganPiece({{0ms, 8000ms}}));
+    session_.folder().Write("blip.mid", OrganPiece({{0ms, 100ms}, {8000ms, 100ms}}));
+    session_.folder().Write("short.mid", OrganPiece({{0ms, 100ms}}));
+  }
+
+  void Send(const char* command) {
+    EXPECT_EQ(session_.audio().SendMusicCommand(command), 0) << command;
+  }
+  // The first command that the music player has carried out marks where the output stands.
+  std::size_t SendAndMark(const char* command) {
+    Send(command);
+    session_.audio().QueryMusicState();
+    return session_.Mark();
+  }
+
+  DiskSession session_;
+};
+
+TEST_F(MusicPlayback, ThePieceIsHeardAtASensibleLevel) {
+  Send("open dravik2.mid alias music");
+  const std::size_t start = SendAndMark("play music notify");
+  session_.Play(500ms);
+  EXPECT_EQ(session_.audio().QueryMusicState(), MusicState::Playing);
+  const Recording out = session_.Finish();
+
+  EXPECT_GT(out.PeakFrom(start), 0.05);
+  EXPECT_LT(out.PeakFrom(start), 0.99);
+}
+
+TEST_F(MusicPlayback, StopSilencesIt) {
+  Send("open steady.mid alias music");
+  const std::size_t start = SendAndMark("play music notify");
+  session_.Play(200ms);
+  const std::size_t stop = SendAndMark("stop music");
+  session_.Play(300ms);
+  EXPECT_EQ(session_.audio().QueryMusicState(), MusicState::Open);
+  const Recording out = session_.Finish();
+
+  EXPECT_GT(out.PeakFrom(start, stop), 0.05);
+  // One buffer may still have been on its way when the stop came.
+  EXPECT_LT(out.PeakFrom(stop + Frames(30ms)), kSilence);
+}
+
+struct Restart {
+  const char* name;
+  bool rewind;  // "seek music to start" between the stop and the play
+  bool heard;   // whether the opening note sounds again
+};
+
+class MusicRestart : public MusicPlayback, public ::testing::WithParamInterface<Restart> {};
+
+TEST_P(MusicRestart, PlayGoesOnFromWhereTheMusicStands) {
+  Send("open blip.mid alias music");
+  Send("play music notify");
+  session_.Play(400ms);  // past the opening note, into the silent middle
+  Send("stop music");
+  if (GetParam().rewind) {
+    Send("seek music to start");
+  }
+  const std::size_t again = SendAndMark("play music notify");
+  session_.Play(300ms);
+  const Recording out = session_.Finish();
+
+  if (GetParam().heard) {
+    EXPECT_GT(out.PeakFrom(again), 0.05);
+  } else {
+    EXPECT_LT(out.PeakFrom(again + Frames(30ms)), kSilence);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MusicRestart,
+                         ::testing::Values(Restart{"SeekThenPlayStartsAgain", true, true},
+                                           Restart{"PlayAfterStopGoesOn", false, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The synthesiser lets the last notes ring out for up to two seconds before the piece counts
+// as ended, so this one runs the disk driver faster than real time.
+class FastMusicPlayback : public MusicPlayback {
+ protected:
+  FastMusicPlayback() : MusicPlayback(1ms) {}
+};
+
+TEST_F(FastMusicPlayback, ThePiecePlaysOnceAndThenIsFinished) {
+  Send("open short.mid alias music");
+  Send("play music notify");
+  session_.Play(3000ms);
+  EXPECT_EQ(session_.audio().QueryMusicState(), MusicState::Finished);
+  const std::size_t after = SendAndMark("play music notify");  // at the end: plays nothing
+  session_.Play(200ms);
+  EXPECT_EQ(session_.audio().QueryMusicState(), MusicState::Finished);
+  Send("seek music to start");
+  const std::size_t again = SendAndMark("play music notify");
+  session_.Play(200ms);
+  EXPECT_EQ(session_.audio().QueryMusicState(), MusicState::Playing);
+  const Recording out = session_.Finish();
+
+  EXPECT_LT(out.PeakFrom(after, again), kSilence);
+  EXPECT_GT(out.PeakFrom(again), 0.05);
+}
+
+TEST_F(MusicPlayback, AfterCloseNothingPlays) {
+  Send("open steady.mid alias music");
+  Send("play music notify");
+  session_.Play(100ms);
+  const std::size_t closed = SendAndMark("close music");
+  EXPECT_EQ(session_.audio().SendMusicCommand("play music notify"), kMusicNotOpen);
+  session_.Play(200ms);
+  EXPECT_EQ(session_.audio().QueryMusicState(), MusicState::Closed);
+  const Recording out = session_.Finish();
+
+  EXPECT_LT(out.PeakFrom(closed + Frames(30ms)), kSilence);
+}
+
+TEST_F(MusicPlayback, CuesPlayOverTheMusic) {
+  session_.folder().Write("cue.wav", SquareWave(0.5, 100ms));
+  Send("open steady.mid alias music");
+  Send("play music notify");
+  session_.Play(100ms);
+  const std::size_t cue = session_.Mark();
+  session_.audio().PlayWave("cue.wav");
+  session_.Play(200ms);
+  const std::size_t end = session_.Mark();
+  const Recording out = session_.Finish();
+
+  EXPECT_GT(out.PeakFrom(cue), 0.5);                       // the cue adds to the music
+  EXPECT_GT(out.PeakFrom(end - Frames(50ms), end), 0.05);  // and the music goes on after it
+}
+
+}  // namespace
+}  // namespace dravik
