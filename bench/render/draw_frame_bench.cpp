@@ -1,0 +1,102 @@
+// DrawFrame with the game's own pictures, for one rock and for a full field of 101.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/world.h"
+#include "platform/canvas_port.h"
+#include "platform/main_window_port.h"
+#include "platform/resource_port.h"
+#include "render/frame.h"
+#include "render/sprite_set.h"
+#include "tools/art/pictures.h"
+
+namespace dravik {
+namespace {
+
+class MemoryPictures : public ResourcePort {
+ public:
+  MemoryPictures() {
+    for (art::Picture& picture : art::MakeAllPictures()) {
+      pictures_[picture.name] = std::move(picture.bitmap);
+    }
+  }
+  std::optional<Bitmap> LoadBitmap(std::string_view name) override {
+    const auto found = pictures_.find(std::string(name));
+    if (found == pictures_.end()) {
+      return std::nullopt;
+    }
+    return found->second;
+  }
+
+ private:
+  std::map<std::string, Bitmap> pictures_;
+};
+
+class MemoryCanvas : public CanvasPort {
+ public:
+  Bitmap window{320, 320};
+  Bitmap& GetDC() override { return window; }
+  void ReleaseDC() override {}
+  Bitmap& BeginPaint() override { return window; }
+  void EndPaint() override {}
+  void DrawEdge(const Rect&, EdgeKind) override {}
+  std::optional<Bitmap> CreateCompatibleBitmap(int width, int height) override {
+    return Bitmap(width, height);
+  }
+};
+
+class NoWindow : public MainWindowPort {
+ public:
+  void CreatePane(Pane, std::string_view) override {}
+  bool StartTimer() override { return true; }
+  void StopTimer() override {}
+  bool AskYesNo(std::string_view, std::string_view) override { return false; }
+  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
+  void RunDialog(std::string_view, DialogProcedure) override {}
+  void EnableMenuItem(int, bool) override {}
+  void CheckMenuItem(int, bool) override {}
+  void SetPaneText(Pane, std::string_view) override {}
+  void PostCommand(int) override {}
+  void SendCommand(int) override {}
+  void DestroyMainWindow() override {}
+};
+
+void BM_DrawFrame(benchmark::State& state) {
+  MemoryPictures pictures;
+  MemoryCanvas canvas;
+  NoWindow window;
+  SpriteSet set;
+  if (!CreateSpriteSet(set, 0, canvas, pictures, window)) {
+    state.SkipWithError("the sprite set could not be made");
+    return;
+  }
+  GameWorld world;
+  std::vector<tagRock> rocks(static_cast<std::size_t>(state.range(0)));
+  for (std::size_t i = 0; i < rocks.size(); ++i) {
+    // Spread over the field, some at the clipped edges.
+    rocks[i].x = static_cast<std::int32_t>((i * 37) % 289);
+    rocks[i].y = static_cast<std::int32_t>((i * 71) % 289);
+    rocks[i].nextRock = i + 1 < rocks.size() ? &rocks[i + 1] : nullptr;
+  }
+  world.rocks = &rocks[0];
+  world.ship = {150, 150, 0, 0, 0, 0};
+  world.trail[kLargeSweeperEntry] = {130, 150};
+  world.trail[kSmallSweeperEntry] = {110, 150};
+  for (auto _ : state) {
+    world.facing = (world.facing + 1) % 8;
+    DrawFrame(set, world, canvas);
+    benchmark::DoNotOptimize(canvas.window.pixels.data());
+  }
+  state.SetLabel(std::to_string(state.range(0)) + (state.range(0) == 1 ? " rock" : " rocks"));
+}
+
+BENCHMARK(BM_DrawFrame)->Arg(1)->Arg(kMaxRocks)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace dravik
+
+BENCHMARK_MAIN();
