@@ -72,6 +72,7 @@ tagRock* CreateRock(GameWorld& world) {
 }
 
 void ResetRocks(GameWorld& world) {
+  // A world that has not been created yet gets the one rock the field always holds.
   if (world.rocks == nullptr) {
     world.rocks = AllocateRock(world.rockPool);
   }

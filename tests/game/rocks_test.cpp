@@ -61,6 +61,14 @@ TEST(ResetRocks, LeavesOneRockInTheCornerAndDrawsNothing) {
   EXPECT_EQ(world.random.state, randomBefore);
 }
 
+TEST(ResetRocks, GivesAWorldNotYetCreatedItsOneRock) {
+  GameWorld world;
+  ResetRocks(world);
+  ExpectSoundList(world);
+  EXPECT_EQ(world.rocks->x, 288);
+  EXPECT_EQ(world.rocks->y, 288);
+}
+
 // What the rebound formulas give for the next draws of a copy of the world's source.
 std::int32_t FarRebound(RandomSource& source, std::int32_t s) {
   return DrawRandom(source) % 3 - s;

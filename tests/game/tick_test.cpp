@@ -53,6 +53,11 @@ TEST_F(Tick, TheFirstTickOfAGameShowsScoreOneThenTheFrame) {
   EXPECT_EQ(outlet_.log, (Log{"score:Score: 1", "frame"}));
   EXPECT_EQ(world.score, 1);
   EXPECT_EQ(world.state, PlayState::Playing);
+  // The fourth and fifth draws of the process turn the rock back off both edges.
+  ASSERT_EQ(ListRocks(world).size(), 1u);
+  const tagRock& rock = *world.rocks;
+  EXPECT_EQ((std::vector<std::int32_t>{rock.x, rock.y, rock.dx, rock.dy, rock.age}),
+            (std::vector<std::int32_t>{288, 288, -1, -3, 1}));
 }
 
 TEST_F(Tick, HandsOverInTheOrderOfItsSteps) {
