@@ -22,6 +22,29 @@ Pixel Combine(Pixel destination, Pixel source, RasterOp op) {
   return destination;
 }
 
+// One row at a time, each operation in its own plain loop so the compiler can vectorise it.
+void CombineRow(Pixel* to, const Pixel* from, int count, RasterOp op) {
+  const auto n = static_cast<std::size_t>(count);
+  switch (op) {
+    case RasterOp::SRCCOPY:
+      std::copy(from, from + n, to);
+      return;
+    case RasterOp::SRCAND:
+      for (std::size_t i = 0; i < n; ++i) {
+        to[i] &= from[i];
+      }
+      return;
+    case RasterOp::SRCPAINT:
+      for (std::size_t i = 0; i < n; ++i) {
+        to[i] |= from[i];
+      }
+      return;
+    case RasterOp::BLACKNESS:
+      std::fill(to, to + n, kBlack);
+      return;
+  }
+}
+
 std::size_t Offset(const Bitmap& bitmap, int x, int y) {
   return static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) +
          static_cast<std::size_t>(x);
@@ -81,12 +104,13 @@ void BitBlt(Bitmap* destination, int x, int y, int width, int height, const Bitm
   Narrow(y, destination->height, row0, row1);
   Narrow(sourceY, source->height, row0, row1);
   const int count = column1 - column0;
-  for (int row = row0; row < row1 && count > 0; ++row) {
+  if (count <= 0) {
+    return;
+  }
+  for (int row = row0; row < row1; ++row) {
     Pixel* to = destination->pixels.data() + Offset(*destination, x + column0, y + row);
     const Pixel* from = source->pixels.data() + Offset(*source, sourceX + column0, sourceY + row);
-    for (int i = 0; i < count; ++i) {
-      to[i] = Combine(to[i], from[i], op);
-    }
+    CombineRow(to, from, count, op);
   }
 }
 

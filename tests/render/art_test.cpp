@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -30,6 +31,7 @@ struct PictureSize {
   int width;
   int height;
   bool opaque;  // every pixel with alpha 0xff, as the raster expects of playfield pictures
+  friend void PrintTo(const PictureSize& c, std::ostream* os) { *os << c.name; }
 };
 
 class CommittedPictureTest : public testing::TestWithParam<PictureSize> {};

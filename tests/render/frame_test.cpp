@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct SceneCase {
   POINT small;
   POINT ship;
   int facing;
+  friend void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
 };
 
 std::vector<Layer> LayersOf(const SceneCase& c) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace dravik {
@@ -21,6 +22,7 @@ struct BlitCase {
   std::string name;
   int x, y, width, height, sourceX, sourceY;
   RasterOp op;
+  friend void PrintTo(const BlitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // The block copy pixel by pixel: whatever lies outside either bitmap is left alone.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,7 @@ TEST_F(SpriteSetTest, TheBackBufferIsClearedToBlackBeforeTheBackgroundGoesIn) {
 struct MissingPictureCase {
   std::string name;
   bool created;
+  friend void PrintTo(const MissingPictureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MissingPictureTest : public testing::TestWithParam<MissingPictureCase>,
@@ -143,6 +145,7 @@ struct ReleaseCase {
   std::string missingPicture;  // empty: none
   bool backBufferFails;
   std::vector<std::string> neverMade;
+  friend void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReleaseTest : public testing::TestWithParam<ReleaseCase>, protected CodedSetFixture {};
