@@ -28,7 +28,10 @@ Simulation::~Simulation() {
 }
 
 void Simulation::Command(int commandId) {
-  HandleCommand(app_, commandId);
+  // A grayed menu item cannot be chosen: the speed stays as it is during a game.
+  if (platform_.window.IsEnabled(commandId)) {
+    HandleCommand(app_, commandId);
+  }
   platform_.window.RunPosted();
 }
 

@@ -12,7 +12,7 @@ namespace dravik {
 
 // The whole program on the headless platform, driven through its real handlers: made with
 // an empty settings store (Sound and Music off), every question answered Yes, every dialog
-// closed with OK at once.
+// closed with OK at once. A command whose menu item is grayed does nothing, as in the menu.
 class Simulation {
  public:
   Simulation();

@@ -1,0 +1,170 @@
+// dravik-sim as a program: golden traces of recorded scripts, and its errors.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "sim/script.h"
+
+namespace dravik {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSim = DRAVIK_SIM_PROGRAM;
+const fs::path kData = DRAVIK_SIM_DATA;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct SimRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the program with these arguments, feeding input on standard input.
+SimRun RunSim(const std::string& arguments, const std::string& input = "") {
+  static int runs = 0;
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("dravik-sim-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+  fs::create_directories(dir);
+  std::ofstream(dir / "in") << input;
+  const std::string command = "'" + kSim.string() + "' " + arguments + " < '" +
+                              (dir / "in").string() + "' > '" + (dir / "out").string() + "' 2> '" +
+                              (dir / "err").string() + "'";
+  const int raw = std::system(command.c_str());
+  SimRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadFile(dir / "out");
+  run.err = ReadFile(dir / "err");
+  fs::remove_all(dir);
+  return run;
+}
+
+struct Golden {
+  const char* script;
+  const char* options;
+  const char* expected;
+};
+
+void PrintTo(const Golden& golden, std::ostream* out) {
+  *out << golden.expected;
+}
+
+class GoldenTraces : public ::testing::TestWithParam<Golden> {};
+
+TEST_P(GoldenTraces, MatchTheirRecordedOutputExactly) {
+  const Golden& golden = GetParam();
+  const fs::path script = kData / "scripts" / golden.script;
+  const SimRun run = RunSim(std::string(golden.options) + " '" + script.string() + "'");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, ReadFile(kData / "expected" / golden.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, GoldenTraces,
+    ::testing::Values(Golden{"first_ticks.sim", "", "first_ticks.jsonl"},
+                      Golden{"first_new_rock.sim", "", "first_new_rock.jsonl"},
+                      Golden{"crash_and_held_new.sim", "", "crash_and_held_new.jsonl"},
+                      Golden{"crash_and_held_new.sim", "--final", "crash_and_held_new.final.jsonl"},
+                      Golden{"steer_pause_stop.sim", "", "steer_pause_stop.jsonl"}),
+    [](const ::testing::TestParamInfo<Golden>& param) {
+      std::string name = param.param.expected;
+      for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      }
+      return name;
+    });
+
+TEST(SimProgram, ReadsTheScriptFromStandardInputToo) {
+  const SimRun run = RunSim("", ReadFile(kData / "scripts" / "first_new_rock.sim"));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, ReadFile(kData / "expected" / "first_new_rock.jsonl"));
+}
+
+TEST(SimProgram, AnUnreadableLineIsReportedWithItsNumberAndNothingRuns) {
+  const char* const badLines[] = {"jump",
+                                  "tick 0",
+                                  "tick -3",
+                                  "tick 2x",
+                                  "speed 5",
+                                  "press north",
+                                  "new game",
+                                  "tick 1 2",
+                                  "release",
+                                  "NEW",
+                                  "tick 99999999999999999999"};
+  for (const char* bad : badLines) {
+    const SimRun run = RunSim("", std::string("new\n# a comment\n") + bad + "\ntick 5\n");
+    EXPECT_EQ(run.status, 2) << bad;
+    EXPECT_EQ(run.out, "") << bad;
+    EXPECT_NE(run.err.find("line 3"), std::string::npos) << bad << ": " << run.err;
+  }
+}
+
+TEST(SimProgram, AMissingScriptOrAWrongOptionIsAnError) {
+  const SimRun missing = RunSim("/nonexistent/dravik.sim");
+  EXPECT_NE(missing.status, 0);
+  EXPECT_NE(missing.err.find("/nonexistent/dravik.sim"), std::string::npos);
+  const SimRun wrong = RunSim("--fast");
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.err.find("usage"), std::string::npos);
+}
+
+TEST(SimProgram, FinalWithoutAnyTickPrintsNothing) {
+  const SimRun run = RunSim("--final", "new\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+}
+
+struct LineCase {
+  const char* line;
+  std::optional<SimCommand::Kind> kind;  // none: a blank line or a comment
+  std::int64_t value;
+};
+
+TEST(ScriptLines, BlanksCommentsAndSpacingAreForgiven) {
+  using Kind = SimCommand::Kind;
+  const LineCase cases[] = {
+      {"", std::nullopt, 0},
+      {"   \t ", std::nullopt, 0},
+      {"# tick 5", std::nullopt, 0},
+      {"  #indented", std::nullopt, 0},
+      {"tick", Kind::Tick, 1},
+      {"  tick   12  ", Kind::Tick, 12},
+      {"tick 3\r", Kind::Tick, 3},
+      {"speed 7", Kind::Speed, 7},
+      {"speed 12", Kind::Speed, 12},
+      {"press left", Kind::Press, 0x25},
+      {"release down", Kind::Release, 0x28},
+      {"pause", Kind::Pause, 0},
+  };
+  for (const LineCase& entry : cases) {
+    const ScriptLine parsed = ParseScriptLine(entry.line);
+    if (!entry.kind) {
+      EXPECT_TRUE(std::holds_alternative<BlankLine>(parsed)) << entry.line;
+      continue;
+    }
+    const SimCommand* command = std::get_if<SimCommand>(&parsed);
+    ASSERT_NE(command, nullptr) << entry.line;
+    EXPECT_EQ(command->kind, *entry.kind) << entry.line;
+    EXPECT_EQ(command->value, entry.value) << entry.line;
+  }
+}
+
+}  // namespace
+}  // namespace dravik
