@@ -104,7 +104,7 @@ TEST_P(FirstRockTick, BouncesOffBothEdgesTakingTheXDrawFirst) {
 INSTANTIATE_TEST_SUITE_P(EverySpeed, FirstRockTick,
                          ::testing::Values(kSlowSpeed, kMediumSpeed, kFastSpeed));
 
-TEST(FirstRockTick, XAndYTakeDifferentDrawsInThatOrder) {
+TEST(ReboundDraws, XAndYTakeDifferentDrawsInThatOrder) {
   GameWorld world;
   BuildRocks(world, {{288, 288, 3, 3, 0}});
   RecordingOutlet outlet;
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(EdgesOfBothAxes, RockBounce,
                                            BounceCase{Axis::Y, 7, 7, -7, 0, Rebound::None}));
 
 // Over many rebounds every velocity of the two ranges turns up, and no other.
-TEST(RockBounce, ReboundsCoverExactlyTheirRanges) {
+TEST(ReboundDraws, CoverExactlyTheirRanges) {
   for (const std::int32_t s : {kSlowSpeed, kMediumSpeed, kFastSpeed}) {
     GameWorld world;
     world.speed = s;
@@ -186,7 +186,7 @@ TEST(RockBounce, ReboundsCoverExactlyTheirRanges) {
   }
 }
 
-TEST(RockBounce, RocksTakeTheirDrawsInListOrder) {
+TEST(ReboundDraws, RocksTakeThemInListOrder) {
   GameWorld world;
   BuildRocks(world, {{288, 100, 3, 0, 0}, {0, 100, -3, 0, 0}});
   RecordingOutlet outlet;

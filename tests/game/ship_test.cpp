@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{kFastSpeed, {5, 283}, {0, 1, 1, 0}, {0, 288}},
                       EdgeCase{kFastSpeed, {287, 11}, {1, 0, 0, 1}, {288, 0}}));
 
-TEST(ShipAtTheEdge, TurnsEvenWhenItCannotMove) {
+TEST(ShipFacing, TurnsEvenWhereItCannotMove) {
   GameWorld world;
   world.ship.x = 288;
   world.ship.y = 0;
