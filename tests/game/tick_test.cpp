@@ -64,7 +64,7 @@ TEST_F(Tick, HandsOverInTheOrderOfItsSteps) {
   world_.score = 36;
   BuildRocks(world_, {{250, 250, 0, 0, 0},      // out of reach
                       {200, 20, 0, 0, 0},       // under the large sweeper
-                      {120, 110, 0, 0, 0},      // within the ship's reach
+                      {139, 110, -3, 0, 0},     // moves within the ship's reach
                       {250, 150, 0, 0, 199}});  // brings a new rock this tick
   PlaceSweepers(POINT{200, 20}, POINT{20, 200});
 
@@ -81,7 +81,7 @@ TEST_F(Tick, HandsOverInTheOrderOfItsSteps) {
   EXPECT_EQ(shot.ship, (POINT{100, 100}));
   EXPECT_EQ(shot.rocks, RockPositions(world_));
   EXPECT_EQ(shot.rocks.size(), 4u);
-  EXPECT_EQ(shot.rocks[1], (POINT{120, 110}));
+  EXPECT_EQ(shot.rocks[1], (POINT{136, 110}));
 }
 
 TEST_F(Tick, ScoreTextCarriesTheNewScore) {
