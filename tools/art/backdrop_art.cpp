@@ -35,7 +35,7 @@ Colour Space(int x, int y, int height, std::uint32_t seed) {
   return c;
 }
 
-// A star of brightness up to `peak` at a pixel, or nothing.
+// The brightness of the star at a pixel (0 for none); `pick` chooses its colour.
 double Star(int x, int y, std::uint32_t seed, double density, double& pick) {
   if (Hash01(x, y, seed + 7) >= density) {
     return 0;
