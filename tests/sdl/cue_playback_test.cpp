@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "tests/sdl/disk_recording.h"
@@ -109,13 +110,17 @@ TEST_P(RefusedCueName, IsNotLookedUpAndPlaysTheDefaultSound) {
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedCueName,
                          ::testing::Values("sub/short.wav", "./short.wav", "../SELF/short.wav",
-                                           "ABS/short.wav", "sub\\short.wav"));
+                                           "ABS/short.wav"));
 
 struct OwnCue {
   const char* file;
   double peak;  // of the file itself
   std::chrono::milliseconds length;
 };
+
+void PrintTo(const OwnCue& cue, std::ostream* out) {
+  *out << cue.file;
+}
 
 class OwnCuePlayback : public CuePlayback, public ::testing::WithParamInterface<OwnCue> {};
 

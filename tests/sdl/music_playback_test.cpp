@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ostream>
 
 #include "platform/sdl/soundfont_choice.h"
 #include "tests/sdl/disk_recording.h"
@@ -59,11 +60,17 @@ class MusicPlayback : public ::testing::Test {
   void Send(const char* command) {
     EXPECT_EQ(session_.audio().SendMusicCommand(command), 0) << command;
   }
-  // The first command that the music player has carried out marks where the output stands.
-  std::size_t SendAndMark(const char* command) {
+  // Sends the command and waits until the music player has carried it out. Everything the
+  // command starts comes out after `before`; everything it stops is over by `after`.
+  struct Marks {
+    std::size_t before;
+    std::size_t after;
+  };
+  Marks SendAndMark(const char* command) {
+    const std::size_t before = session_.Mark();
     Send(command);
     session_.audio().QueryMusicState();
-    return session_.Mark();
+    return {before, session_.Mark()};
   }
 
   DiskSession session_;
@@ -71,7 +78,7 @@ class MusicPlayback : public ::testing::Test {
 
 TEST_F(MusicPlayback, ThePieceIsHeardAtASensibleLevel) {
   Send("open dravik2.mid alias music");
-  const std::size_t start = SendAndMark("play music notify");
+  const std::size_t start = SendAndMark("play music notify").before;
   session_.Play(500ms);
   EXPECT_EQ(session_.audio().QueryMusicState(), MusicState::Playing);
   const Recording out = session_.Finish();
@@ -82,9 +89,9 @@ TEST_F(MusicPlayback, ThePieceIsHeardAtASensibleLevel) {
 
 TEST_F(MusicPlayback, StopSilencesIt) {
   Send("open steady.mid alias music");
-  const std::size_t start = SendAndMark("play music notify");
+  const std::size_t start = SendAndMark("play music notify").after;
   session_.Play(200ms);
-  const std::size_t stop = SendAndMark("stop music");
+  const std::size_t stop = SendAndMark("stop music").after;
   session_.Play(300ms);
   EXPECT_EQ(session_.audio().QueryMusicState(), MusicState::Open);
   const Recording out = session_.Finish();
@@ -100,24 +107,28 @@ struct Restart {
   bool heard;   // whether the opening note sounds again
 };
 
+void PrintTo(const Restart& restart, std::ostream* out) {
+  *out << restart.name;
+}
+
 class MusicRestart : public MusicPlayback, public ::testing::WithParamInterface<Restart> {};
 
 TEST_P(MusicRestart, PlayGoesOnFromWhereTheMusicStands) {
   Send("open blip.mid alias music");
-  Send("play music notify");
+  SendAndMark("play music notify");
   session_.Play(400ms);  // past the opening note, into the silent middle
   Send("stop music");
   if (GetParam().rewind) {
     Send("seek music to start");
   }
-  const std::size_t again = SendAndMark("play music notify");
+  const Marks again = SendAndMark("play music notify");
   session_.Play(300ms);
   const Recording out = session_.Finish();
 
   if (GetParam().heard) {
-    EXPECT_GT(out.PeakFrom(again), 0.05);
+    EXPECT_GT(out.PeakFrom(again.before), 0.05);
   } else {
-    EXPECT_LT(out.PeakFrom(again + Frames(30ms)), kSilence);
+    EXPECT_LT(out.PeakFrom(again.before), kSilence);
   }
 }
 
@@ -135,19 +146,19 @@ class FastMusicPlayback : public MusicPlayback {
 
 TEST_F(FastMusicPlayback, ThePiecePlaysOnceAndThenIsFinished) {
   Send("open short.mid alias music");
-  Send("play music notify");
+  SendAndMark("play music notify");  // the time from here on is the piece's own
   session_.Play(3000ms);
   EXPECT_EQ(session_.audio().QueryMusicState(), MusicState::Finished);
-  const std::size_t after = SendAndMark("play music notify");  // at the end: plays nothing
+  const std::size_t atEnd = SendAndMark("play music notify").before;  // plays nothing
   session_.Play(200ms);
   EXPECT_EQ(session_.audio().QueryMusicState(), MusicState::Finished);
-  Send("seek music to start");
-  const std::size_t again = SendAndMark("play music notify");
+  const std::size_t again = SendAndMark("seek music to start").before;
+  SendAndMark("play music notify");
   session_.Play(200ms);
   EXPECT_EQ(session_.audio().QueryMusicState(), MusicState::Playing);
   const Recording out = session_.Finish();
 
-  EXPECT_LT(out.PeakFrom(after, again), kSilence);
+  EXPECT_LT(out.PeakFrom(atEnd, again), kSilence);
   EXPECT_GT(out.PeakFrom(again), 0.05);
 }
 
@@ -155,7 +166,7 @@ TEST_F(MusicPlayback, AfterCloseNothingPlays) {
   Send("open steady.mid alias music");
   Send("play music notify");
   session_.Play(100ms);
-  const std::size_t closed = SendAndMark("close music");
+  const std::size_t closed = SendAndMark("close music").after;
   EXPECT_EQ(session_.audio().SendMusicCommand("play music notify"), kMusicNotOpen);
   session_.Play(200ms);
   EXPECT_EQ(session_.audio().QueryMusicState(), MusicState::Closed);
@@ -167,7 +178,7 @@ TEST_F(MusicPlayback, AfterCloseNothingPlays) {
 TEST_F(MusicPlayback, CuesPlayOverTheMusic) {
   session_.folder().Write("cue.wav", SquareWave(0.5, 100ms));
   Send("open steady.mid alias music");
-  Send("play music notify");
+  SendAndMark("play music notify");
   session_.Play(100ms);
   const std::size_t cue = session_.Mark();
   session_.audio().PlayWave("cue.wav");
