@@ -2,6 +2,7 @@
 // The committed resources/pictures are its output; run it again after changing the art.
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tools/art/pictures.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
   int failures = 0;
   for (const dravik::art::Picture& picture : dravik::art::MakeAllPictures()) {
     const std::string path = folder + "/" + picture.name + ".png";

@@ -4,6 +4,7 @@
 // repaints show it once the explosion is over).
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ bool Write(const Bitmap& picture, const std::string& path) {
 }
 
 int Run(const std::string& pictures, const std::string& out) {
+  std::error_code error;
+  std::filesystem::create_directories(out, error);
   FolderPictures resources(pictures);
   PictureCanvas canvas;
   QuietWindow window;
