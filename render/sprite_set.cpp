@@ -17,8 +17,9 @@ void LoadNumbered(std::optional<Bitmap>& entry, ResourcePort& resources, const c
   Load(entry, resources, name);
 }
 
-// Only these five are needed to draw a frame at all; every other picture may be missing
-// without a word, and its draws then show nothing.
+// Only these five are needed to draw a frame at all. Any other picture may be missing
+// without a word: selecting it then leaves its surface holding what it held before (or
+// nothing), and the draw shows that.
 bool PassesLoadTest(const SpriteSet& set) {
   return set.backgroundImage && set.shipImages[0] && set.shipMasks[0] && set.rockImage &&
          set.rockMask;
