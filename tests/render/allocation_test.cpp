@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "render/crash_animation.h"
+#include "render/frame.h"
+#include "tests/render/coded_pictures.h"
+#include "tests/render/world_builder.h"
+
+// Every allocation of this test program is counted, so a frame that allocates shows.
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) {
+    return p;
+  }
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace dravik::test {
+namespace {
+
+// A canvas that records nothing, so that the count is the drawing code's own.
+class SilentCanvas : public CanvasPort {
+ public:
+  Bitmap window{320, 320};
+  Bitmap& GetDC() override { return window; }
+  void ReleaseDC() override {}
+  Bitmap& BeginPaint() override { return window; }
+  void EndPaint() override {}
+  void DrawEdge(const Rect&, EdgeKind) override {}
+  std::optional<Bitmap> CreateCompatibleBitmap(int width, int height) override {
+    return Bitmap(width, height);
+  }
+};
+
+class SilentWindow : public FakeWindow {
+ public:
+  void SetPaneText(Pane, std::string_view) override {}
+};
+
+TEST(AllocationTest, FramesPaintsAndTheExplosionAllocateNothing) {
+  FakeResources resources = CodedResources();
+  SilentCanvas canvas;
+  SilentWindow window;
+  SpriteSet set;
+  ASSERT_TRUE(CreateSpriteSet(set, 0, canvas, resources, window));
+  PlacedWorld placed;
+  std::vector<POINT> rocks;
+  for (int i = 0; i < kMaxRocks; ++i) {
+    rocks.push_back({(i * 37) % 289, (i * 71) % 289});
+  }
+  placed.Place(rocks, {100, 100}, {90, 90}, {120, 120}, 0);
+  GameWorld& world = placed.world;
+
+  const long before = allocations.load();
+  for (int tick = 0; tick < 16; ++tick) {
+    world.facing = tick % 8;
+    DrawFrame(set, world, canvas);
+    PaintWindow(set, canvas);
+  }
+  world.crashActive = 1;
+  for (int tick = 0; tick < 16; ++tick) {
+    StepCrashAnimation(world, set, canvas, window);
+    PaintWindow(set, canvas);
+  }
+  EXPECT_EQ(allocations.load() - before, 0);
+}
+
+}  // namespace
+}  // namespace dravik::test
