@@ -44,7 +44,8 @@ struct HeadlessApp {
     HandleCommand(app, IDM_NEW);
     platform.log.Clear();
   }
-  // Ticks until the ship is hit; a ship left alone at Slow is hit on the game's tick 242.
+  // Ticks until the ship is hit; in the first game of a launch a ship left alone at Slow is
+  // hit on the game's tick 242.
   int PlayUntilCrash() {
     for (int tick = 1; tick <= 100000; ++tick) {
       HandleTimer(app);

@@ -253,6 +253,21 @@ TEST_F(PlayControl, ExitAndTheCloseBoxAskTheSameQuestion) {
   EXPECT_TRUE(h.window().destroyed());
 }
 
+// The crash row: in the tick the ship is hit the game stops with the Stopped menus, while
+// the status pane reads "Playing" until the explosion has ended.
+TEST_F(PlayControl, ACrashStopsTheGameWithTheStoppedMenusAndLeavesTheStatusText) {
+  h.StartGame();
+  h.Ticks(241);
+  h.app.savedState = PlayState::Paused;  // whatever the last bracket left there
+  h.platform.log.Clear();
+  h.Ticks(1);
+  ASSERT_EQ(h.app.world.crashActive, 1) << "the first game's ship, left alone, is hit on 242";
+  EXPECT_EQ(h.app.world.state, PlayState::Stopped);
+  EXPECT_EQ(WindowCalls(h.log()), Join({{R"(SetPaneText Score "Score: 242")"}, kStoppedMenus}));
+  EXPECT_EQ(h.window().PaneText(Pane::Status), "Playing");
+  EXPECT_EQ(h.app.savedState, PlayState::Paused) << "the crash leaves the saved state alone";
+}
+
 TEST_F(PlayControl, MenusAfterCreationAreTheStoppedMenus) {
   for (int id : {IDM_SLOW, IDM_MEDIUM, IDM_FAST}) {
     EXPECT_TRUE(h.window().IsEnabled(id)) << id;
