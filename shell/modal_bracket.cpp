@@ -1,6 +1,5 @@
 #include "shell/modal_bracket.h"
 
-#include "platform/command_ids.h"
 #include "shell/held_new.h"
 
 namespace dravik {
