@@ -1,0 +1,42 @@
+#include "platform/qt/dialog_units.h"
+
+#include <QFontMetrics>
+#include <QString>
+
+namespace dravik {
+namespace {
+
+constexpr int kAlphabetLength = 52;
+
+// a * b / c rounded to the nearest integer, halves away from zero.
+int MulDiv(int a, int b, int c) {
+  const long long product = static_cast<long long>(a) * b;
+  const long long half = c / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+}  // namespace
+
+int AverageCharWidth(int alphabetWidth) {
+  return (alphabetWidth / (kAlphabetLength / 2) + 1) / 2;
+}
+
+DialogUnits DialogUnitsFor(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int alphabetWidth = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {AverageCharWidth(alphabetWidth), metrics.height()};
+}
+
+QPoint ToPixels(DialogUnits units, int x, int y) {
+  return {MulDiv(x, units.baseX, 4), MulDiv(y, units.baseY, 8)};
+}
+
+QRect ToPixels(DialogUnits units, const DialogControl& control) {
+  // Both corners are converted, so that controls that meet in units meet in pixels.
+  const QPoint topLeft = ToPixels(units, control.x, control.y);
+  const QPoint bottomRight = ToPixels(units, control.x + control.width, control.y + control.height);
+  return {topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())};
+}
+
+}  // namespace dravik

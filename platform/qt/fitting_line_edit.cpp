@@ -1,0 +1,45 @@
+#include "platform/qt/fitting_line_edit.h"
+
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+#include "platform/qt/text_codec.h"
+
+namespace dravik {
+namespace {
+
+// QLineEdit keeps this many pixels free at each side of the text, and one more for the cursor.
+constexpr int kTextMargin = 2;
+constexpr int kCursorWidth = 1;
+
+}  // namespace
+
+FittingLineEdit::FittingLineEdit(QWidget* parent) : QLineEdit(parent) {
+  setValidator(new Validator(*this));
+}
+
+int FittingLineEdit::InnerWidth() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                             .marginsRemoved(textMargins());
+  return contents.width() - 2 * kTextMargin - kCursorWidth;
+}
+
+bool FittingLineEdit::Fits(const QString& text) const {
+  return fontMetrics().horizontalAdvance(text) <= InnerWidth();
+}
+
+QValidator::State FittingLineEdit::Validator::validate(QString& input, int& position) const {
+  const QString stored = DecodeText(EncodeText(input));
+  if (stored.size() != input.size()) {
+    // A character outside the basic plane took two places and now takes one.
+    position = std::min(position, static_cast<int>(stored.size()));
+  }
+  input = stored;
+  return edit_.Fits(input) ? Acceptable : Invalid;
+}
+
+}  // namespace dravik

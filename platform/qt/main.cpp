@@ -1,0 +1,34 @@
+// dravik: the game in its window.
+
+#include <QApplication>
+#include <memory>
+
+#include "platform/qt/display_check.h"
+#include "platform/qt/program.h"
+#include "platform/registry/file_registry.h"
+#include "platform/registry/registry_path.h"
+#include "platform/sdl/sdl_audio.h"
+
+int main(int argc, char** argv) {
+  using namespace dravik;
+  if (const auto problem = FindDisplayProblem(ReadDisplayEnvironment(argc, argv))) {
+    ReportDisplayProblem(*problem);
+    return 1;
+  }
+  std::unique_ptr<QApplication> application;
+  {
+    const PlatformStartGuard guard;
+    application = std::make_unique<QApplication>(argc, argv);
+  }
+  QApplication::setApplicationName(QStringLiteral("dravik"));
+  QApplication::setApplicationDisplayName(QStringLiteral("DRAVIK"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("dravik"));
+
+  SdlAudio audio;
+  FileRegistry registry(DefaultRegistryPathFromEnvironment());
+  Program program(audio, registry);
+  if (!program.Start()) {
+    return 1;
+  }
+  return QApplication::exec();
+}

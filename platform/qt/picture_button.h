@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+namespace dravik {
+
+// A push button that shows a picture over its whole face instead of a text; it still clicks
+// with the mouse and with Space.
+class PictureButton : public QPushButton {
+ public:
+  explicit PictureButton(QWidget* parent = nullptr) : QPushButton(parent) {}
+  void SetPicture(const QPixmap& picture);
+  const QPixmap& picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap picture_;
+};
+
+}  // namespace dravik

@@ -1,0 +1,22 @@
+#include "platform/qt/program.h"
+
+#include "platform/qt/message_box.h"
+
+namespace dravik {
+
+Program::Program(AudioPort& audio, RegistryPort& registry)
+    : app_(Ports{window_, window_.client(), resources_, audio, registry}), events_(app_) {
+  window_.SetEvents(events_);
+}
+
+bool Program::Start() {
+  if (!window_.Create()) {
+    // No owner: there is no window left to own the box.
+    ShowMessageBox(nullptr, "No Window", "Oh Oh...", MessageIcon::Warning);
+    return false;
+  }
+  window_.ShowCentred();
+  return true;
+}
+
+}  // namespace dravik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/audio_port.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_resources.h"
+#include "platform/qt/shell_events.h"
+#include "platform/registry_port.h"
+#include "shell/app.h"
+
+namespace dravik {
+
+// The running program: the main window, the pictures, and the one App that the handlers work
+// on, with the sound and the settings store given from outside.
+class Program {
+ public:
+  Program(AudioPort& audio, RegistryPort& registry);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Creates the window's contents and shows it. On failure the destruction handler has run,
+  // "No Window" has been shown, and the result is false.
+  bool Start();
+
+  QtMainWindow& window() { return window_; }
+  App& app() { return app_; }
+
+ private:
+  QtResources resources_;
+  QtMainWindow window_;
+  App app_;
+  ShellEvents events_;
+};
+
+}  // namespace dravik

@@ -1,0 +1,237 @@
+#include "platform/qt/qt_dialog.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "platform/command_ids.h"
+#include "platform/qt/fitting_line_edit.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/picture_button.h"
+#include "platform/qt/qt_resources.h"
+#include "platform/qt/text_codec.h"
+#include "store/high_score_entry.h"
+
+namespace dravik {
+namespace {
+
+// The one edit box of the program takes a player's name: the stored name holds 19 characters.
+constexpr int kEditLength = static_cast<int>(std::tuple_size_v<decltype(HighScoreEntry::name)>) - 1;
+// An icon control shows the program's icon at its own size, whatever the template's rectangle.
+constexpr int kIconSize = 32;
+
+QLabel* MakeText(QWidget* parent, const DialogControl& control, Qt::Alignment alignment) {
+  auto* label = new QLabel(DecodeText(control.text), parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment | Qt::AlignTop);
+  label->setWordWrap(true);
+  return label;
+}
+
+QLabel* MakeIcon(QWidget* parent, const DialogControl& control) {
+  auto* label = new QLabel(parent);
+  // "MAINICON" names the icon; its 32-pixel picture is the one shown in dialogs.
+  const QImage picture = LoadPicture(std::string(control.text) + "32");
+  if (!picture.isNull()) {
+    label->setPixmap(QPixmap::fromImage(picture));
+  }
+  return label;
+}
+
+QWidget* MakeWidget(QWidget* parent, const DialogControl& control) {
+  switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+      auto* button = new QPushButton(DecodeText(control.text), parent);
+      button->setDefault(control.kind == ControlKind::DefaultPushButton);
+      return button;
+    }
+    case ControlKind::PictureButton: {
+      auto* button = new PictureButton(parent);
+      button->setAccessibleName(DecodeText(control.text));
+      return button;
+    }
+    case ControlKind::GroupBox:
+      return new QGroupBox(DecodeText(control.text), parent);
+    case ControlKind::Text:
+      return MakeText(parent, control, Qt::AlignLeft);
+    case ControlKind::CentredText:
+      return MakeText(parent, control, Qt::AlignHCenter);
+    case ControlKind::RightText:
+      return MakeText(parent, control, Qt::AlignRight);
+    case ControlKind::Icon:
+      return MakeIcon(parent, control);
+    case ControlKind::SunkenFrame: {
+      auto* frame = new QFrame(parent);
+      frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      frame->setLineWidth(1);
+      return frame;
+    }
+    case ControlKind::Edit: {
+      auto* edit = new FittingLineEdit(parent);
+      edit->setMaxLength(kEditLength);
+      return edit;
+    }
+  }
+  return new QWidget(parent);
+}
+
+}  // namespace
+
+QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner,
+                   QPoint origin)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      procedure_(std::move(procedure)),
+      units_(DialogUnitsFor(font())) {
+  setWindowTitle(DecodeText(dialogTemplate.title));
+  setModal(true);
+  const QPoint size = ToPixels(units_, dialogTemplate.width, dialogTemplate.height);
+  setFixedSize(size.x(), size.y());
+  move(origin + ToPixels(units_, dialogTemplate.x, dialogTemplate.y));
+
+  std::vector<QWidget*> created;
+  for (const DialogControl& control : dialogTemplate.controls) {
+    created.push_back(AddControl(control));
+  }
+  // The first control lies on top of the later ones, as in the template's order.
+  for (auto it = created.rbegin(); it != created.rend(); ++it) {
+    (*it)->raise();
+  }
+}
+
+QWidget* QtDialog::AddControl(const DialogControl& control) {
+  QWidget* widget = MakeWidget(this, control);
+  QRect geometry = ToPixels(units_, control);
+  if (control.kind == ControlKind::Icon) {
+    geometry.setSize({kIconSize, kIconSize});
+  }
+  widget->setGeometry(geometry);
+  if (TakesFocus(control.kind)) {
+    widget->setFocusPolicy(Qt::StrongFocus);
+    if (!firstFocus_) {
+      firstFocus_ = widget;
+    }
+  } else {
+    // Frames and texts let clicks through to whatever lies below them.
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  if (auto* button = qobject_cast<QPushButton*>(widget); button && control.id != kNoControlId) {
+    const int id = control.id;
+    connect(button, &QPushButton::clicked, this, [this, id] { SendCommand(id); });
+  }
+  if (control.id != kNoControlId) {
+    items_.emplace(control.id, widget);
+  }
+  return widget;
+}
+
+int QtDialog::Run() {
+  procedure_(*this, DialogMessage::InitDialog, 0);
+  if (ended_) {
+    return result_;
+  }
+  FocusFirstControl();
+  exec();
+  return result_;
+}
+
+void QtDialog::FocusFirstControl() {
+  if (firstFocus_) {
+    firstFocus_->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void QtDialog::SendCommand(int commandId) {
+  if (!ended_) {
+    procedure_(*this, DialogMessage::Command, commandId);
+  }
+}
+
+void QtDialog::EndDialog(int result) {
+  ended_ = true;
+  result_ = result;
+  done(result);
+}
+
+void QtDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Enter presses the button that has the focus, or else the default one: command 1.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();
+    } else {
+      SendCommand(IDOK);
+    }
+    return;
+  }
+  QDialog::keyPressEvent(event);  // Escape comes back through reject()
+}
+
+// Escape and the close box: command 2, which the procedure may or may not end the dialog on.
+void QtDialog::reject() {
+  SendCommand(IDCANCEL);
+}
+
+QWidget* QtDialog::Item(int itemId) const {
+  const auto found = items_.find(itemId);
+  return found == items_.end() ? nullptr : found->second;
+}
+
+void QtDialog::SetItemText(int itemId, std::string_view text) {
+  const QString decoded = DecodeText(text);
+  QWidget* item = Item(itemId);
+  if (auto* label = qobject_cast<QLabel*>(item)) {
+    label->setText(decoded);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(item)) {
+    edit->setText(decoded);
+  } else if (auto* button = qobject_cast<QPushButton*>(item)) {
+    button->setText(decoded);
+  } else if (auto* group = qobject_cast<QGroupBox*>(item)) {
+    group->setTitle(decoded);
+  }
+}
+
+void QtDialog::SetItemUnsigned(int itemId, std::uint32_t value) {
+  SetItemText(itemId, std::to_string(value));
+}
+
+std::string QtDialog::GetItemText(int itemId, int maxCount) {
+  QString text;
+  QWidget* item = Item(itemId);
+  if (auto* label = qobject_cast<QLabel*>(item)) {
+    text = label->text();
+  } else if (auto* edit = qobject_cast<QLineEdit*>(item)) {
+    text = edit->text();
+  } else if (auto* button = qobject_cast<QPushButton*>(item)) {
+    text = button->text();
+  } else if (auto* group = qobject_cast<QGroupBox*>(item)) {
+    text = group->title();
+  }
+  std::string encoded = EncodeText(text);
+  // Room for the terminating NUL counts, so maxCount - 1 characters at most.
+  encoded.resize(std::min(encoded.size(), static_cast<std::size_t>(std::max(maxCount - 1, 0))));
+  return encoded;
+}
+
+void QtDialog::SetItemBitmap(int itemId, const Bitmap& picture) {
+  if (auto* button = dynamic_cast<PictureButton*>(Item(itemId))) {
+    button->SetPicture(QPixmap::fromImage(ImageView(picture)));
+  }
+}
+
+void QtDialog::ResizeItem(int itemId, int width, int height) {
+  if (QWidget* item = Item(itemId)) {
+    item->resize(width, height);
+  }
+}
+
+void QtDialog::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
+  ShowMessageBox(this, text, caption, icon);
+}
+
+}  // namespace dravik

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <map>
+
+#include "platform/dialog_port.h"
+#include "platform/qt/dialog_units.h"
+#include "resources/dialog_templates.h"
+
+namespace dravik {
+
+// A modal dialog made from one of the program's templates and run by its dialog procedure:
+// InitDialog first, then a Command for every button pressed, 1 for Enter and 2 for Escape or
+// the close box. Only the procedure ends it, through EndDialog.
+class QtDialog : public QDialog, public DialogPort {
+ public:
+  // `origin` is the global position of the main window's client area, which the template's
+  // position is counted from.
+  QtDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner,
+           QPoint origin);
+
+  // Runs the procedure's InitDialog and then the dialog, until it is ended.
+  int Run();
+
+  void EndDialog(int result) override;
+  void SetItemText(int itemId, std::string_view text) override;
+  void SetItemUnsigned(int itemId, std::uint32_t value) override;
+  std::string GetItemText(int itemId, int maxCount) override;
+  void SetItemBitmap(int itemId, const Bitmap& picture) override;
+  void ResizeItem(int itemId, int width, int height) override;
+  void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+
+  QWidget* Item(int itemId) const;
+  DialogUnits units() const { return units_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;
+
+ private:
+  QWidget* AddControl(const DialogControl& control);
+  void SendCommand(int commandId);
+  void FocusFirstControl();
+
+  DialogProcedure procedure_;
+  DialogUnits units_;
+  std::map<int, QWidget*> items_;
+  QWidget* firstFocus_ = nullptr;
+  bool ended_ = false;
+  int result_ = 0;
+};
+
+}  // namespace dravik

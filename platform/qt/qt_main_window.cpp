@@ -1,0 +1,344 @@
+#include "platform/qt/qt_main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QScreen>
+
+#include "platform/qt/key_mapping.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_resources.h"
+#include "platform/qt/text_codec.h"
+#include "resources/dialog_templates.h"
+#include "resources/menu.h"
+
+namespace dravik {
+namespace {
+
+const QEvent::Type kCommandEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// A command queued for the window, like a menu message: it runs after the event being
+// handled, in the order posted.
+class CommandEvent : public QEvent {
+ public:
+  explicit CommandEvent(int commandId) : QEvent(kCommandEvent), commandId_(commandId) {}
+  int commandId() const { return commandId_; }
+
+ private:
+  int commandId_;
+};
+
+// A separator in the menu bar puts the pop-ups after it at the right end, where the style
+// draws menu-bar separators at all.
+class MenuBarStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_DrawMenuBarSeparator) {
+      return 1;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+constexpr QPoint kScorePanePosition{6, 326};
+constexpr QSize kScorePaneSize{308, 22};
+constexpr QPoint kStatusPanePosition{6, 355};
+constexpr QSize kStatusPaneSize{308, 23};
+constexpr QPoint kCursorHotSpot{16, 16};
+
+}  // namespace
+
+QtMainWindow::QtMainWindow() : client_(new ClientArea(this)) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("DRAVIK"));
+  setCentralWidget(client_);
+  BuildMenuBar();
+  SetUpLooks();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  client_->setFocus();
+
+  client_->SetPaintHandler([this] {
+    if (alive_ && events_) {
+      events_->Paint();
+    }
+  });
+  client_->SetKeyHandler([this](QKeyEvent& event) { OnKey(event); });
+
+  // Ticks that fall due while the program is busy are not made up: a late tick is one tick.
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(kTimerPeriodMs);
+  connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+  quit_ = [] { QCoreApplication::exit(0); };
+}
+
+QtMainWindow::~QtMainWindow() = default;
+
+void QtMainWindow::Tick() {
+  if (alive_ && events_) {
+    events_->Timer();
+  }
+}
+
+void QtMainWindow::BuildMenuBar() {
+  QMenuBar* bar = menuBar();
+  auto* style = new MenuBarStyle(QApplication::style()->name());
+  style->setParent(bar);
+  bar->setStyle(style);
+  for (const MenuPopup& popup : MainMenu()) {
+    if (popup.rightAligned) {
+      bar->addSeparator();
+    }
+    QMenu* menu = bar->addMenu(DecodeText(popup.text));
+    for (const MenuItem& item : popup.items) {
+      if (item.commandId == 0) {
+        menu->addSeparator();
+        continue;
+      }
+      // The text after the tab shows in the shortcut column; it is no shortcut of Qt's: the
+      // keys act through the keyboard handlers only.
+      QAction* action = menu->addAction(DecodeText(item.text));
+      action->setCheckable(item.checkable);
+      const int id = item.commandId;
+      connect(action, &QAction::triggered, this, [this, id] { OnMenuItem(id); });
+      actions_.emplace(id, action);
+      checked_.emplace(id, false);
+    }
+  }
+}
+
+void QtMainWindow::SetUpLooks() {
+  QIcon icon;
+  for (const char* name : {"MAINICON32", "MAINICON16"}) {
+    const QImage picture = LoadPicture(name);
+    if (!picture.isNull()) {
+      icon.addPixmap(QPixmap::fromImage(picture));
+    }
+  }
+  setWindowIcon(icon);
+  const QImage cursor = LoadPicture("CURSOR");
+  if (!cursor.isNull()) {
+    client_->setCursor(QCursor(QPixmap::fromImage(cursor), kCursorHotSpot.x(), kCursorHotSpot.y()));
+  }
+}
+
+bool QtMainWindow::Create() {
+  if (events_ && events_->Create()) {
+    return true;
+  }
+  // A window whose creation failed is destroyed all the same, so its handler releases what
+  // was made; the event loop is not running yet and is not asked to end.
+  if (events_) {
+    events_->Destroy();
+  }
+  alive_ = false;
+  timer_.stop();
+  return false;
+}
+
+void QtMainWindow::ShowCentred() {
+  adjustSize();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+  show();
+  client_->setFocus();
+}
+
+QAction* QtMainWindow::MenuAction(int commandId) const {
+  const auto found = actions_.find(commandId);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void QtMainWindow::CreatePane(Pane pane, std::string_view text) {
+  QLabel*& label = panes_[PaneIndex(pane)];
+  delete label;
+  label = new QLabel(DecodeText(text), client_);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignCenter);
+  label->setAutoFillBackground(true);
+  label->setBackgroundRole(QPalette::Window);
+  if (pane == Pane::Score) {
+    label->setGeometry(QRect(kScorePanePosition, kScorePaneSize));
+  } else {
+    label->setGeometry(QRect(kStatusPanePosition, kStatusPaneSize));
+  }
+  label->show();
+}
+
+bool QtMainWindow::StartTimer() {
+  timer_.start();
+  return timer_.isActive();
+}
+
+void QtMainWindow::StopTimer() {
+  timer_.stop();
+}
+
+bool QtMainWindow::AskYesNo(std::string_view text, std::string_view caption) {
+  return AskYesNoBox(this, text, caption);
+}
+
+void QtMainWindow::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
+  ShowMessageBox(this, text, caption, icon);
+}
+
+void QtMainWindow::RunDialog(std::string_view templateName, DialogProcedure procedure) {
+  const DialogTemplate* found = FindDialogTemplate(templateName);
+  if (!found) {
+    return;
+  }
+  QtDialog dialog(*found, std::move(procedure), this, client_->mapToGlobal(QPoint(0, 0)));
+  dialog.Run();
+}
+
+void QtMainWindow::EnableMenuItem(int commandId, bool enabled) {
+  if (QAction* action = MenuAction(commandId)) {
+    action->setEnabled(enabled);
+  }
+}
+
+void QtMainWindow::CheckMenuItem(int commandId, bool checked) {
+  if (QAction* action = MenuAction(commandId)) {
+    checked_[commandId] = checked;
+    action->setCheckable(true);
+    action->setChecked(checked);
+  }
+}
+
+void QtMainWindow::OnMenuItem(int commandId) {
+  // Qt has already flipped the item's mark; only the program's own CheckMenuItem sets it.
+  if (QAction* action = MenuAction(commandId); action && action->isCheckable()) {
+    action->setChecked(checked_[commandId]);
+  }
+  PostCommand(commandId);
+}
+
+void QtMainWindow::SetPaneText(Pane pane, std::string_view text) {
+  if (QLabel* label = PaneLabel(pane)) {
+    label->setText(DecodeText(text));
+  }
+}
+
+void QtMainWindow::PostCommand(int commandId) {
+  QCoreApplication::postEvent(this, new CommandEvent(commandId));
+}
+
+void QtMainWindow::SendCommand(int commandId) {
+  if (alive_ && events_) {
+    events_->Command(commandId);
+  }
+}
+
+void QtMainWindow::DestroyMainWindow() {
+  if (!alive_) {
+    return;
+  }
+  if (events_) {
+    events_->Destroy();
+  }
+  // Nothing reaches the handlers any more: commands still queued are dropped.
+  alive_ = false;
+  timer_.stop();
+  hide();
+  if (quit_) {
+    quit_();
+  }
+}
+
+bool QtMainWindow::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      active_ = true;
+      break;
+    case QEvent::WindowDeactivate:
+      LoseFocus();
+      break;
+    default:
+      if (event->type() == kCommandEvent) {
+        if (alive_ && events_) {
+          events_->Command(static_cast<CommandEvent*>(event)->commandId());
+        }
+        return true;
+      }
+      break;
+  }
+  return QMainWindow::event(event);
+}
+
+void QtMainWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    LoseFocus();
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void QtMainWindow::LoseFocus() {
+  // Minimizing also deactivates the window; the loss is told once, as one focus change.
+  if (!active_) {
+    return;
+  }
+  active_ = false;
+  if (alive_ && events_) {
+    events_->FocusLoss();
+  }
+}
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+  if (!alive_) {
+    event->accept();
+    return;
+  }
+  // The window closes only through the program's own question.
+  event->ignore();
+  if (events_) {
+    events_->Close();
+  }
+}
+
+void QtMainWindow::OnKey(QKeyEvent& event) {
+  if (!alive_ || !events_) {
+    return;
+  }
+  const bool pressed = event.type() == QEvent::KeyPress;
+  // A held key repeats as presses only; the window system's paired repeat releases would
+  // let go of a held arrow between two repeats.
+  if (!pressed && event.isAutoRepeat()) {
+    return;
+  }
+  // Alt with a key is the system's: Alt and a menu's letter reach the menu bar before this,
+  // Alt+F4 is the close request, the rest do nothing.
+  if (event.modifiers() & Qt::AltModifier) {
+    if (pressed && event.key() == Qt::Key_F4) {
+      events_->Close();
+    }
+    return;
+  }
+  if (event.key() == Qt::Key_F10) {
+    if (pressed && !menuBar()->actions().isEmpty()) {
+      menuBar()->setActiveAction(menuBar()->actions().front());
+    }
+    return;
+  }
+  if (const auto virtualKey = VirtualKeyFor(event.key())) {
+    events_->Key(*virtualKey, pressed);
+  }
+  if (pressed) {
+    if (const auto character = CharacterFor(event.text())) {
+      events_->Char(*character);
+    }
+  }
+}
+
+}  // namespace dravik

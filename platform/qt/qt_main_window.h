@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <map>
+
+#include "platform/main_window_port.h"
+#include "platform/qt/client_area.h"
+#include "platform/qt/window_events.h"
+
+class QAction;
+
+namespace dravik {
+
+// The program's one window: title, icon and cursor, the menu bar, the client area with its
+// two panes, timer 1, and the message boxes and dialogs it owns. It hands every event on to
+// the program's handlers (WindowEvents) and carries out what they ask of a main window.
+class QtMainWindow : public QMainWindow, public MainWindowPort {
+ public:
+  static constexpr int kTimerPeriodMs = 50;
+
+  QtMainWindow();
+  ~QtMainWindow() override;
+
+  void SetEvents(WindowEvents& events) { events_ = &events; }
+  // What DestroyMainWindow does once the window is gone: end the event loop, by default.
+  void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+
+  // The creation handler; on failure the destruction handler runs too and the result is false.
+  bool Create();
+  // Centred on the primary screen; may start partly off a screen smaller than the window.
+  void ShowCentred();
+
+  // One tick of timer 1, as its timeout runs it.
+  void Tick();
+
+  ClientArea& client() { return *client_; }
+  bool destroyed() const { return !alive_; }
+  QAction* MenuAction(int commandId) const;
+  QLabel* PaneLabel(Pane pane) const { return panes_[PaneIndex(pane)]; }
+  const QTimer& timer() const { return timer_; }
+
+  void CreatePane(Pane pane, std::string_view text) override;
+  bool StartTimer() override;
+  void StopTimer() override;
+  bool AskYesNo(std::string_view text, std::string_view caption) override;
+  void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  void RunDialog(std::string_view templateName, DialogProcedure procedure) override;
+  void EnableMenuItem(int commandId, bool enabled) override;
+  void CheckMenuItem(int commandId, bool checked) override;
+  void SetPaneText(Pane pane, std::string_view text) override;
+  void PostCommand(int commandId) override;
+  void SendCommand(int commandId) override;
+  void DestroyMainWindow() override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  static std::size_t PaneIndex(Pane pane) { return pane == Pane::Status ? 0 : 1; }
+  void BuildMenuBar();
+  void SetUpLooks();
+  void OnMenuItem(int commandId);
+  void OnKey(QKeyEvent& event);
+  void LoseFocus();
+
+  ClientArea* client_;
+  QTimer timer_;
+  std::map<int, QAction*> actions_;
+  std::map<int, bool> checked_;  // the check marks as the program set them
+  std::array<QLabel*, 2> panes_{};
+  WindowEvents* events_ = nullptr;
+  std::function<void()> quit_;
+  bool alive_ = true;
+  bool active_ = false;  // has the keyboard focus: a loss of it is reported once
+};
+
+}  // namespace dravik

@@ -1,0 +1,81 @@
+#include "platform/qt/qt_resources.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+
+#ifndef DRAVIK_NO_PICTURES
+// The pictures live in a static library, whose resource registration the linker would drop
+// unless something refers to it.
+static void RegisterPictures() {
+  static bool registered = false;
+  if (!registered) {
+    Q_INIT_RESOURCE(dravik);
+    registered = true;
+  }
+}
+#else
+static void RegisterPictures() {}
+#endif
+
+namespace dravik {
+namespace {
+
+// Resource names are letters and digits; anything else cannot name a picture.
+std::optional<QString> PicturePath(std::string_view name) {
+  if (name.empty() || !std::ranges::all_of(name, [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+      })) {
+    return std::nullopt;
+  }
+  return QStringLiteral(":/pictures/%1.png").arg(QString::fromLatin1(name).toUpper());
+}
+
+}  // namespace
+
+QtResources::QtResources() {
+  RegisterPictures();
+}
+
+std::optional<Bitmap> QtResources::LoadBitmap(std::string_view name) {
+  const QImage image = LoadPicture(name);
+  if (image.isNull()) {
+    return std::nullopt;
+  }
+  return ToBitmap(image);
+}
+
+QImage LoadPicture(std::string_view name) {
+  RegisterPictures();
+  const auto path = PicturePath(name);
+  if (!path || !QFile::exists(*path)) {
+    return {};
+  }
+  return QImage(*path);
+}
+
+Bitmap ToBitmap(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  Bitmap bitmap(rgb.width(), rgb.height());
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* row = reinterpret_cast<const Pixel*>(rgb.constScanLine(y));
+    std::copy(row, row + rgb.width(),
+              bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgb.width());
+  }
+  return bitmap;
+}
+
+QImage ImageView(const Bitmap& bitmap) {
+  // Format_RGB32 holds 0xffRRGGBB per pixel, exactly the bitmap's own layout.
+  return QImage(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                static_cast<qsizetype>(bitmap.width) * static_cast<qsizetype>(sizeof(Pixel)),
+                QImage::Format_RGB32);
+}
+
+QImage WritableImageView(Bitmap& bitmap) {
+  return QImage(reinterpret_cast<uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                static_cast<qsizetype>(bitmap.width) * static_cast<qsizetype>(sizeof(Pixel)),
+                QImage::Format_RGB32);
+}
+
+}  // namespace dravik

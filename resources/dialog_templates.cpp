@@ -1,0 +1,130 @@
+#include "resources/dialog_templates.h"
+
+#include <algorithm>
+#include <array>
+
+namespace dravik {
+namespace {
+
+using enum ControlKind;
+constexpr int kNone = kNoControlId;
+
+constexpr std::array kAboutControls{
+    DialogControl{kNone, SunkenFrame, 3, 4, 141, 221, ""},
+    DialogControl{1, PushButton, 9, 17, 27, 85, "OK"},
+    DialogControl{kNone, GroupBox, 43, 15, 97, 88, "'DRAVIK'"},
+    DialogControl{kNone, CentredText, 44, 25, 95, 8, "Written by"},
+    DialogControl{kNone, CentredText, 44, 35, 95, 8, "the DRAVIK developers"},
+    DialogControl{kNone, CentredText, 44, 45, 95, 8, "in 2026"},
+    DialogControl{kNone, CentredText, 44, 77, 95, 8, "This game is free."},
+    DialogControl{kNone, CentredText, 44, 85, 95, 8, "Pass it on to anyone"},
+    DialogControl{kNone, CentredText, 44, 93, 95, 8, "you like."},
+    DialogControl{kNone, Icon, 79, 54, 18, 20, "MAINICON"},
+    DialogControl{kNone, CentredText, 5, 106, 136, 20,
+                  "Ideas, questions and bug reports\nare always welcome."},
+    DialogControl{kNone, Text, 9, 124, 130, 8, "You can reach the developers at"},
+    DialogControl{kNone, Text, 10, 134, 129, 23,
+                  "dravik.example.org, where the\nnewest version is kept too."},
+    DialogControl{kNone, CentredText, 11, 161, 127, 8, "Thank you for playing!"},
+    DialogControl{kNone, GroupBox, 10, 173, 129, 48, "Credits"},
+    DialogControl{kNone, CentredText, 14, 184, 119, 33,
+                  "Code, pictures, sounds and music:\nthe DRAVIK developers"},
+};
+
+constexpr std::array kHelpControls{
+    DialogControl{1, PushButton, 231, 43, 20, 165, "OK"},
+    DialogControl{kNone, CentredText, 45, 13, 170, 8, "DRAVIK, by the DRAVIK developers"},
+    DialogControl{kNone, CentredText, 79, 25, 169, 8, "Made by the DRAVIK developers, 2026"},
+    DialogControl{kNone, Text, 147, 44, 80, 90,
+                  "Steer your ship so that it never touches a rock. Every so often one more "
+                  "rock joins in. A rock that runs into one of the two sweeper balls behind "
+                  "your ship is destroyed."},
+    DialogControl{kNone, Text, 8, 140, 216, 18,
+                  "Before a new game you can adjust the speed by using the 'Speed' menu or "
+                  "the '1', '2' and '3' keys."},
+    DialogControl{kNone, Text, 8, 158, 39, 8, "Commands:"},
+    DialogControl{kNone, Text, 20, 169, 204, 8,
+                  "Up, Down, Right and Left arrow keys to move the ship"},
+    DialogControl{kNone, Text, 20, 179, 85, 8, "Pause/Resume = P"},
+    DialogControl{kNone, Text, 20, 188, 87, 8, "New = N or F2"},
+    DialogControl{kNone, Text, 113, 188, 67, 8, "Stop = S"},
+    DialogControl{kNone, Text, 113, 198, 67, 8, "Exit = F4"},
+    DialogControl{kNone, Text, 20, 198, 87, 8, "About = F1"},
+    DialogControl{kNone, Icon, 19, 12, 22, 20, "MAINICON"},
+    DialogControl{kNone, GroupBox, 8, 3, 247, 36, ""},
+    DialogControl{1001, PictureButton, 8, 43, 20, 15, "KEY"},
+};
+
+// Rows r = 1..5 at y = 19 + 15 * (r - 1); the fields of row r are 100 * r + 1, + 2, + 3.
+constexpr int RowY(int row) {
+  return 19 + 15 * (row - 1);
+}
+
+constexpr std::array kHighScoresControls{
+    DialogControl{kNone, Text, 8, RowY(1), 8, 8, "1."},
+    DialogControl{kNone, Text, 8, RowY(2), 8, 8, "2."},
+    DialogControl{kNone, Text, 8, RowY(3), 8, 8, "3."},
+    DialogControl{kNone, Text, 8, RowY(4), 8, 8, "4."},
+    DialogControl{kNone, Text, 8, RowY(5), 8, 8, "5."},
+    DialogControl{1, DefaultPushButton, 198, 5, 20, 88, "OK"},
+    DialogControl{101, Text, 19, RowY(1), 95, 8, ""},
+    DialogControl{102, RightText, 127, RowY(1), 25, 8, "0"},
+    DialogControl{103, RightText, 165, RowY(1), 20, 8, "0"},
+    DialogControl{201, Text, 19, RowY(2), 95, 8, ""},
+    DialogControl{202, RightText, 127, RowY(2), 25, 8, "0"},
+    DialogControl{203, RightText, 165, RowY(2), 20, 8, "0"},
+    DialogControl{301, Text, 19, RowY(3), 95, 8, ""},
+    DialogControl{302, RightText, 127, RowY(3), 25, 8, "0"},
+    DialogControl{303, RightText, 165, RowY(3), 20, 8, "0"},
+    DialogControl{401, Text, 19, RowY(4), 95, 8, ""},
+    DialogControl{402, RightText, 127, RowY(4), 25, 8, "0"},
+    DialogControl{403, RightText, 165, RowY(4), 20, 8, "0"},
+    DialogControl{501, Text, 19, RowY(5), 95, 8, ""},
+    DialogControl{502, RightText, 127, RowY(5), 25, 8, "0"},
+    DialogControl{503, RightText, 165, RowY(5), 20, 8, "0"},
+    DialogControl{kNone, GroupBox, 1, 2, 116, 92, "Name:"},
+    DialogControl{kNone, GroupBox, 119, 2, 38, 92, "Score:"},
+    DialogControl{kNone, GroupBox, 159, 2, 34, 92, "Speed:"},
+};
+
+constexpr std::array kEnterNameControls{
+    DialogControl{1001, Edit, 95, 30, 95, 12, ""},
+    DialogControl{1, DefaultPushButton, 72, 52, 50, 14, "OK"},
+    DialogControl{kNone, RightText, 5, 32, 87, 8, "Please Enter Your Name:"},
+    DialogControl{kNone, Text, 37, 11, 152, 8, "Congratulations, You Have A High Score!"},
+    DialogControl{kNone, Icon, 9, 5, 21, 20, "MAINICON"},
+};
+
+constexpr std::array kTemplates{
+    DialogTemplate{"ABOUT", "About DRAVIK", 8, 9, 148, 229, kAboutControls},
+    DialogTemplate{"HELP", "How to Play.", 0, 0, 257, 212, kHelpControls},
+    DialogTemplate{"HIGHSCORES", "High Scores", 0, 6, 221, 95, kHighScoresControls},
+    DialogTemplate{"ENTERNAME", "High Score!", 6, 15, 194, 69, kEnterNameControls},
+};
+
+char ToUpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b,
+                            [](char x, char y) { return ToUpperAscii(x) == ToUpperAscii(y); });
+}
+
+}  // namespace
+
+std::span<const DialogTemplate> DialogTemplates() {
+  return kTemplates;
+}
+
+const DialogTemplate* FindDialogTemplate(std::string_view name) {
+  const auto found = std::ranges::find_if(
+      kTemplates, [name](const DialogTemplate& t) { return SameNameIgnoringCase(t.name, name); });
+  return found == kTemplates.end() ? nullptr : &*found;
+}
+
+bool TakesFocus(ControlKind kind) {
+  return kind == PushButton || kind == DefaultPushButton || kind == PictureButton || kind == Edit;
+}
+
+}  // namespace dravik

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace dravik {
+
+inline constexpr int kNoControlId = -1;
+
+enum class ControlKind {
+  PushButton,         // takes part in Tab
+  DefaultPushButton,  // the one Enter presses when no other button has the focus
+  PictureButton,      // a push button that shows a picture instead of its text
+  GroupBox,           // a frame; its text is the caption
+  Text,               // left-aligned, wraps at word breaks
+  CentredText,
+  RightText,
+  Icon,         // its text names the icon picture
+  SunkenFrame,  // a sunken rectangle around other controls
+  Edit,         // one line of text, with a border; takes part in Tab
+};
+
+// Positions and sizes are dialog units: a quarter of the dialog font's average character
+// width across, an eighth of its height down.
+struct DialogControl {
+  int id = kNoControlId;
+  ControlKind kind = ControlKind::Text;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  std::string_view text;
+};
+
+// The dialog's position is relative to the top-left corner of the main window's client area;
+// its size is the size of the dialog's own client area.
+struct DialogTemplate {
+  std::string_view name;
+  std::string_view title;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  std::span<const DialogControl> controls;  // in creation order, which is also the Tab order
+};
+
+// The program's four dialogs.
+std::span<const DialogTemplate> DialogTemplates();
+// Found without regard to case, as resource names are; null when there is none.
+const DialogTemplate* FindDialogTemplate(std::string_view name);
+
+bool TakesFocus(ControlKind kind);
+
+}  // namespace dravik

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace dravik {
+
+// One entry of a pop-up menu. A commandId of 0 marks a separator. In the text, '&' marks the
+// access letter and a tab separates the shortcut text shown at the right; the shortcut text
+// is only a hint, the keys themselves act through the keyboard handlers.
+struct MenuItem {
+  std::string_view text;
+  int commandId = 0;
+  bool checkable = false;
+};
+
+struct MenuPopup {
+  std::string_view text;
+  std::span<const MenuItem> items;
+  bool rightAligned = false;  // the Help pop-up sits at the right end of the menu bar
+};
+
+// The main window's menu bar, pop-ups from left to right.
+std::span<const MenuPopup> MainMenu();
+
+}  // namespace dravik

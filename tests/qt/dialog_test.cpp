@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "modal_script.h"
+#include "platform/command_ids.h"
+#include "platform/qt/fitting_line_edit.h"
+#include "platform/qt/picture_button.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_main_window.h"
+#include "recording_events.h"
+#include "typing.h"
+
+namespace dravik {
+namespace {
+
+using testing::ModalScript;
+
+// Runs a template's dialog under a procedure that notes every message and ends the dialog
+// on the commands in `ending`, while `script` acts on the open dialog.
+class DialogTest : public ::testing::Test {
+ protected:
+  DialogProcedure Procedure(std::vector<int> ending) {
+    return [this, ending](DialogPort& dialog, DialogMessage message, int id) {
+      if (message == DialogMessage::InitDialog) {
+        log.push_back("init");
+        if (onInit) {
+          onInit(dialog);
+        }
+        return true;
+      }
+      log.push_back("command " + std::to_string(id));
+      if (std::find(ending.begin(), ending.end(), id) != ending.end()) {
+        if (beforeEnd) {
+          beforeEnd(dialog);
+        }
+        dialog.EndDialog(id);
+        return true;
+      }
+      return false;
+    };
+  }
+
+  int Run(const char* name, std::vector<int> ending = {IDOK, IDCANCEL}) {
+    const DialogTemplate* found = FindDialogTemplate(name);
+    EXPECT_NE(found, nullptr);
+    QtDialog dialog(*found, Procedure(std::move(ending)), nullptr, origin);
+    return dialog.Run();
+  }
+
+  static QtDialog& AsDialog(QWidget& modal) { return dynamic_cast<QtDialog&>(modal); }
+
+  ModalScript script;
+  std::vector<std::string> log;
+  std::function<void(DialogPort&)> onInit;
+  std::function<void(DialogPort&)> beforeEnd;
+  QPoint origin{100, 50};
+};
+
+TEST_F(DialogTest, EveryDialogEndsWithOkEscapeAndTheCloseBox) {
+  struct Way {
+    const char* name;
+    std::function<void(QtDialog&)> act;
+    int result;
+  };
+  const Way ways[] = {
+      {"OK", [](QtDialog& d) { static_cast<QPushButton*>(d.Item(IDOK))->click(); }, IDOK},
+      {"Escape", [](QtDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, IDCANCEL},
+      {"close box", [](QtDialog& d) { d.close(); }, IDCANCEL},
+  };
+  for (const char* name : {"ABOUT", "HELP", "HIGHSCORES", "ENTERNAME"}) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(name) + " by " + way.name);
+      log.clear();
+      script.Then([&way](QWidget& modal) { way.act(AsDialog(modal)); });
+      EXPECT_EQ(Run(name), way.result);
+      EXPECT_EQ(log, (std::vector<std::string>{"init", "command " + std::to_string(way.result)}));
+    }
+  }
+}
+
+TEST_F(DialogTest, EnterPressesTheFocusedButtonOrElseCommandOne) {
+  struct Case {
+    const char* name;
+    int focusedItem;  // 0: leave the focus where the dialog put it
+    const char* command;
+  };
+  const Case cases[] = {
+      {"HIGHSCORES", 0, "command 1"},  // the OK button, which has the focus
+      {"ENTERNAME", 0, "command 1"},   // from the edit box: the default OK button
+      {"HELP", 1001, "command 1001"},  // the picture button has the focus
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    script.Then([&c](QWidget& modal) {
+      QtDialog& dialog = AsDialog(modal);
+      if (c.focusedItem) {
+        dialog.Item(c.focusedItem)->setFocus();
+      }
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      if (dialog.isVisible()) {
+        dialog.close();
+      }
+    });
+    Run(c.name, {IDOK, IDCANCEL});
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[1], c.command);
+  }
+}
+
+TEST_F(DialogTest, ACommandTheProcedureDoesNotEndOnLeavesTheDialogOpen) {
+  script.Then([this](QWidget& modal) {
+    QtDialog& dialog = AsDialog(modal);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.close();
+    EXPECT_TRUE(dialog.isVisible());
+    static_cast<QPushButton*>(dialog.Item(IDOK))->click();
+  });
+  EXPECT_EQ(Run("ABOUT", {IDOK}), IDOK);
+  EXPECT_EQ(log, (std::vector<std::string>{"init", "command 2", "command 2", "command 1"}));
+}
+
+TEST_F(DialogTest, ADialogEndedDuringItsInitialisationIsNeverShown) {
+  onInit = [](DialogPort& dialog) { dialog.EndDialog(7); };
+  EXPECT_EQ(Run("ABOUT"), 7);
+  EXPECT_EQ(log, std::vector<std::string>{"init"});
+}
+
+TEST_F(DialogTest, TitlesAndPlaceFollowTheTemplate) {
+  struct Case {
+    const char* name;
+    const char* title;
+  };
+  const Case cases[] = {{"ABOUT", "About DRAVIK"},
+                        {"HELP", "How to Play."},
+                        {"HIGHSCORES", "High Scores"},
+                        {"EnterName", "High Score!"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script.Then([this, &c](QWidget& modal) {
+      QtDialog& dialog = AsDialog(modal);
+      EXPECT_EQ(dialog.windowTitle(), c.title);
+      const DialogTemplate& t = *FindDialogTemplate(c.name);
+      EXPECT_EQ(dialog.pos(), origin + ToPixels(dialog.units(), t.x, t.y));
+      const QPoint size = ToPixels(dialog.units(), t.width, t.height);
+      EXPECT_EQ(dialog.size(), QSize(size.x(), size.y()));
+      dialog.close();
+    });
+    Run(c.name);
+  }
+}
+
+TEST_F(DialogTest, ControlsSitWhereTheTemplateSaysInTheDialogFontsUnits) {
+  script.Then([](QWidget& modal) {
+    QtDialog& dialog = AsDialog(modal);
+    const DialogUnits units = DialogUnitsFor(dialog.font());
+    EXPECT_EQ(dialog.units().baseX, units.baseX);
+    for (const DialogControl& c : FindDialogTemplate("HIGHSCORES")->controls) {
+      if (c.id == kNoControlId) {
+        continue;
+      }
+      SCOPED_TRACE(c.id);
+      EXPECT_EQ(dialog.Item(c.id)->geometry(), ToPixels(units, c));
+    }
+    dialog.close();
+  });
+  Run("HIGHSCORES");
+}
+
+TEST_F(DialogTest, ItemTextsAreShownAndReadBackIn8Bits) {
+  onInit = [](DialogPort& dialog) {
+    dialog.SetItemText(101, "Ad\xe9le \x80");
+    dialog.SetItemUnsigned(102, 4294967295u);
+    dialog.SetItemUnsigned(103, 0);
+  };
+  script.Then([](QWidget& modal) {
+    QtDialog& dialog = AsDialog(modal);
+    EXPECT_EQ(static_cast<QLabel*>(dialog.Item(101))->text(),
+              QString::fromUtf8("Ad\u00e9le \u20ac"));
+    EXPECT_EQ(static_cast<QLabel*>(dialog.Item(102))->text(), "4294967295");
+    EXPECT_EQ(dialog.GetItemText(101, 20), "Ad\xe9le \x80");
+    EXPECT_EQ(dialog.GetItemText(101, 4), "Ad\xe9");
+    EXPECT_EQ(dialog.GetItemText(101, 0), "");
+    EXPECT_EQ(dialog.GetItemText(999, 20), "");
+    EXPECT_EQ(dialog.GetItemText(103, 20), "0");
+    dialog.close();
+  });
+  Run("HIGHSCORES");
+}
+
+TEST_F(DialogTest, ThePictureKeyShowsTheBitmapGrowsAndClicksWithMouseAndSpace) {
+  onInit = [](DialogPort& dialog) {
+    dialog.SetItemBitmap(1001, Bitmap(200, 150, 0xff336699u));
+    dialog.ResizeItem(1001, 200, 150);
+  };
+  QPoint before;
+  script.Then([&before](QWidget& modal) {
+    QtDialog& dialog = AsDialog(modal);
+    auto* key = dynamic_cast<PictureButton*>(dialog.Item(1001));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->size(), QSize(200, 150));
+    EXPECT_EQ(key->pos(), ToPixels(dialog.units(), 8, 43));
+    EXPECT_EQ(key->picture().toImage().pixel(199, 149), 0xff336699u);
+    QTest::mouseClick(key, Qt::LeftButton);
+    key->setFocus();
+    QTest::keyClick(key, Qt::Key_Space);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+  });
+  Run("HELP");
+  EXPECT_EQ(log, (std::vector<std::string>{"init", "command 1001", "command 1001", "command 2"}));
+}
+
+TEST_F(DialogTest, TheNameEditHasTheFocusAndTakesWhatItsOwnerReadsOnClosing) {
+  std::string read;
+  beforeEnd = [&read](DialogPort& dialog) { read = dialog.GetItemText(1001, 20); };
+  script.Then([](QWidget& modal) {
+    QtDialog& dialog = AsDialog(modal);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Item(1001));
+    testing::TypeText(QApplication::focusWidget(), QString::fromUtf8("Zo\u00eb \u0436"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  Run("EnterName");
+  EXPECT_EQ(read, "Zo\xeb ?");
+}
+
+// The edit box itself, sized as in the name dialog.
+class NameEditTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    edit.setMaxLength(19);
+    edit.resize(163, 24);
+  }
+  void Type(const QString& text) { QTest::keyClicks(&edit, text); }
+
+  FittingLineEdit edit;
+};
+
+TEST_F(NameEditTest, TakesNoMoreThanFitsInsideItsBorder) {
+  Type(QString(40, QLatin1Char('W')));
+  EXPECT_LT(edit.text().size(), 19);
+  EXPECT_TRUE(edit.Fits(edit.text()));
+  EXPECT_FALSE(edit.Fits(edit.text() + QLatin1Char('W')));
+  // Narrow letters still fit after wide ones were refused.
+  const int before = static_cast<int>(edit.text().size());
+  edit.clear();
+  Type(QString(before, QLatin1Char('W')) + "i");
+  EXPECT_EQ(edit.text().size(), before);
+}
+
+TEST_F(NameEditTest, TakesAtMost19Characters) {
+  edit.resize(600, 24);
+  Type(QString(30, QLatin1Char('i')));
+  EXPECT_EQ(edit.text(), QString(19, QLatin1Char('i')));
+}
+
+TEST_F(NameEditTest, RejectsAPasteThatWouldNotFitAndTurnsForeignCharactersIntoQuestionMarks) {
+  edit.resize(600, 24);
+  edit.insert(QString::fromUtf8("\u0416\u0443\u043a \U0001F600"));
+  EXPECT_EQ(edit.text(), "??? ?");
+  edit.clear();
+  edit.resize(163, 24);
+  edit.insert(QString(19, QLatin1Char('M')));
+  EXPECT_EQ(edit.text(), "");
+}
+
+TEST(DialogOwner, ATemplateThatCannotBeFoundReturnsAtOnce) {
+  testing::RecordingEvents events;
+  QtMainWindow window;
+  window.SetEvents(events);
+  bool called = false;
+  window.RunDialog("NOSUCHDIALOG", [&called](DialogPort&, DialogMessage, int) {
+    called = true;
+    return true;
+  });
+  EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace dravik

@@ -1,0 +1,49 @@
+#include "platform/qt/dialog_units.h"
+
+#include <gtest/gtest.h>
+
+namespace dravik {
+namespace {
+
+TEST(DialogUnits, TheAverageWidthIsTheAlphabetsWidthOver52Rounded) {
+  struct Case {
+    int alphabetWidth;
+    int average;
+  };
+  // Halves go up: 338 / 52 = 6.5.
+  const Case cases[] = {{312, 6}, {337, 6}, {338, 7}, {364, 7}, {389, 7}, {390, 8}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.alphabetWidth);
+    EXPECT_EQ(AverageCharWidth(c.alphabetWidth), c.average);
+  }
+}
+
+TEST(DialogUnits, UnitsBecomePixelsRoundedToTheNearest) {
+  const DialogUnits units{6, 13};  // the classic 8-point dialog font
+  struct Case {
+    int x, y;
+    QPoint pixels;
+  };
+  const Case cases[] = {
+      {0, 0, {0, 0}}, {4, 8, {6, 13}},     {148, 229, {222, 372}}, {1, 1, {2, 2}},
+      {3, 3, {5, 5}}, {-4, -8, {-6, -13}}, {2, 4, {3, 7}},  // 1.5 and 6.5 round up, as the
+                                                            // platform's own conversion does
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    EXPECT_EQ(ToPixels(units, c.x, c.y), c.pixels);
+  }
+}
+
+TEST(DialogUnits, ARectangleConvertsBothCornersSoNeighboursStillMeet) {
+  const DialogUnits units{7, 15};
+  const DialogControl left{1, ControlKind::Text, 1, 1, 1, 1, ""};
+  const DialogControl right{2, ControlKind::Text, 2, 2, 1, 1, ""};
+  const QRect a = ToPixels(units, left);
+  const QRect b = ToPixels(units, right);
+  EXPECT_EQ(a.x() + a.width(), b.x());
+  EXPECT_EQ(a.y() + a.height(), b.y());
+}
+
+}  // namespace
+}  // namespace dravik
