@@ -1,20 +1,28 @@
 #include "platform/sdl/music_player.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <future>
 
 namespace dravik {
 
-MusicPlayer::MusicPlayer(bool audible)
-    : audible_(audible), worker_([this](std::stop_token stop) { Run(stop); }) {}
+MusicPlayer::MusicPlayer(bool audible) : audible_(audible) {
+  worker_ = SDL_CreateThread(&MusicPlayer::RunWorker, "dravik-music", this);
+}
 
 MusicPlayer::~MusicPlayer() {
   // Whatever is queued is still carried out, and the file is freed on the worker before the
   // mixer it belongs to closes.
   Post([this] { ReleaseNow(); });
-  worker_.request_stop();
-  worker_.join();
+  if (worker_ != nullptr) {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    SDL_WaitThread(worker_, nullptr);
+  }
 }
 
 void MusicPlayer::Load(std::filesystem::path file) {
@@ -59,6 +67,10 @@ MusicState MusicPlayer::Query() {
 }
 
 void MusicPlayer::Post(std::function<void()> job) {
+  if (worker_ == nullptr) {
+    job();
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
@@ -66,14 +78,19 @@ void MusicPlayer::Post(std::function<void()> job) {
   wake_.notify_one();
 }
 
-void MusicPlayer::Run(std::stop_token stop) {
+int MusicPlayer::RunWorker(void* self) {
+  static_cast<MusicPlayer*>(self)->Run();
+  return 0;
+}
+
+void MusicPlayer::Run() {
   while (true) {
     std::function<void()> job;
     {
       std::unique_lock lock(mutex_);
-      // Returns false only when asked to stop with nothing left to do.
-      if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
-        return;
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) {
+        return;  // stopping, with nothing left to do
       }
       job = std::move(jobs_.front());
       jobs_.pop_front();

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
-#include <thread>
 
 #include "platform/sdl/music_state.h"
 
 typedef struct _Mix_Music Mix_Music;
+struct SDL_Thread;
 
 namespace dravik {
 
@@ -37,7 +37,8 @@ class MusicPlayer {
   enum class Position { AtStart, Paused, Running };
 
   void Post(std::function<void()> job);
-  void Run(std::stop_token stop);
+  static int RunWorker(void* self);
+  void Run();
   void LoadNow(const std::filesystem::path& file);
   void PlayNow();
   void HaltNow();
@@ -52,9 +53,13 @@ class MusicPlayer {
   Position position_ = Position::AtStart;
 
   std::mutex mutex_;
-  std::condition_variable_any wake_;
+  std::condition_variable wake_;
   std::deque<std::function<void()>> jobs_;
-  std::jthread worker_;  // last, so it starts after and stops before the rest
+  bool stopping_ = false;
+  // An SDL thread rather than a std::thread: SDL keeps per-thread data (its error text) that
+  // it frees only when one of its own threads ends. Null when no thread could be made: the
+  // requests are then carried out at once, on the caller's thread.
+  SDL_Thread* worker_ = nullptr;
 };
 
 }  // namespace dravik

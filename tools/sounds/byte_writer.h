@@ -6,8 +6,16 @@
 
 namespace dravik {
 
+// Byte by byte: GCC 12 at -O3 warns wrongly about vector::insert of a range here.
+template <typename Iterator>
+void AppendRange(std::vector<std::uint8_t>& bytes, Iterator first, Iterator last) {
+  for (; first != last; ++first) {
+    bytes.push_back(static_cast<std::uint8_t>(*first));
+  }
+}
+
 inline void AppendText(std::vector<std::uint8_t>& bytes, std::string_view text) {
-  bytes.insert(bytes.end(), text.begin(), text.end());
+  AppendRange(bytes, text.begin(), text.end());
 }
 
 inline void AppendLittle(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {

@@ -1,6 +1,7 @@
 #include "tools/sounds/midi_file.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "tools/sounds/byte_writer.h"
 
@@ -36,8 +37,10 @@ bool IsNoteOff(const MidiEvent& event) {
 void AppendTrackChunk(std::vector<std::uint8_t>& bytes, const MidiTrack& track) {
   std::vector<MidiEvent> events;
   if (!track.name.empty()) {
-    MidiEvent name{0, {0xFF, 0x03}};
-    name.data.insert(name.data.end(), track.name.begin(), track.name.end());
+    MidiEvent name;
+    name.data.push_back(0xFF);
+    name.data.push_back(0x03);  // track name
+    AppendText(name.data, track.name);
     events.push_back(std::move(name));
   }
   events.insert(events.end(), track.events.begin(), track.events.end());
@@ -57,16 +60,17 @@ void AppendTrackChunk(std::vector<std::uint8_t>& bytes, const MidiTrack& track) 
       body.push_back(0xFF);
       body.push_back(event.data[1]);
       AppendVariableLength(body, static_cast<std::uint32_t>(event.data.size() - 2));
-      body.insert(body.end(), event.data.begin() + 2, event.data.end());
+      AppendRange(body, event.data.begin() + 2, event.data.end());
     } else {
-      body.insert(body.end(), event.data.begin(), event.data.end());
+      AppendRange(body, event.data.begin(), event.data.end());
     }
   }
-  body.insert(body.end(), {0x00, 0xFF, 0x2F, 0x00});  // end of track
+  const std::uint8_t endOfTrack[] = {0x00, 0xFF, 0x2F, 0x00};
+  AppendRange(body, std::begin(endOfTrack), std::end(endOfTrack));
 
   AppendText(bytes, "MTrk");
   AppendBig(bytes, static_cast<std::uint32_t>(body.size()), 4);
-  bytes.insert(bytes.end(), body.begin(), body.end());
+  AppendRange(bytes, body.begin(), body.end());
 }
 
 }  // namespace
