@@ -19,6 +19,11 @@ std::vector<std::filesystem::path> DefaultSoundFolders() {
     folders.push_back(program.parent_path());
   }
   folders.emplace_back(DRAVIK_DATA_DIR);
+  // The same data folder seen from the program's own: a package built for another prefix than
+  // the one configured (a .deb goes to /usr) or a moved installation still finds its sounds.
+  if (!error) {
+    folders.push_back((program.parent_path() / DRAVIK_DATA_DIR_FROM_PROGRAM).lexically_normal());
+  }
   return folders;
 }
 

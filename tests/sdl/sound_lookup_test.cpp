@@ -66,11 +66,13 @@ TEST_F(SoundFileSearch, ARefusedNameIsNotLookedUpEvenWhereItWouldResolve) {
 
 TEST(DefaultSoundFolders, CurrentFolderThenProgramFolderThenDataFolder) {
   const std::vector<std::filesystem::path> folders = DefaultSoundFolders();
-  ASSERT_EQ(folders.size(), 3u);
+  ASSERT_EQ(folders.size(), 4u);
   EXPECT_EQ(folders[0], ".");
   EXPECT_TRUE(std::filesystem::exists(folders[1] / "sdl_tests"));
   EXPECT_EQ(folders[2].filename(), "dravik");
   EXPECT_TRUE(folders[2].is_absolute());
+  // The data folder beside the program's: bin/ and share/dravik/ under one prefix.
+  EXPECT_EQ(folders[3], folders[1].parent_path() / "share" / "dravik");
 }
 
 struct FontCase {
