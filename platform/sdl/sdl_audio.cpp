@@ -37,6 +37,9 @@ bool OpenMixer(const SdlAudioOptions& options) {
 SdlAudio::SdlAudio(SdlAudioOptions options)
     : folders_(options.soundFolders.empty() ? DefaultSoundFolders()
                                             : std::move(options.soundFolders)) {
+  // SDL would otherwise take over SIGINT and SIGTERM and turn them into quit events that
+  // nobody here reads: the game would no longer end when the system asks it to.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   audible_ = audioStarted_ && OpenMixer(options);
   if (audible_) {
