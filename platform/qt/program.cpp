@@ -4,8 +4,10 @@
 
 namespace dravik {
 
-Program::Program(AudioPort& audio, RegistryPort& registry)
-    : app_(Ports{window_, window_.client(), resources_, audio, registry}), events_(app_) {
+Program::Program(AudioPort& audio, RegistryPort& registry) : Program(audio, registry, embedded_) {}
+
+Program::Program(AudioPort& audio, RegistryPort& registry, ResourcePort& resources)
+    : app_(Ports{window_, window_.client(), resources, audio, registry}), events_(app_) {
   window_.SetEvents(events_);
 }
 

@@ -14,6 +14,8 @@ namespace dravik {
 class Program {
  public:
   Program(AudioPort& audio, RegistryPort& registry);
+  // With other pictures than the embedded ones.
+  Program(AudioPort& audio, RegistryPort& registry, ResourcePort& resources);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -25,7 +27,7 @@ class Program {
   App& app() { return app_; }
 
  private:
-  QtResources resources_;
+  QtResources embedded_;
   QtMainWindow window_;
   App app_;
   ShellEvents events_;

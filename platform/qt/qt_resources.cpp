@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#ifndef DRAVIK_NO_PICTURES
 // The pictures live in a static library, whose resource registration the linker would drop
 // unless something refers to it.
 static void RegisterPictures() {
@@ -14,9 +13,6 @@ static void RegisterPictures() {
     registered = true;
   }
 }
-#else
-static void RegisterPictures() {}
-#endif
 
 namespace dravik {
 namespace {

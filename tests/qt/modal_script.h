@@ -55,6 +55,11 @@ class ModalScript {
         return;
       }
     }
+    // A desktop gives a new box the keyboard; the offscreen platform leaves that to us.
+    if (!modal->isActiveWindow()) {
+      modal->activateWindow();
+      return;
+    }
     handled_.emplace_back(modal);
     Step step = std::move(steps_.front());
     steps_.pop_front();

@@ -1,0 +1,396 @@
+// The whole program in its window: the real handlers, pictures and settings file, driven by
+// key events and menu choices as a player drives it. The timer is stopped and its ticks are
+// run one by one, so that every score is known.
+
+#include "platform/qt/program.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <optional>
+
+#include "modal_script.h"
+#include "platform/command_ids.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/registry/file_registry.h"
+#include "platform/registry/registry_path.h"
+#include "typing.h"
+
+namespace dravik {
+namespace {
+
+using testing::ModalScript;
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dataHome.isValid());
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+  }
+
+  void TearDown() override {
+    if (program && !window().destroyed()) {
+      window().DestroyMainWindow();
+    }
+    qunsetenv("XDG_DATA_HOME");
+  }
+
+  void Start() {
+    registry.emplace(DefaultRegistryPathFromEnvironment());
+    program.emplace(audio, *registry);
+    program->window().SetQuitHandler([this] { ++quits; });
+    ASSERT_TRUE(program->Start());
+    ASSERT_TRUE(window().timer().isActive());
+    window().StopTimer();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_EQ(QApplication::focusWidget(), &window().client());
+  }
+
+  QtMainWindow& window() { return program->window(); }
+  GameWorld& world() { return program->app().world; }
+  std::string Pane(Pane pane) { return window().PaneLabel(pane)->text().toStdString(); }
+  std::string Status() { return Pane(Pane::Status); }
+  std::string Score() { return Pane(Pane::Score); }
+
+  std::filesystem::path SettingsFile() const {
+    return std::filesystem::path(dataHome.path().toStdString()) / "dravik" / "registry.reg";
+  }
+
+  // A key as the window system delivers it: to the widget with the focus, which is a box's
+  // or a dialog's once one is open; what it posts runs afterwards.
+  static void Key(QEvent::Type type, int key, const QString& text = {}) {
+    if (!QApplication::focusWidget()) {
+      ReactivateTopWindow();
+    }
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+  }
+  // The offscreen platform has no window manager to give the focus back to the main window
+  // when a box closes; a desktop does that.
+  static void ReactivateTopWindow() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible() && qobject_cast<QMainWindow*>(top)) {
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+      }
+    }
+  }
+  static void Press(int key, const QString& text = {}) { Key(QEvent::KeyPress, key, text); }
+  static void Release(int key, const QString& text = {}) { Key(QEvent::KeyRelease, key, text); }
+  static void Type(int key, const QString& text) {
+    Press(key, text);
+    Release(key, text);
+    Settle();
+  }
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
+  }
+  void Ticks(int count) {
+    for (int i = 0; i < count; ++i) {
+      window().Tick();
+    }
+  }
+  void Choose(int commandId) {
+    window().MenuAction(commandId)->trigger();
+    Settle();
+  }
+
+  void StartGame() {
+    script.Answer(QMessageBox::Yes);
+    Type(Qt::Key_N, "n");
+  }
+
+  // The rows of an open High Scores dialog: "name score level".
+  static std::vector<std::string> Rows(QtDialog& dialog) {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= 5; ++row) {
+      std::string line;
+      for (int column = 1; column <= 3; ++column) {
+        line += (column > 1 ? " " : "") +
+                static_cast<QLabel*>(dialog.Item(100 * row + column))->text().toStdString();
+      }
+      rows.push_back(line);
+    }
+    return rows;
+  }
+  // Notes the rows of the next dialog and closes it with OK.
+  void ReadHighScores(std::vector<std::string>& rows) {
+    script.Then([&rows](QWidget& modal) {
+      auto& dialog = dynamic_cast<QtDialog&>(modal);
+      EXPECT_EQ(dialog.windowTitle(), "High Scores");
+      rows = Rows(dialog);
+      static_cast<QPushButton*>(dialog.Item(IDOK))->click();
+    });
+  }
+
+  QTemporaryDir dataHome;
+  CallLog calls;
+  HeadlessAudio audio{calls};
+  std::optional<FileRegistry> registry;
+  std::optional<Program> program;
+  ModalScript script;
+  int quits = 0;
+};
+
+TEST_F(ProgramTest, StartsStoppedWithTheStartTextsAndTheStoppedMenus) {
+  Start();
+  EXPECT_EQ(Status(), "Status");
+  EXPECT_EQ(Score(), "Score");
+  for (int id : {IDM_PAUSE, IDM_STOP}) {
+    EXPECT_FALSE(window().MenuAction(id)->isEnabled()) << id;
+  }
+  for (int id : {IDM_SLOW, IDM_MEDIUM, IDM_FAST, IDM_NEW}) {
+    EXPECT_TRUE(window().MenuAction(id)->isEnabled()) << id;
+  }
+  EXPECT_TRUE(window().MenuAction(IDM_SLOW)->isChecked());
+  EXPECT_FALSE(window().MenuAction(IDM_MEDIUM)->isChecked());
+}
+
+TEST_F(ProgramTest, NAnsweredYesStartsAGame) {
+  Start();
+  StartGame();
+  EXPECT_EQ(script.seen(), std::vector<std::string>{"New game? | New game?"});
+  EXPECT_EQ(world().state, PlayState::Playing);
+  EXPECT_EQ(Status(), "Playing");
+  EXPECT_EQ(Score(), "Score: 0");
+  EXPECT_FALSE(window().MenuAction(IDM_SLOW)->isEnabled());
+  EXPECT_TRUE(window().MenuAction(IDM_PAUSE)->isEnabled());
+  EXPECT_TRUE(window().MenuAction(IDM_STOP)->isEnabled());
+  Ticks(1);
+  EXPECT_EQ(Score(), "Score: 1");
+}
+
+TEST_F(ProgramTest, HeldArrowsMoveTheShipUntilReleased) {
+  Start();
+  StartGame();
+  struct Case {
+    int key;
+    int dx, dy;
+  };
+  const Case cases[] = {
+      {Qt::Key_Right, 1, 0}, {Qt::Key_Down, 0, 1}, {Qt::Key_Left, -1, 0}, {Qt::Key_Up, 0, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    world().ship.x = world().ship.y = 144;  // room to move every way
+    Press(c.key);
+    Ticks(2);
+    EXPECT_EQ(world().ship.x, 144 + 2 * world().speed * c.dx);
+    EXPECT_EQ(world().ship.y, 144 + 2 * world().speed * c.dy);
+    Release(c.key);
+    const tagShip before = world().ship;
+    Ticks(1);
+    EXPECT_EQ(world().ship.x, before.x);
+    EXPECT_EQ(world().ship.y, before.y);
+  }
+}
+
+TEST_F(ProgramTest, PPausesAndResumes) {
+  Start();
+  StartGame();
+  Ticks(3);
+  Type(Qt::Key_P, "p");
+  EXPECT_EQ(Status(), "Game Paused");
+  Ticks(5);
+  EXPECT_EQ(Score(), "Score: 3");
+  Type(Qt::Key_P, "P");
+  EXPECT_EQ(Status(), "Playing");
+  Ticks(1);
+  EXPECT_EQ(Score(), "Score: 4");
+}
+
+TEST_F(ProgramTest, ADialogOpenedDuringPlayFreezesTheGameUntilItCloses) {
+  Start();
+  StartGame();
+  Ticks(2);
+  struct Case {
+    int key;
+    QString text;
+    const char* title;
+  };
+  const Case cases[] = {{Qt::Key_F1, {}, "About DRAVIK"},
+                        {Qt::Key_Question, "?", "How to Play."},
+                        {Qt::Key_Slash, "/", "How to Play."}};
+  int score = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    script.Then([this, &c](QWidget& modal) {
+      EXPECT_EQ(modal.windowTitle(), c.title);
+      Release(c.key, c.text);  // lands in the dialog, which has the keyboard now
+      Ticks(4);
+      EXPECT_EQ(world().state, PlayState::Stopped);
+      QTest::keyClick(&modal, Qt::Key_Escape);
+    });
+    Press(c.key, c.text);
+    Settle();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(world().state, PlayState::Playing);
+    EXPECT_EQ(Score(), "Score: " + std::to_string(score));
+    Ticks(1);
+    EXPECT_EQ(Score(), "Score: " + std::to_string(++score));
+  }
+}
+
+TEST_F(ProgramTest, StopAnsweredNoPausesAndExitAnsweredNoGoesOn) {
+  Start();
+  StartGame();
+  Press(Qt::Key_Right);
+  script.Answer(QMessageBox::No);
+  Type(Qt::Key_S, "s");
+  EXPECT_EQ(script.seen().back(),
+            "Do you really want to quit this game? | Do you really want to quit this game?");
+  EXPECT_EQ(world().state, PlayState::Paused);
+  EXPECT_EQ(Status(), "Game Paused");
+  EXPECT_EQ(world().rightHeld, 0);
+
+  Type(Qt::Key_P, "p");
+  script.Then([](QWidget& box) {
+    Release(Qt::Key_F4);
+    static_cast<QMessageBox&>(box).button(QMessageBox::No)->click();
+  });
+  Press(Qt::Key_F4);
+  Settle();
+  EXPECT_TRUE(script.done());
+  EXPECT_EQ(world().state, PlayState::Playing);
+  EXPECT_EQ(Status(), "Playing");
+  EXPECT_FALSE(window().destroyed());
+}
+
+TEST_F(ProgramTest, ACrashLeadsThroughTheExplosionToTheNameAndTheHighScores) {
+  Start();
+  StartGame();
+  // On the way right, with the sweepers trailing: a rock placed ahead, beyond their reach but
+  // within the ship's, is met next tick.
+  world().ship.x = world().ship.y = 0;
+  Press(Qt::Key_Right);
+  Ticks(10);
+  world().rocks->x = world().ship.x + 30;
+  world().rocks->y = world().ship.y;
+  world().rocks->dx = world().rocks->dy = 0;
+  Ticks(1);
+  EXPECT_EQ(world().state, PlayState::Stopped);
+  EXPECT_EQ(Status(), "Playing");  // until the explosion ends
+  EXPECT_TRUE(window().MenuAction(IDM_SLOW)->isEnabled());
+
+  // The first explosion frame reaches the screen one tick later, doubled to the playfield.
+  Ticks(1);
+  const QImage strip(QStringLiteral(":/pictures/BOOMANIM.png"));
+  const QImage first = strip.copy(0, 0, 160, 160).convertToFormat(QImage::Format_RGB32);
+  for (const QPoint at : {QPoint(0, 0), QPoint(161, 97), QPoint(319, 319)}) {
+    EXPECT_EQ(window().client().playfield().at(at.x(), at.y()),
+              first.pixel(at.x() / 2, at.y() / 2));
+  }
+
+  std::vector<std::string> rows;
+  script.Then([](QWidget& modal) {
+    EXPECT_EQ(modal.windowTitle(), "High Score!");
+    testing::TypeText(QApplication::focusWidget(), QStringLiteral("Ada"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  ReadHighScores(rows);
+  Ticks(13);
+  EXPECT_FALSE(script.done()) << "the explosion ended a tick early";
+  Ticks(1);
+  EXPECT_TRUE(script.done());
+  EXPECT_EQ(Status(), "Stopped");
+  EXPECT_EQ(Score(), "Score: 11");
+  EXPECT_EQ(rows, (std::vector<std::string>{"Ada 11 1", " 0 0", " 0 0", " 0 0", " 0 0"}));
+  const QImage last = strip.copy(0, 1120, 160, 160).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(window().client().playfield().at(200, 200), last.pixel(100, 100));
+}
+
+TEST_F(ProgramTest, F4AndYesEndsTheProgramWithTheSettingsWritten) {
+  Start();
+  window().SetQuitHandler([] { QCoreApplication::exit(0); });
+  Choose(IDM_SOUND);
+  script.Then([](QWidget& box) {
+    Release(Qt::Key_F4);
+    static_cast<QMessageBox&>(box).button(QMessageBox::Yes)->click();
+  });
+  QTimer::singleShot(0, [] { Press(Qt::Key_F4); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(window().destroyed());
+  EXPECT_FALSE(window().isVisible());
+  std::ifstream file(SettingsFile());
+  ASSERT_TRUE(file) << SettingsFile();
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]"), std::string::npos);
+  EXPECT_NE(text.find("\"Sound\"=hex:01,00,00,00"), std::string::npos);
+  EXPECT_NE(text.find("\"FifthGame\"=hex:"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AStoredTableIsShownAndClearingItEmptiesEveryRow) {
+  std::filesystem::create_directories(SettingsFile().parent_path());
+  std::ofstream(SettingsFile()) << "REGEDIT4\r\n\r\n"
+                                   "[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]\r\n"
+                                   "\"FirstGame\"=hex:41,64,e9,00,00,00,00,00,00,00,00,00,00,00,00,"
+                                   "00,00,00,00,00,b6,03,00,00,\\\r\n  02,00,00,00\r\n"
+                                   "\"SecondGame\"=hex:42,65,6e,00,00,00,00,00,00,00,00,00,00,00,"
+                                   "00,00,00,00,00,00,ff,ff,ff,ff,03,00,00,00\r\n";
+  Start();
+  std::vector<std::string> rows;
+  ReadHighScores(rows);
+  Choose(IDM_HIGHSCORES);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Ad\u00e9 950 2", "Ben 4294967295 3", " 0 0", " 0 0",
+                                            " 0 0"}));
+
+  script.Answer(QMessageBox::Yes);
+  Choose(IDM_CLEARSCORES);
+  EXPECT_EQ(script.seen().back(),
+            "Are you sure? | Are you sure you want to\nclear the High Scores");
+  ReadHighScores(rows);
+  Choose(IDM_HIGHSCORES);
+  EXPECT_EQ(rows, std::vector<std::string>(5, " 0 0"));
+}
+
+TEST_F(ProgramTest, DialogsOpenAtTheirPlaceFromTheClientAreasCorner) {
+  Start();
+  script.Then([this](QWidget& modal) {
+    auto& dialog = dynamic_cast<QtDialog&>(modal);
+    const QPoint corner = window().client().mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(dialog.pos(), corner + ToPixels(dialog.units(), 8, 9));
+    // The key picture has grown to its own size and shows the program's picture.
+    dialog.close();
+  });
+  Choose(IDM_ABOUT);
+  script.Then([](QWidget& modal) {
+    auto& dialog = dynamic_cast<QtDialog&>(modal);
+    EXPECT_EQ(dialog.Item(1001)->size(), QSize(200, 150));
+    dialog.close();
+  });
+  Choose(IDM_HOWTO);
+  EXPECT_TRUE(script.done());
+}
+
+// No pictures at all: the sprite set cannot be made.
+class NoPictures : public ResourcePort {
+ public:
+  std::optional<Bitmap> LoadBitmap(std::string_view) override { return std::nullopt; }
+};
+
+TEST_F(ProgramTest, AStartWithoutPicturesSaysNoWindowAndWritesNoSettings) {
+  NoPictures none;
+  FileRegistry fileRegistry(DefaultRegistryPathFromEnvironment());
+  Program failing(audio, fileRegistry, none);
+  script.Answer(QMessageBox::Ok);
+  EXPECT_FALSE(failing.Start());
+  EXPECT_EQ(script.seen(), std::vector<std::string>{"Oh Oh... | No Window"});
+  EXPECT_FALSE(failing.window().isVisible());
+  EXPECT_FALSE(failing.window().timer().isActive());
+  EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+}
+
+}  // namespace
+}  // namespace dravik
