@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "game/world.h"
-#include "platform/canvas_port.h"
-#include "platform/main_window_port.h"
+#include "platform/headless/quiet_ports.h"
 #include "platform/resource_port.h"
 #include "render/frame.h"
 #include "render/sprite_set.h"
@@ -36,39 +35,10 @@ class MemoryPictures : public ResourcePort {
   std::map<std::string, Bitmap> pictures_;
 };
 
-class MemoryCanvas : public CanvasPort {
- public:
-  Bitmap window{320, 320};
-  Bitmap& GetDC() override { return window; }
-  void ReleaseDC() override {}
-  Bitmap& BeginPaint() override { return window; }
-  void EndPaint() override {}
-  void DrawEdge(const Rect&, EdgeKind) override {}
-  std::optional<Bitmap> CreateCompatibleBitmap(int width, int height) override {
-    return Bitmap(width, height);
-  }
-};
-
-class NoWindow : public MainWindowPort {
- public:
-  void CreatePane(Pane, std::string_view) override {}
-  bool StartTimer() override { return true; }
-  void StopTimer() override {}
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
-  void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
-  void RunDialog(std::string_view, DialogProcedure) override {}
-  void EnableMenuItem(int, bool) override {}
-  void CheckMenuItem(int, bool) override {}
-  void SetPaneText(Pane, std::string_view) override {}
-  void PostCommand(int) override {}
-  void SendCommand(int) override {}
-  void DestroyMainWindow() override {}
-};
-
 void BM_DrawFrame(benchmark::State& state) {
   MemoryPictures pictures;
-  MemoryCanvas canvas;
-  NoWindow window;
+  QuietCanvas canvas;
+  QuietWindow window;
   SpriteSet set;
   if (!CreateSpriteSet(set, 0, canvas, pictures, window)) {
     state.SkipWithError("the sprite set could not be made");

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/headless/quiet_ports.h"
 #include "render/crash_animation.h"
 #include "render/frame.h"
 #include "tests/render/coded_pictures.h"
@@ -31,29 +32,10 @@ void operator delete(void* p, std::size_t) noexcept {
 namespace dravik::test {
 namespace {
 
-// A canvas that records nothing, so that the count is the drawing code's own.
-class SilentCanvas : public CanvasPort {
- public:
-  Bitmap window{320, 320};
-  Bitmap& GetDC() override { return window; }
-  void ReleaseDC() override {}
-  Bitmap& BeginPaint() override { return window; }
-  void EndPaint() override {}
-  void DrawEdge(const Rect&, EdgeKind) override {}
-  std::optional<Bitmap> CreateCompatibleBitmap(int width, int height) override {
-    return Bitmap(width, height);
-  }
-};
-
-class SilentWindow : public FakeWindow {
- public:
-  void SetPaneText(Pane, std::string_view) override {}
-};
-
 TEST(AllocationTest, FramesPaintsAndTheExplosionAllocateNothing) {
   FakeResources resources = CodedResources();
-  SilentCanvas canvas;
-  SilentWindow window;
+  QuietCanvas canvas;
+  QuietWindow window;
   SpriteSet set;
   ASSERT_TRUE(CreateSpriteSet(set, 0, canvas, resources, window));
   PlacedWorld placed;

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "game/world.h"
-#include "platform/canvas_port.h"
-#include "platform/main_window_port.h"
+#include "platform/headless/quiet_ports.h"
 #include "platform/resource_port.h"
 #include "render/crash_animation.h"
 #include "render/frame.h"
@@ -29,37 +28,6 @@ class FolderPictures : public ResourcePort {
 
  private:
   std::string folder_;
-};
-
-class PictureCanvas : public CanvasPort {
- public:
-  Bitmap window{320, 320};
-  Bitmap& GetDC() override { return window; }
-  void ReleaseDC() override {}
-  Bitmap& BeginPaint() override { return window; }
-  void EndPaint() override {}
-  void DrawEdge(const Rect&, EdgeKind) override {}
-  std::optional<Bitmap> CreateCompatibleBitmap(int width, int height) override {
-    return Bitmap(width, height);
-  }
-};
-
-class QuietWindow : public MainWindowPort {
- public:
-  void CreatePane(Pane, std::string_view) override {}
-  bool StartTimer() override { return true; }
-  void StopTimer() override {}
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
-  void ShowMessage(std::string_view text, std::string_view, MessageIcon) override {
-    std::fprintf(stderr, "render_frames: %.*s\n", static_cast<int>(text.size()), text.data());
-  }
-  void RunDialog(std::string_view, DialogProcedure) override {}
-  void EnableMenuItem(int, bool) override {}
-  void CheckMenuItem(int, bool) override {}
-  void SetPaneText(Pane, std::string_view) override {}
-  void PostCommand(int) override {}
-  void SendCommand(int) override {}
-  void DestroyMainWindow() override {}
 };
 
 // A game some way in: rocks all over, the ship heading up-right with its sweepers behind.
@@ -93,8 +61,11 @@ int Run(const std::string& pictures, const std::string& out) {
   std::error_code error;
   std::filesystem::create_directories(out, error);
   FolderPictures resources(pictures);
-  PictureCanvas canvas;
+  QuietCanvas canvas;
   QuietWindow window;
+  window.onMessage = [](std::string_view text) {
+    std::fprintf(stderr, "render_frames: %.*s\n", static_cast<int>(text.size()), text.data());
+  };
   SpriteSet set;
   if (!CreateSpriteSet(set, 0, canvas, resources, window)) {
     std::fprintf(stderr, "render_frames: the pictures in %s are incomplete\n", pictures.c_str());
