@@ -23,13 +23,38 @@ namespace {
 constexpr int kEditLength = static_cast<int>(std::tuple_size_v<decltype(HighScoreEntry::name)>) - 1;
 // An icon control shows the program's icon at its own size, whatever the template's rectangle.
 constexpr int kIconSize = 32;
+// The height of one line of text, in dialog units.
+constexpr int kLineUnits = 8;
+
+// A text of one line in the template: it never wraps, so a long name shows its beginning.
+bool IsOneLine(const DialogControl& control) {
+  return control.height < 2 * kLineUnits;
+}
 
 QLabel* MakeText(QWidget* parent, const DialogControl& control, Qt::Alignment alignment) {
   auto* label = new QLabel(DecodeText(control.text), parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment | Qt::AlignTop);
-  label->setWordWrap(true);
+  label->setWordWrap(!IsOneLine(control));
   return label;
+}
+
+// The system font may run wider than the one the templates were laid out for; a one-line
+// text of the template then grows to show itself whole, about the side it is aligned to.
+QRect FitOneLineText(const QLabel& label, QRect geometry) {
+  const int needed = label.fontMetrics().horizontalAdvance(label.text());
+  const int extra = needed - geometry.width();
+  if (extra <= 0) {
+    return geometry;
+  }
+  if (label.alignment() & Qt::AlignHCenter) {
+    geometry.adjust(-extra / 2, 0, extra - extra / 2, 0);
+  } else if (label.alignment() & Qt::AlignRight) {
+    geometry.adjust(-extra, 0, 0, 0);
+  } else {
+    geometry.adjust(0, 0, extra, 0);
+  }
+  return geometry;
 }
 
 QLabel* MakeIcon(QWidget* parent, const DialogControl& control) {
@@ -109,6 +134,9 @@ QWidget* QtDialog::AddControl(const DialogControl& control) {
   QRect geometry = ToPixels(units_, control);
   if (control.kind == ControlKind::Icon) {
     geometry.setSize({kIconSize, kIconSize});
+  }
+  if (auto* label = qobject_cast<QLabel*>(widget); label && IsOneLine(control)) {
+    geometry = FitOneLineText(*label, geometry);
   }
   widget->setGeometry(geometry);
   if (TakesFocus(control.kind)) {
