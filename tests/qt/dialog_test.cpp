@@ -173,6 +173,28 @@ TEST_F(DialogTest, ControlsSitWhereTheTemplateSaysInTheDialogFontsUnits) {
   Run("HIGHSCORES");
 }
 
+TEST_F(DialogTest, EveryTextOfTheTemplatesShowsWhole) {
+  for (const DialogTemplate& t : DialogTemplates()) {
+    SCOPED_TRACE(std::string(t.name));
+    script.Then([](QWidget& modal) {
+      for (const QLabel* label : modal.findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) {
+          continue;
+        }
+        SCOPED_TRACE(label->text().toStdString());
+        if (label->wordWrap()) {
+          EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        } else {
+          EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        EXPECT_TRUE(modal.rect().contains(label->geometry())) << "runs off the dialog";
+      }
+      modal.close();
+    });
+    Run(std::string(t.name).c_str());
+  }
+}
+
 TEST_F(DialogTest, ItemTextsAreShownAndReadBackIn8Bits) {
   onInit = [](DialogPort& dialog) {
     dialog.SetItemText(101, "Ad\xe9le \x80");
