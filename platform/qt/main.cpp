@@ -21,12 +21,14 @@ int main(int argc, char** argv) {
     application = std::make_unique<QApplication>(argc, argv);
   }
   QApplication::setApplicationName(QStringLiteral("dravik"));
-  QApplication::setApplicationDisplayName(QStringLiteral("DRAVIK"));
+  // No display name: Qt would add it to every title, and the titles are the program's own.
   QGuiApplication::setDesktopFileName(QStringLiteral("dravik"));
 
   SdlAudio audio;
   FileRegistry registry(DefaultRegistryPathFromEnvironment());
   Program program(audio, registry);
+  // Boxes and dialogs carry the program's icon as well.
+  QApplication::setWindowIcon(program.window().windowIcon());
   if (!program.Start()) {
     return 1;
   }

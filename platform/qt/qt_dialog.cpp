@@ -248,7 +248,8 @@ std::string QtDialog::GetItemText(int itemId, int maxCount) {
 
 void QtDialog::SetItemBitmap(int itemId, const Bitmap& picture) {
   if (auto* button = dynamic_cast<PictureButton*>(Item(itemId))) {
-    button->SetPicture(QPixmap::fromImage(ImageView(picture)));
+    // A deep copy: the view shares the bitmap's pixels, which the caller may free.
+    button->SetPicture(QPixmap::fromImage(ImageView(picture).copy()));
   }
 }
 

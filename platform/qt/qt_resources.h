@@ -21,7 +21,8 @@ class QtResources : public ResourcePort {
 QImage LoadPicture(std::string_view name);
 // A picture in the display's format: 0xffRRGGBB in every pixel.
 Bitmap ToBitmap(const QImage& image);
-// A view of the bitmap's pixels, valid while the bitmap is unchanged in size.
+// A view of the bitmap's pixels, not a copy: it and every QImage or QPixmap made from it
+// without a deep copy read the bitmap's memory, so nothing kept may be made from it.
 QImage ImageView(const Bitmap& bitmap);
 // The same, for drawing into the bitmap.
 QImage WritableImageView(Bitmap& bitmap);
