@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QThread>
 
 #include "modal_script.h"
 #include "platform/command_ids.h"
@@ -94,17 +95,19 @@ TEST_F(MainWindowTest, PanesAreCentredLabelsInsideTheirFrames) {
   EXPECT_EQ(window.PaneLabel(Pane::Status)->textFormat(), Qt::PlainText);
 }
 
-TEST_F(MainWindowTest, TheTimerTicksEvery50MsWithoutCatchingUp) {
+TEST_F(MainWindowTest, TheTimerTicksEvery50MsAndNeverMakesUpForLateTicks) {
   EXPECT_TRUE(window.StartTimer());
   EXPECT_EQ(window.timer().interval(), 50);
   EXPECT_EQ(window.timer().timerType(), Qt::PreciseTimer);
-  QTest::qWait(130);
+  // Busy for six periods: the ticks that fell due meanwhile come as one.
+  QThread::msleep(300);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(events.Only("timer").size(), 1u);
   window.StopTimer();
-  const auto ticks = events.Only("timer").size();
-  EXPECT_GE(ticks, 1u);
-  EXPECT_LE(ticks, 3u);
-  QTest::qWait(70);
-  EXPECT_EQ(events.Only("timer").size(), ticks);
+  QThread::msleep(60);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(events.Only("timer").size(), 1u);
 }
 
 TEST_F(MainWindowTest, KeysReachTheHandlersAsVirtualKeysAndCharacters) {
