@@ -10,7 +10,7 @@
 namespace dravik::testing {
 
 // A rock for a hand-built list: position, velocity and age.
-struct RockSpec {
+struct RockPlacement {
   std::int32_t x = 0;
   std::int32_t y = 0;
   std::int32_t dx = 0;
@@ -19,17 +19,17 @@ struct RockSpec {
 };
 
 // Replaces the world's list with rocks from its own pool, in the given order.
-inline void BuildRocks(GameWorld& world, const std::vector<RockSpec>& specs) {
+inline void BuildRocks(GameWorld& world, const std::vector<RockPlacement>& placements) {
   world.rockPool = RockPool{};
   world.rocks = nullptr;
   tagRock* last = nullptr;
-  for (const RockSpec& spec : specs) {
+  for (const RockPlacement& placement : placements) {
     tagRock* rock = AllocateRock(world.rockPool);
-    rock->x = spec.x;
-    rock->y = spec.y;
-    rock->dx = spec.dx;
-    rock->dy = spec.dy;
-    rock->age = spec.age;
+    rock->x = placement.x;
+    rock->y = placement.y;
+    rock->dx = placement.dx;
+    rock->dy = placement.dy;
+    rock->age = placement.age;
     if (last == nullptr) {
       world.rocks = rock;
     } else {
@@ -37,7 +37,7 @@ inline void BuildRocks(GameWorld& world, const std::vector<RockSpec>& specs) {
     }
     last = rock;
   }
-  world.rockCount = static_cast<std::int32_t>(specs.size());
+  world.rockCount = static_cast<std::int32_t>(placements.size());
 }
 
 inline std::vector<tagRock*> ListRocks(const GameWorld& world) {

@@ -36,7 +36,7 @@ TEST(CreateRock, EntersOnTheBottomEdgeHeadingRightAndDown) {
 TEST(ResetRocks, LeavesOneRockInTheCornerAndDrawsNothing) {
   GameWorld world;
   world.speed = kMediumSpeed;
-  std::vector<testing::RockSpec> many;
+  std::vector<testing::RockPlacement> many;
   for (int i = 0; i < kMaxRocks; ++i) {
     many.push_back({i, 2 * i, -3, 5, i});
   }

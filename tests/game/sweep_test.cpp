@@ -35,12 +35,12 @@ class Sweep : public ::testing::Test {
 
   // touching[i] says whether rock i touches a sweeper; they alternate between the two.
   void Field(const std::vector<bool>& touching) {
-    std::vector<testing::RockSpec> specs;
+    std::vector<testing::RockPlacement> placements;
     for (std::size_t i = 0; i < touching.size(); ++i) {
       const POINT at = !touching[i] ? kAway : (i % 2 == 0 ? kLargeSweeper : kSmallSweeper);
-      specs.push_back({at.x, at.y, 3, 3, static_cast<std::int32_t>(10 * i + 3)});
+      placements.push_back({at.x, at.y, 3, 3, static_cast<std::int32_t>(10 * i + 3)});
     }
-    BuildRocks(world_, specs);
+    BuildRocks(world_, placements);
   }
 
   std::vector<std::int32_t> Ages() const {

@@ -156,7 +156,7 @@ TEST_F(Tick, StartCrashStopsTheGameAndLeavesEverythingElseAsItWas) {
 // reach of both.
 struct SweepThenHitCase {
   std::string name;
-  std::vector<testing::RockSpec> rocks;
+  std::vector<testing::RockPlacement> rocks;
   bool crash;
   int swept;
 };
