@@ -3,21 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/sdl/wave_file.h"
+
 namespace dravik {
 namespace {
 
 constexpr int kRate = 22050;
 constexpr int kFrames = kRate * 15 / 100;
-
-void AppendLittle(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) {
-    bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-  }
-}
-
-void AppendTag(std::vector<std::uint8_t>& bytes, const char (&tag)[5]) {
-  bytes.insert(bytes.end(), tag, tag + 4);
-}
 
 double BeepAt(int frame) {
   const double t = static_cast<double>(frame) / kRate;
@@ -31,27 +23,12 @@ double BeepAt(int frame) {
 }  // namespace
 
 std::vector<std::uint8_t> MakeDefaultSoundWave() {
-  constexpr auto kDataSize = static_cast<std::uint32_t>(kFrames * 2);
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(44 + kDataSize);
-  AppendTag(bytes, "RIFF");
-  AppendLittle(bytes, 36 + kDataSize, 4);
-  AppendTag(bytes, "WAVE");
-  AppendTag(bytes, "fmt ");
-  AppendLittle(bytes, 16, 4);
-  AppendLittle(bytes, 1, 2);  // PCM
-  AppendLittle(bytes, 1, 2);  // mono
-  AppendLittle(bytes, kRate, 4);
-  AppendLittle(bytes, kRate * 2, 4);
-  AppendLittle(bytes, 2, 2);
-  AppendLittle(bytes, 16, 2);
-  AppendTag(bytes, "data");
-  AppendLittle(bytes, kDataSize, 4);
+  std::vector<std::int16_t> samples(kFrames);
   for (int frame = 0; frame < kFrames; ++frame) {
-    const auto sample = static_cast<std::int16_t>(std::lround(BeepAt(frame) * 32767.0));
-    AppendLittle(bytes, static_cast<std::uint16_t>(sample), 2);
+    samples[static_cast<std::size_t>(frame)] =
+        static_cast<std::int16_t>(std::lround(BeepAt(frame) * 32767.0));
   }
-  return bytes;
+  return EncodeWave(samples, kRate);
 }
 
 }  // namespace dravik

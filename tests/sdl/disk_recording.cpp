@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "tools/sounds/wave_file.h"
+#include "platform/sdl/wave_file.h"
 
 namespace dravik {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "tools/sounds/byte_writer.h"
+#include "platform/sdl/byte_writer.h"
 
 namespace dravik {
 namespace {

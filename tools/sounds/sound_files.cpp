@@ -4,7 +4,7 @@
 #include "tools/sounds/midi_file.h"
 #include "tools/sounds/piece.h"
 #include "tools/sounds/sound_effects.h"
-#include "tools/sounds/wave_file.h"
+#include "platform/sdl/wave_file.h"
 
 namespace dravik {
 namespace {

@@ -1,6 +1,6 @@
-#include "tools/sounds/wave_file.h"
+#include "platform/sdl/wave_file.h"
 
-#include "tools/sounds/byte_writer.h"
+#include "platform/sdl/byte_writer.h"
 
 namespace dravik {
 
