@@ -4,44 +4,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <vector>
+
+#include "platform/registry/file_descriptor.h"
 
 namespace dravik {
 
 namespace {
 
 constexpr mode_t kPrivateFolderMode = 0700;
-
-// Closes the descriptor when the scope ends, whatever way it ends.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now, so that a failed close (a late write error) can be seen.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
+// mkstemp puts six letters or digits in place of the X's.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+constexpr int kMostAsideNames = 100;
 
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
   const std::filesystem::path folder = file.parent_path();
   return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+std::string TemporaryPrefixOf(const std::filesystem::path& target) {
+  return "." + target.filename().string();
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -58,20 +45,11 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Some file systems cannot sync a folder and say so with EINVAL; the rename stands there.
-bool SyncFolder(const std::filesystem::path& folder) {
-  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.valid()) {
-    return false;
-  }
-  return ::fsync(fd.get()) == 0 || errno == EINVAL;
-}
-
 // A new file with a name of its own beside the target, readable by the user alone; its
 // descriptor, or -1.
 int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& name) {
   const std::string pattern =
-      (FolderOf(target) / ("." + target.filename().string() + ".XXXXXX")).string();
+      (FolderOf(target) / (TemporaryPrefixOf(target) + std::string(kTemporarySuffix))).string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   // mkstemp makes the file with mode 0600 and O_EXCL, so no other file is ever reused.
@@ -80,33 +58,50 @@ int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::
   return fd;
 }
 
+bool IsOwnRegularFile(const std::filesystem::path& file) {
+  struct stat status {};
+  return ::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         status.st_uid == ::geteuid();
+}
+
+// A save killed between making its temporary and the rename leaves the temporary behind.
+// Only this program's own names in the target's folder are touched, and only plain files
+// of this user.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+  std::error_code error;
+  std::vector<std::filesystem::path> stale;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), error)) {
+    if (IsTemporaryNameOf(target, entry.path().filename().string()) &&
+        IsOwnRegularFile(entry.path())) {
+      stale.push_back(entry.path());
+    }
+  }
+  for (const std::filesystem::path& file : stale) {
+    ::unlink(file.c_str());
+  }
+}
+
+std::string AsideSuffix(std::time_t now) {
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return std::string(".unreadable-") + stamp;
+}
+
 }  // namespace
 
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-FileContents ReadWholeFile(const std::filesystem::path& file) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+// Some file systems cannot sync a folder and say so with EINVAL; the rename stands there.
+bool SyncFolder(const std::filesystem::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.valid()) {
-    const bool missing = errno == ENOENT || errno == ENOTDIR;
-    return {missing ? ReadOutcome::kMissing : ReadOutcome::kFailed, {}};
+    return false;
   }
-  FileContents contents{ReadOutcome::kRead, {}};
-  char buffer[8192];
-  while (true) {
-    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-    if (got == 0) {
-      return contents;
-    }
-    if (got < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return {ReadOutcome::kFailed, {}};
-    }
-    contents.bytes.append(buffer, static_cast<std::size_t>(got));
-  }
+  return ::fsync(fd.get()) == 0 || errno == EINVAL;
 }
 
 bool MakeFolders(const std::filesystem::path& folder) {
@@ -121,12 +116,23 @@ bool MakeFolders(const std::filesystem::path& folder) {
   return ::mkdir(folder.c_str(), kPrivateFolderMode) == 0 || errno == EEXIST;
 }
 
+bool IsTemporaryNameOf(const std::filesystem::path& target, std::string_view name) {
+  const std::string prefix = TemporaryPrefixOf(target) + ".";
+  const std::size_t randomPart = kTemporarySuffix.size() - 1;
+  if (name.size() != prefix.size() + randomPart || !name.starts_with(prefix)) {
+    return false;
+  }
+  return std::ranges::all_of(name.substr(prefix.size()),
+                             [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                           const RenameStep& rename) {
+                           const SaveSteps& steps) {
   const std::filesystem::path folder = FolderOf(target);
   if (!MakeFolders(folder)) {
     return false;
   }
+  RemoveStaleTemporaries(target);
   std::filesystem::path temporary;
   FileDescriptor fd(CreateTemporaryBeside(target, temporary));
   if (!fd.valid()) {
@@ -134,11 +140,31 @@ bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view
   }
   const bool written = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   const bool closed = fd.Close();
-  if (!written || !closed || !rename(temporary, target)) {
+  if (!written || !closed || !steps.rename(temporary, target)) {
     ::unlink(temporary.c_str());
     return false;
   }
-  return SyncFolder(folder);
+  // The new file is in place whatever the folder's sync says: reporting a failure now would
+  // only make the caller save the same bytes again.
+  steps.syncFolder(folder);
+  return true;
+}
+
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& target,
+                                               std::time_t now) {
+  const std::string base = target.string() + AsideSuffix(now);
+  for (int attempt = 1; attempt <= kMostAsideNames; ++attempt) {
+    const std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+    // A second name for the same file: link(2) never replaces a file already there, and the
+    // old file stays at the target should the save that follows fail.
+    if (::link(target.c_str(), aside.c_str()) == 0) {
+      return aside;
+    }
+    if (errno != EEXIST) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace dravik

@@ -1,38 +1,47 @@
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <functional>
-#include <string>
+#include <optional>
 #include <string_view>
 
 namespace dravik {
 
-// The step that puts the finished temporary file in the target's place; true when done.
-// Tests replace it to stand for a save cut off before the rename.
-using RenameStep =
-    std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)>;
-
 // rename(2): atomic on one file system, so a reader sees the old file or the new, whole.
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
-enum class ReadOutcome { kRead, kMissing, kFailed };
+// fsync(2) of a folder, so that a rename in it lasts through a crash of the machine.
+bool SyncFolder(const std::filesystem::path& folder);
 
-struct FileContents {
-  ReadOutcome outcome = ReadOutcome::kMissing;
-  std::string bytes;
+// The steps of a save that can fail on their own once the new file is written; tests
+// replace them to stand for a save cut off or a failing disk.
+struct SaveSteps {
+  // Puts the finished temporary file in the target's place; true when done.
+  std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)> rename =
+      RenameFile;
+  std::function<bool(const std::filesystem::path& folder)> syncFolder = SyncFolder;
 };
-
-// The whole file; kMissing when there is no file at the path (nothing to lose by writing
-// one), kFailed when there is one that could not be read.
-FileContents ReadWholeFile(const std::filesystem::path& file);
 
 // Makes the folder and any missing folder above it, each private to the user (0700).
 bool MakeFolders(const std::filesystem::path& folder);
 
 // Replaces the target with these bytes so that the old file stays whole unless the new one
 // is complete: write a private temporary file beside the target, sync it, rename it over
-// the target, sync the folder. On failure the temporary is removed and false returned.
+// the target, sync the folder. True once the target holds the new bytes, even if the folder
+// could not be synced (the rename then stands, only not yet on the disk). On failure the
+// temporary is removed and the target is as it was. Temporaries that an earlier save left
+// behind, cut off before its rename, are removed first.
 bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                           const RenameStep& rename);
+                           const SaveSteps& steps = {});
+
+// True for the name of a temporary that ReplaceFileAtomically makes beside this target.
+bool IsTemporaryNameOf(const std::filesystem::path& target, std::string_view name);
+
+// Keeps the file under a new name beside it, target.unreadable-YYYYMMDD-HHMMSS (from the
+// given time, with -2, -3... when that name is taken), and returns that name. The file
+// stays at the target too, until a save replaces it.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& target,
+                                               std::time_t now);
 
 }  // namespace dravik

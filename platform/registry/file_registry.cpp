@@ -1,6 +1,10 @@
 #include "platform/registry/file_registry.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <ctime>
+#include <iostream>
 #include <utility>
 
 #include "platform/registry/regedit_format.h"
@@ -10,11 +14,18 @@ namespace dravik {
 namespace {
 
 constexpr std::string_view kLocalMachineName = "HKEY_LOCAL_MACHINE";
+constexpr std::string_view kLeftAlone =
+    "; the game starts with its defaults and leaves it as it is";
 
 }  // namespace
 
-FileRegistry::FileRegistry(std::optional<std::filesystem::path> file, RenameStep rename)
-    : file_(std::move(file)), rename_(std::move(rename)) {}
+void ReportOnStandardError(const std::string& message) {
+  std::cerr << "dravik: " << message << '\n';
+}
+
+FileRegistry::FileRegistry(std::optional<std::filesystem::path> file, SaveSteps steps,
+                           SettingsReport report)
+    : file_(std::move(file)), steps_(std::move(steps)), report_(std::move(report)) {}
 
 FileRegistry::~FileRegistry() {
   Flush();
@@ -97,7 +108,10 @@ bool FileRegistry::Flush() {
     return false;
   }
   try {
-    if (!ReplaceFileAtomically(*file_, WriteRegedit(document_), rename_)) {
+    if (keepAside_ && !KeepUnreadableFileAside()) {
+      return false;
+    }
+    if (!ReplaceFileAtomically(target_, WriteRegedit(document_), steps_)) {
       return false;
     }
   } catch (...) {
@@ -111,14 +125,55 @@ bool FileRegistry::Load() {
   if (!loaded_) {
     loaded_ = true;
     if (file_) {
-      FileContents contents = ReadWholeFile(*file_);
-      document_ = ParseRegedit(contents.bytes);
-      // A file that is there but cannot be read is never written over: its scores would be
-      // lost for the defaults of this run.
-      usable_ = contents.outcome != ReadOutcome::kFailed;
+      try {
+        TakeContents(ReadSettingsFile(*file_));
+      } catch (const std::bad_alloc&) {
+        usable_ = false;
+        document_ = {};
+        report_(file_->string() + " is too large to read" + std::string(kLeftAlone));
+      }
     }
   }
   return usable_;
+}
+
+// A file that is there but cannot be read is never written over: its scores would be lost
+// for the defaults of this run.
+void FileRegistry::TakeContents(FileContents contents) {
+  target_ = std::move(contents.target);
+  if (contents.outcome == ReadOutcome::kFailed) {
+    report_(target_.string() + " " + contents.problem + std::string(kLeftAlone));
+    return;
+  }
+  ParsedRegedit parsed = ReadRegedit(contents.bytes);
+  if (parsed.reading == RegeditReading::kTooLarge) {
+    report_(target_.string() + " holds far more keys than settings ever do" +
+            std::string(kLeftAlone));
+    return;
+  }
+  usable_ = true;
+  keepAside_ = parsed.reading == RegeditReading::kUnrecognised;
+  document_ = std::move(parsed.document);
+}
+
+// Before a new file takes the place of one the game could make nothing of, the old one gets
+// a name of its own: whatever it held is still there for the player.
+bool FileRegistry::KeepUnreadableFileAside() {
+  struct stat status {};
+  if (::lstat(target_.c_str(), &status) != 0) {
+    keepAside_ = false;  // gone since it was read: nothing left to keep
+    return true;
+  }
+  const std::optional<std::filesystem::path> aside = KeepAside(target_, std::time(nullptr));
+  if (!aside) {
+    report_(target_.string() +
+            " holds nothing the game can read and cannot be kept under another name; the "
+            "settings of this run are not saved");
+    return false;
+  }
+  report_(target_.string() + " held nothing the game could read; it is kept as " + aside->string());
+  keepAside_ = false;
+  return true;
 }
 
 std::optional<std::string> FileRegistry::PathOf(RegistryKey key) {

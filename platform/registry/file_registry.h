@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,17 +9,30 @@
 
 #include "platform/registry/atomic_file.h"
 #include "platform/registry/regedit_document.h"
+#include "platform/registry/settings_file_reading.h"
 #include "platform/registry_port.h"
 
 namespace dravik {
 
+// Tells the player, once, about a settings file that was not taken as it stood.
+using SettingsReport = std::function<void(const std::string& message)>;
+
+// Writes the message to standard error, after the program's name.
+void ReportOnStandardError(const std::string& message);
+
 // The registry kept in one REGEDIT4 text file. The file is read when the first key is
 // opened or created, once; changes are held in memory and the whole file is written again
 // when a handle of a changed key is closed, on Flush, and on destruction.
+//
+// Nothing that stands at the path can stop the game or be lost: what is not a regular file
+// of at most 16 MiB (or a link to one of the player's own) is left alone and every open
+// fails, so the game keeps its defaults; a file with nothing in it that can be read is kept
+// under another name before the first save writes a new one. Either is reported once.
 class FileRegistry final : public RegistryPort {
  public:
   // Without a file every open and create fails: nothing is read and nothing is kept.
-  explicit FileRegistry(std::optional<std::filesystem::path> file, RenameStep rename = RenameFile);
+  explicit FileRegistry(std::optional<std::filesystem::path> file, SaveSteps steps = {},
+                        SettingsReport report = ReportOnStandardError);
   ~FileRegistry() override;
   FileRegistry(const FileRegistry&) = delete;
   FileRegistry& operator=(const FileRegistry&) = delete;
@@ -37,6 +51,8 @@ class FileRegistry final : public RegistryPort {
 
  private:
   bool Load();
+  void TakeContents(FileContents contents);
+  bool KeepUnreadableFileAside();
   std::optional<std::string> PathOf(RegistryKey key);
   std::optional<std::string> SubkeyPath(RegistryKey parent, std::string_view subkey);
   RegistryKey AddHandle(std::string path);
@@ -44,9 +60,12 @@ class FileRegistry final : public RegistryPort {
   bool IsChanged(std::string_view path) const;
 
   std::optional<std::filesystem::path> file_;
-  RenameStep rename_;
+  std::filesystem::path target_;  // where a save goes: the file, or the file its link leads to
+  SaveSteps steps_;
+  SettingsReport report_;
   bool loaded_ = false;
-  bool usable_ = false;  // there is a file, and whatever stood there was read
+  bool usable_ = false;     // there is a file, and whatever stood there was read
+  bool keepAside_ = false;  // what stood there could not be read at all: keep it before saving
   RegeditDocument document_;
   std::vector<std::string> changedKeys_;        // paths of keys changed since the last write
   std::map<RegistryKey, std::string> handles_;  // open handle -> full path of its key

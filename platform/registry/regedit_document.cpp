@@ -1,6 +1,7 @@
 #include "platform/registry/regedit_document.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace dravik {
 
@@ -20,6 +21,22 @@ std::string_view ParentPath(std::string_view path) {
   return cut == std::string_view::npos ? std::string_view() : path.substr(0, cut);
 }
 
+// The spelling under which a name is indexed: names that compare equal fold alike.
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  std::ranges::transform(folded, folded.begin(), FoldCase);
+  return folded;
+}
+
+void AppendKey(RegeditDocument& document, std::string_view path) {
+  document.keyIndex.emplace(Folded(path), document.keys.size());
+  if (const std::string_view parent = ParentPath(path); !parent.empty()) {
+    document.parentPaths.insert(Folded(parent));
+  }
+  document.pathBytes += path.size();
+  document.keys.push_back(RegeditKey{std::string(path), {}, {}});
+}
+
 }  // namespace
 
 bool EqualNames(std::string_view a, std::string_view b) {
@@ -36,7 +53,7 @@ bool IsValidKeyName(std::string_view name) {
 }
 
 bool IsValidKeyPath(std::string_view path) {
-  while (true) {
+  for (std::size_t depth = 0; depth <= kMaxKeyDepth; ++depth) {
     const std::size_t cut = path.find(kKeySeparator);
     if (!IsValidKeyName(path.substr(0, cut))) {
       return false;
@@ -46,12 +63,12 @@ bool IsValidKeyPath(std::string_view path) {
     }
     path.remove_prefix(cut + 1);
   }
+  return false;
 }
 
 RegeditKey* FindKey(RegeditDocument& document, std::string_view path) {
-  auto found = std::ranges::find_if(
-      document.keys, [&](const RegeditKey& key) { return EqualNames(key.path, path); });
-  return found == document.keys.end() ? nullptr : &*found;
+  const auto found = document.keyIndex.find(Folded(path));
+  return found == document.keyIndex.end() ? nullptr : &document.keys[found->second];
 }
 
 const RegeditKey* FindKey(const RegeditDocument& document, std::string_view path) {
@@ -62,34 +79,34 @@ RegeditKey& AddKey(RegeditDocument& document, std::string_view path) {
   if (RegeditKey* existing = FindKey(document, path)) {
     return *existing;
   }
-  const std::string_view parent = ParentPath(path);
-  if (!parent.empty()) {
-    AddKey(document, parent);
+  // The missing levels from the bottom up, then made from the top down, so that every
+  // parent comes before its children.
+  std::vector<std::string_view> missing{path};
+  for (std::string_view parent = ParentPath(path); !parent.empty() && !FindKey(document, parent);
+       parent = ParentPath(parent)) {
+    missing.push_back(parent);
   }
-  document.keys.push_back(RegeditKey{std::string(path), {}});
+  for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+    AppendKey(document, *level);
+  }
   return document.keys.back();
 }
 
 bool HasSubkeys(const RegeditDocument& document, const RegeditKey& key) {
-  return std::ranges::any_of(document.keys, [&](const RegeditKey& other) {
-    return other.path.size() > key.path.size() && other.path[key.path.size()] == kKeySeparator &&
-           EqualNames(std::string_view(other.path).substr(0, key.path.size()), key.path);
-  });
+  return document.parentPaths.contains(Folded(key.path));
 }
 
 const RegeditValue* FindValue(const RegeditKey& key, std::string_view name) {
-  auto found = std::ranges::find_if(
-      key.values, [&](const RegeditValue& value) { return EqualNames(value.name, name); });
-  return found == key.values.end() ? nullptr : &*found;
+  const auto found = key.valueIndex.find(Folded(name));
+  return found == key.valueIndex.end() ? nullptr : &key.values[found->second];
 }
 
 void PutValue(RegeditKey& key, std::string_view name, std::span<const std::uint8_t> data) {
-  auto found = std::ranges::find_if(
-      key.values, [&](const RegeditValue& value) { return EqualNames(value.name, name); });
-  if (found != key.values.end()) {
-    found->data.assign(data.begin(), data.end());
-  } else {
+  const auto [place, added] = key.valueIndex.emplace(Folded(name), key.values.size());
+  if (added) {
     key.values.push_back(RegeditValue{std::string(name), {data.begin(), data.end()}});
+  } else {
+    key.values[place->second].data.assign(data.begin(), data.end());
   }
 }
 

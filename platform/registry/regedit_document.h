@@ -4,9 +4,15 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace dravik {
+
+// Where each name sits in a list, by its case-folded spelling, so that a file of many keys
+// or values is read in linear time.
+using NameIndex = std::unordered_map<std::string, std::size_t>;
 
 // One binary value of a key. The name keeps the spelling it was first given.
 struct RegeditValue {
@@ -20,14 +26,22 @@ struct RegeditValue {
 struct RegeditKey {
   std::string path;
   std::vector<RegeditValue> values;  // in the order read or made
+  NameIndex valueIndex;              // kept by PutValue
 
   bool operator==(const RegeditKey&) const = default;
 };
 
 // Every key of the settings file, in the order read or made, each parent before its children.
+// Keys and values are added through AddKey and PutValue, which keep the indexes.
 struct RegeditDocument {
   std::vector<RegeditKey> keys;
+  NameIndex keyIndex;
+  std::unordered_set<std::string> parentPaths;  // folded path of every key with a key below it
+  std::size_t pathBytes = 0;  // the length of all paths, to bound what a file can cost
 };
+
+// As deep as the platform's registry lets a key lie below its root.
+inline constexpr std::size_t kMaxKeyDepth = 512;
 
 inline constexpr char kKeySeparator = '\\';
 
@@ -39,7 +53,7 @@ bool EqualNames(std::string_view a, std::string_view b);
 bool IsValidValueName(std::string_view name);
 bool IsValidKeyName(std::string_view name);
 
-// A full path: a root name and the names below it, each a valid key name.
+// A full path: a root name and at most kMaxKeyDepth names below it, each a valid key name.
 bool IsValidKeyPath(std::string_view path);
 
 RegeditKey* FindKey(RegeditDocument& document, std::string_view path);

@@ -4,12 +4,16 @@
 #include <optional>
 #include <vector>
 
+#include "platform/registry/utf16_text.h"
+
 namespace dravik {
 
 namespace {
 
 constexpr std::string_view kHeader = "REGEDIT4";
+constexpr std::string_view kVersion5Header = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeByteOrderMark = "\xFF\xFE";
 constexpr std::string_view kBlanks = " \t";
 constexpr char kHexDigits[] = "0123456789abcdef";
 // The registry editor breaks a binary value once its line has reached this many
@@ -40,6 +44,22 @@ std::optional<int> HexDigitValue(char c) {
     return c - 'A' + 10;
   }
   return std::nullopt;
+}
+
+// Version 5 exports are UTF-16LE; the rest of the reader works on 8-bit text.
+std::string TextOf(std::string_view bytes) {
+  if (bytes.starts_with(kUtf16LeByteOrderMark)) {
+    return Utf16LeToUtf8(bytes.substr(kUtf16LeByteOrderMark.size()));
+  }
+  return std::string(bytes);
+}
+
+bool IsHeader(std::string_view line) {
+  return EqualNames(line, kHeader) || EqualNames(line, kVersion5Header);
+}
+
+bool IsOverBounds(const RegeditDocument& document) {
+  return document.keys.size() > kMaxRegeditKeys || document.pathBytes > kMaxRegeditPathBytes;
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -194,14 +214,23 @@ void AppendValue(std::string& out, const RegeditValue& value) {
 
 }  // namespace
 
-RegeditDocument ParseRegedit(std::string_view text) {
-  RegeditDocument document;
+ParsedRegedit ReadRegedit(std::string_view bytes) {
+  const std::string text = TextOf(bytes);
+  ParsedRegedit parsed;
+  RegeditDocument& document = parsed.document;
+  bool recognised = false;
+  bool blank = true;
   std::optional<std::size_t> currentKey;
   const std::vector<std::string_view> lines = SplitLines(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string_view line = Trim(lines[i]);
+    blank = blank && line.empty();
     if (line.starts_with('[')) {
       currentKey = ReadKeyHeader(line, document);
+      recognised = recognised || currentKey.has_value();
+      if (IsOverBounds(document)) {
+        return {RegeditReading::kTooLarge, {}};
+      }
     } else if (line.starts_with('"') || line.starts_with('@')) {
       std::string entry(line);
       bool complete = true;
@@ -215,10 +244,19 @@ RegeditDocument ParseRegedit(std::string_view text) {
       if (complete && currentKey) {
         ReadValue(entry, document.keys[*currentKey]);
       }
+    } else {
+      // Anything else (blank lines, comments, lines of no known form) is skipped.
+      recognised = recognised || IsHeader(line);
     }
-    // Anything else (the header, blank lines, comments, lines of no known form) is skipped.
   }
-  return document;
+  if (!recognised && !blank) {
+    return {RegeditReading::kUnrecognised, {}};
+  }
+  return parsed;
+}
+
+RegeditDocument ParseRegedit(std::string_view bytes) {
+  return ReadRegedit(bytes).document;
 }
 
 std::string WriteRegedit(const RegeditDocument& document) {

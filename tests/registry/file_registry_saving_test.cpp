@@ -217,10 +217,10 @@ TEST_F(FileRegistrySaving, ChangesReachTheFileOnCloseFlushOrDestruction) {
 TEST_F(FileRegistrySaving, AnInterruptedSaveLeavesTheOldFileWholeAndNoTemporary) {
   WriteText(file_, kOldFile);
   bool renameWorks = false;
-  FileRegistry registry(file_,
-                        [&](const std::filesystem::path& from, const std::filesystem::path& to) {
+  FileRegistry registry(file_, SaveSteps{.rename = [&](const std::filesystem::path& from,
+                                                       const std::filesystem::path& to) {
                           return renameWorks && RenameFile(from, to);
-                        });
+                        }});
   const std::optional<SettingsKey> key = CreateSettingsKey(registry);
   ASSERT_TRUE(key);
   ASSERT_TRUE(registry.SetValue(key->dravik, "Music", Switch{0, 0, 0, 0}));
