@@ -7,60 +7,19 @@
 #include <vector>
 
 #include "platform/registry/file_registry.h"
+#include "settings_key.h"
 #include "temp_folder.h"
 
 namespace dravik {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Entry = std::array<std::uint8_t, 28>;
-using Switch = std::array<std::uint8_t, 4>;
-
-constexpr std::array<const char*, 5> kEntryNames = {"FirstGame", "SecondGame", "ThirdGame",
-                                                    "FourthGame", "FifthGame"};
-
 const std::string kOldFile =
     "REGEDIT4\n"
     "\n"
     "[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]\n"
     "\"Music\"=hex:01,00,00,00\n"
     "\n";
-
-// The settings key opened one level at a time, as the settings store does it.
-struct SettingsKey {
-  RegistryKey software;
-  RegistryKey tamberlyn;
-  RegistryKey dravik;
-};
-
-std::optional<SettingsKey> CreateSettingsKey(RegistryPort& registry) {
-  const auto software = registry.CreateKey(kLocalMachine, "Software");
-  const auto tamberlyn = software ? registry.CreateKey(*software, "Tamberlyn") : std::nullopt;
-  const auto dravik = tamberlyn ? registry.CreateKey(*tamberlyn, "DRAVIK2") : std::nullopt;
-  if (!dravik) {
-    return std::nullopt;
-  }
-  return SettingsKey{*software, *tamberlyn, *dravik};
-}
-
-void CloseSettingsKey(RegistryPort& registry, const SettingsKey& key) {
-  registry.CloseKey(key.dravik);
-  registry.CloseKey(key.tamberlyn);
-  registry.CloseKey(key.software);
-}
-
-// An entry whose name is followed by leftovers of a longer, older one.
-Entry MakeEntry(std::string_view nameBytes, std::int32_t score, std::int32_t level) {
-  Entry entry{};
-  std::copy(nameBytes.begin(), nameBytes.end(), entry.begin());
-  for (int i = 0; i < 4; ++i) {
-    entry[20 + static_cast<std::size_t>(i)] =
-        static_cast<std::uint8_t>(static_cast<std::uint32_t>(score) >> (8 * i));
-    entry[24 + static_cast<std::size_t>(i)] =
-        static_cast<std::uint8_t>(static_cast<std::uint32_t>(level) >> (8 * i));
-  }
-  return entry;
-}
 
 class FileRegistrySaving : public TempFolderTest {};
 

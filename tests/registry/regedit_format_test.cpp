@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/registry/utf16_text.h"
+
 namespace dravik {
 namespace {
 
@@ -82,6 +84,94 @@ TEST(RegeditWriting, ReadsBackEverythingItWrites) {
 
   const RegeditDocument reread = ParseRegedit(WriteRegedit(document));
   EXPECT_EQ(reread.keys, document.keys);
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+std::string Repeated(std::string_view text, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) {
+    out += text;
+  }
+  return out;
+}
+
+// Key headers each 512 levels deep under a root of their own: every line adds 512 keys.
+std::string DeepKeys(std::size_t lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines; ++i) {
+    text += "[R" + std::to_string(i) + Repeated("\\A", kMaxKeyDepth) + "]\n";
+  }
+  return text;
+}
+
+// Whether a file counts as an export at all decides whether a save may replace it as it is.
+TEST(RegeditReadingWhole, TellsAnExportFromAnythingElse) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    RegeditReading reading;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", RegeditReading::kRead},
+      {"blank lines", " \n\t\r\n", RegeditReading::kRead},
+      {"only the header", "REGEDIT4\n", RegeditReading::kRead},
+      {"only the version 5 header, in UTF-16",
+       "\xFF\xFEW\0i\0n\0d\0o\0w\0s\0 \0R\0e\0g\0i\0s\0t\0r\0y\0 \0E\0d\0i\0t\0o\0r\0 \0"
+       "V\0e\0r\0s\0i\0o\0n\0 \0\x35\0.\0\x30\0\x30\0"s,
+       RegeditReading::kRead},
+      {"a key and no header", "[HKEY_CURRENT_USER\\X]\n", RegeditReading::kRead},
+      {"only a comment", "; nothing here\n", RegeditReading::kUnrecognised},
+      {"binary bytes", "\x7f\x45LF\x02\x01\x01\0\0\0"s, RegeditReading::kUnrecognised},
+      {"UTF-16 without its byte order mark", "R\0E\0G\0E\0D\0I\0T\0\x34\0"s,
+       RegeditReading::kUnrecognised},
+      {"a key 513 levels deep", "[R" + Repeated("\\A", kMaxKeyDepth + 1) + "]\n",
+       RegeditReading::kUnrecognised},
+      {"a key 100000 levels deep", "[R" + Repeated("\\A", 100000) + "]\n",
+       RegeditReading::kUnrecognised},
+      {"keys 512 levels deep", DeepKeys(3), RegeditReading::kRead},
+      {"more deep keys than a file may cost", DeepKeys(300), RegeditReading::kTooLarge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ParsedRegedit parsed = ReadRegedit(c.bytes);
+    EXPECT_EQ(parsed.reading, c.reading);
+    if (parsed.reading != RegeditReading::kRead) {
+      EXPECT_TRUE(parsed.document.keys.empty());
+    }
+  }
+}
+
+TEST(RegeditReadingWhole, ReadsVersion5TextAsUtf8) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::string utf16le;
+    std::string utf8;
+  };
+  const std::vector<Case> cases = {
+      {"ASCII", "A\0z\0"s, "Az"},
+      {"two-byte character", "\xE9\0"s, "\xC3\xA9"},
+      {"three-byte character", "\xAC\x20"s, "\xE2\x82\xAC"},
+      {"surrogate pair", "\x3D\xD8\x00\xDE"s, "\xF0\x9F\x98\x80"},
+      {"high surrogate alone",
+       "\x3D\xD8"
+       "A\0"s,
+       "\xEF\xBF\xBD"
+       "A"},
+      {"low surrogate alone", "\x00\xDE"s, "\xEF\xBF\xBD"},
+      {"odd last byte", "A\0B"s, "A"},
+      {"NUL", "\0\0"s, "\0"s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Utf16LeToUtf8(c.utf16le), c.utf8);
+  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ class TempFolderTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
+ public:
   static void WriteText(const std::filesystem::path& file, std::string_view text) {
     std::ofstream(file, std::ios::binary).write(text.data(), static_cast<long>(text.size()));
   }
@@ -34,6 +35,7 @@ class TempFolderTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+ protected:
   std::filesystem::path folder_;
   std::filesystem::path file_;
 };

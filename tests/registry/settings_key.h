@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/registry_port.h"
+
+namespace dravik {
+
+// The settings key and its values as the settings store makes them.
+using Entry = std::array<std::uint8_t, 28>;
+using Switch = std::array<std::uint8_t, 4>;
+
+inline constexpr std::array<const char*, 5> kEntryNames = {"FirstGame", "SecondGame", "ThirdGame",
+                                                           "FourthGame", "FifthGame"};
+
+// The settings key opened one level at a time, as the settings store does it.
+struct SettingsKey {
+  RegistryKey software;
+  RegistryKey tamberlyn;
+  RegistryKey dravik;
+};
+
+inline std::optional<SettingsKey> CreateSettingsKey(RegistryPort& registry) {
+  const auto software = registry.CreateKey(kLocalMachine, "Software");
+  const auto tamberlyn = software ? registry.CreateKey(*software, "Tamberlyn") : std::nullopt;
+  const auto dravik = tamberlyn ? registry.CreateKey(*tamberlyn, "DRAVIK2") : std::nullopt;
+  if (!dravik) {
+    return std::nullopt;
+  }
+  return SettingsKey{*software, *tamberlyn, *dravik};
+}
+
+inline void CloseSettingsKey(RegistryPort& registry, const SettingsKey& key) {
+  registry.CloseKey(key.dravik);
+  registry.CloseKey(key.tamberlyn);
+  registry.CloseKey(key.software);
+}
+
+// An entry whose name is followed by leftovers of a longer, older one.
+inline Entry MakeEntry(std::string_view nameBytes, std::int32_t score, std::int32_t level) {
+  Entry entry{};
+  std::copy(nameBytes.begin(), nameBytes.end(), entry.begin());
+  for (int i = 0; i < 4; ++i) {
+    entry[20 + static_cast<std::size_t>(i)] =
+        static_cast<std::uint8_t>(static_cast<std::uint32_t>(score) >> (8 * i));
+    entry[24 + static_cast<std::size_t>(i)] =
+        static_cast<std::uint8_t>(static_cast<std::uint32_t>(level) >> (8 * i));
+  }
+  return entry;
+}
+
+}  // namespace dravik
