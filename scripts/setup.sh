@@ -11,6 +11,7 @@ packages=(
   fontconfig fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-14-dev
 )
 
 missing=()
