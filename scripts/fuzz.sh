@@ -29,7 +29,11 @@ for entry in "${fuzzers[@]}"; do
     options+=(-dict="fuzz/$name.dict")
   fi
   echo "fuzz: $name for ${share}s" >&2
-  if ! "$program" "${options[@]}" "build/fuzz/corpus/$name" "$seeds" 2>"build/fuzz/$name.log"; then
+  corpora=("build/fuzz/corpus/$name")
+  if [[ -d $seeds ]]; then
+    corpora+=("$seeds")
+  fi
+  if ! "$program" "${options[@]}" "${corpora[@]}" 2>"build/fuzz/$name.log"; then
     tail -n 60 "build/fuzz/$name.log" >&2
     echo "fuzz: $name failed; the input is in build/fuzz/artifacts/ (run $program FILE to see it again)" >&2
     exit 1

@@ -160,9 +160,15 @@ std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& targ
     if (::link(target.c_str(), aside.c_str()) == 0) {
       return aside;
     }
-    if (errno != EEXIST) {
-      return std::nullopt;
+    if (errno == EEXIST) {
+      continue;
     }
+    // A file system without hard links: the file moves to its new name instead.
+    struct stat taken {};
+    if (::lstat(aside.c_str(), &taken) != 0 && errno == ENOENT && RenameFile(target, aside)) {
+      return aside;
+    }
+    return std::nullopt;
   }
   return std::nullopt;
 }

@@ -40,7 +40,7 @@ bool IsTemporaryNameOf(const std::filesystem::path& target, std::string_view nam
 
 // Keeps the file under a new name beside it, target.unreadable-YYYYMMDD-HHMMSS (from the
 // given time, with -2, -3... when that name is taken), and returns that name. The file
-// stays at the target too, until a save replaces it.
+// stays at the target too, until a save replaces it, where the file system has hard links.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& target,
                                                std::time_t now);
 

@@ -166,9 +166,12 @@ bool FileRegistry::KeepUnreadableFileAside() {
   }
   const std::optional<std::filesystem::path> aside = KeepAside(target_, std::time(nullptr));
   if (!aside) {
-    report_(target_.string() +
-            " holds nothing the game can read and cannot be kept under another name; the "
-            "settings of this run are not saved");
+    if (!asideFailureReported_) {
+      report_(target_.string() +
+              " holds nothing the game can read and cannot be kept under another name; the "
+              "settings of this run are not saved");
+      asideFailureReported_ = true;
+    }
     return false;
   }
   report_(target_.string() + " held nothing the game could read; it is kept as " + aside->string());

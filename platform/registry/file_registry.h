@@ -66,6 +66,7 @@ class FileRegistry final : public RegistryPort {
   bool loaded_ = false;
   bool usable_ = false;     // there is a file, and whatever stood there was read
   bool keepAside_ = false;  // what stood there could not be read at all: keep it before saving
+  bool asideFailureReported_ = false;
   RegeditDocument document_;
   std::vector<std::string> changedKeys_;        // paths of keys changed since the last write
   std::map<RegistryKey, std::string> handles_;  // open handle -> full path of its key
