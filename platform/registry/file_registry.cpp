@@ -201,6 +201,10 @@ std::optional<std::string> FileRegistry::SubkeyPath(RegistryKey parent, std::str
     *path += kKeySeparator;
     *path += subkey;
   }
+  // No deeper than the file can hold: a key too deep would be lost at the next reading.
+  if (!IsValidKeyPath(*path)) {
+    return std::nullopt;
+  }
   return path;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/registry/file_registry.h"
+#include "platform/registry/regedit_document.h"
 #include "temp_folder.h"
 
 namespace dravik {
@@ -90,6 +91,25 @@ TEST_F(FileRegistryKeys, SubkeyNamesThatCannotBeStoredAreRefused) {
     EXPECT_FALSE(registry.CreateKey(kLocalMachine, bad));
     EXPECT_FALSE(registry.OpenKey(kLocalMachine, bad));
   }
+}
+
+// A key deeper than the file can hold would be lost at the next reading.
+TEST_F(FileRegistryKeys, KeysGoAsDeepAsTheFileHoldsAndNoDeeper) {
+  FileRegistry registry(file_);
+  RegistryKey key = kLocalMachine;
+  for (std::size_t depth = 1; depth <= kMaxKeyDepth; ++depth) {
+    const std::optional<RegistryKey> deeper = registry.CreateKey(key, "Level");
+    ASSERT_TRUE(deeper) << "at depth " << depth;
+    key = *deeper;
+  }
+  EXPECT_FALSE(registry.CreateKey(key, "Level"));
+  ASSERT_TRUE(registry.Flush());
+  FileRegistry reread(file_);
+  std::string path = "Level";
+  for (std::size_t depth = 1; depth < kMaxKeyDepth; ++depth) {
+    path += "\\Level";
+  }
+  EXPECT_TRUE(reread.OpenKey(kLocalMachine, path));
 }
 
 TEST_F(FileRegistryKeys, UnknownOrClosedHandlesFailEveryOperation) {
