@@ -6,19 +6,13 @@
 
 #include "platform/registry/file_registry.h"
 #include "platform/registry/regedit_document.h"
+#include "settings_key.h"
 #include "temp_folder.h"
 
 namespace dravik {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-const std::string kSettingsFile =
-    "REGEDIT4\n"
-    "\n"
-    "[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]\n"
-    "\"Music\"=hex:01,00,00,00\n"
-    "\n";
 
 class FileRegistryKeys : public TempFolderTest {
  protected:

@@ -26,13 +26,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kStartLimit = 10s;  // a load takes milliseconds; a hang never ends
 
-const std::string kSettingsFile =
-    "REGEDIT4\n"
-    "\n"
-    "[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]\n"
-    "\"Music\"=hex:01,00,00,00\n"
-    "\n";
-
 class SettingsFileKinds : public TempFolderTest {
  protected:
   std::vector<std::string> reports_;

@@ -4,11 +4,20 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/registry_port.h"
 
 namespace dravik {
+
+// A settings file as the game writes it, with Music on.
+inline const std::string kSettingsFile =
+    "REGEDIT4\n"
+    "\n"
+    "[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]\n"
+    "\"Music\"=hex:01,00,00,00\n"
+    "\n";
 
 // The settings key and its values as the settings store makes them.
 using Entry = std::array<std::uint8_t, 28>;
