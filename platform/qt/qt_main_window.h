@@ -68,6 +68,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   void OnMenuItem(int commandId);
   void OnKey(QKeyEvent& event);
   void LoseFocus();
+  void QueueTick();
 
   ClientArea* client_;
   QTimer timer_;
@@ -78,6 +79,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   std::function<void()> quit_;
   bool alive_ = true;
   bool active_ = false;  // has the keyboard focus: a loss of it is reported once
+  bool tickQueued_ = false;
 };
 
 }  // namespace dravik

@@ -113,6 +113,14 @@ class ProgramTest : public ::testing::Test {
     Type(Qt::Key_N, "n");
   }
 
+  // With the ship on its way right and the sweepers trailing: a rock placed ahead, beyond
+  // their reach but within the ship's, is met in the next tick, the crash tick.
+  void PlaceARockAheadOfTheShip() {
+    world().rocks->x = world().ship.x + 30;
+    world().rocks->y = world().ship.y;
+    world().rocks->dx = world().rocks->dy = 0;
+  }
+
   // The rows of an open High Scores dialog: "name score level".
   static std::vector<std::string> Rows(QtDialog& dialog) {
     std::vector<std::string> rows;
@@ -271,14 +279,10 @@ TEST_F(ProgramTest, StopAnsweredNoPausesAndExitAnsweredNoGoesOn) {
 TEST_F(ProgramTest, ACrashLeadsThroughTheExplosionToTheNameAndTheHighScores) {
   Start();
   StartGame();
-  // On the way right, with the sweepers trailing: a rock placed ahead, beyond their reach but
-  // within the ship's, is met next tick.
   world().ship.x = world().ship.y = 0;
   Press(Qt::Key_Right);
   Ticks(10);
-  world().rocks->x = world().ship.x + 30;
-  world().rocks->y = world().ship.y;
-  world().rocks->dx = world().rocks->dy = 0;
+  PlaceARockAheadOfTheShip();
   Ticks(1);
   EXPECT_EQ(world().state, PlayState::Stopped);
   EXPECT_EQ(Status(), "Playing");  // until the explosion ends
@@ -309,6 +313,48 @@ TEST_F(ProgramTest, ACrashLeadsThroughTheExplosionToTheNameAndTheHighScores) {
   EXPECT_EQ(rows, (std::vector<std::string>{"Ada 11 1", " 0 0", " 0 0", " 0 0", " 0 0"}));
   const QImage last = strip.copy(0, 1120, 160, 160).convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(window().client().playfield().at(200, 200), last.pixel(100, 100));
+}
+
+// Counts the ticks that reach the program's handlers.
+class CountingEvents : public ShellEvents {
+ public:
+  using ShellEvents::ShellEvents;
+  void Timer() override {
+    ++ticks;
+    ShellEvents::Timer();
+  }
+  int ticks = 0;
+};
+
+// The explosion's end opens the name entry and the High Scores from inside a tick of the
+// running timer; the timer goes on ticking while they are open.
+TEST_F(ProgramTest, TicksGoOnArrivingWhileTheNameEntryAndTheHighScoresAreOpen) {
+  Start();
+  CountingEvents counting(program->app());
+  window().SetEvents(counting);
+  StartGame();
+  world().ship.x = world().ship.y = 0;
+  Press(Qt::Key_Right);
+  Ticks(10);
+  PlaceARockAheadOfTheShip();
+  Ticks(1 + 14);  // the crash and the explosion but for its last frame
+
+  std::vector<std::string> opened;
+  const auto waitForTicksThenOk = [&](QWidget& modal) {
+    opened.push_back(modal.windowTitle().toStdString());
+    const int openedAt = counting.ticks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counting.ticks >= openedAt + 3; }, 5000))
+        << "no ticks while " << opened.back() << " is open";
+    static_cast<QPushButton*>(dynamic_cast<QtDialog&>(modal).Item(IDOK))->click();
+  };
+  script.Then(waitForTicksThenOk);
+  script.Then(waitForTicksThenOk);
+  window().StartTimer();  // its next tick ends the explosion
+  EXPECT_TRUE(QTest::qWaitFor([&] { return script.done() && !QApplication::activeModalWidget(); },
+                              15000));
+  window().StopTimer();
+  EXPECT_EQ(opened, (std::vector<std::string>{"High Score!", "High Scores"}));
+  EXPECT_EQ(Status(), "Stopped");
 }
 
 TEST_F(ProgramTest, F4AndYesEndsTheProgramWithTheSettingsWritten) {
