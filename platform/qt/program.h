@@ -30,6 +30,7 @@ class Program {
   void UseGamepads(GamepadPort& pads);
 
   QtMainWindow& window() { return window_; }
+  const GamepadBridge* gamepads() const { return gamepads_.get(); }
   App& app() { return app_; }
 
  private:

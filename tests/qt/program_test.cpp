@@ -23,7 +23,9 @@
 #include "platform/qt/qt_dialog.h"
 #include "platform/registry/file_registry.h"
 #include "platform/registry/registry_path.h"
+#include "platform/sdl/sdl_gamepads.h"
 #include "typing.h"
+#include "virtual_pad.h"
 
 namespace dravik {
 namespace {
@@ -355,6 +357,106 @@ TEST_F(ProgramTest, TicksGoOnArrivingWhileTheNameEntryAndTheHighScoresAreOpen) {
   window().StopTimer();
   EXPECT_EQ(opened, (std::vector<std::string>{"High Score!", "High Scores"}));
   EXPECT_EQ(Status(), "Stopped");
+}
+
+// Plays a game from a controller with the real controller code, as a player plugging one in
+// would; the bridge reads it on its own timer, and the ticks are run by hand.
+class ControllerGame : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ASSERT_TRUE(pads.started());
+    Start();
+    program->UseGamepads(pads);
+    pad.emplace();  // plugged in while the game runs
+    ASSERT_TRUE(pad->plugged());
+  }
+
+  // Holds the button until the program has seen it, as `seen` says.
+  void Hold(SDL_GameControllerButton button, const std::function<bool()>& seen) {
+    pad->Hold(button);
+    EXPECT_TRUE(QTest::qWaitFor(seen, 5000)) << SDL_GameControllerGetStringForButton(button);
+  }
+  // Lets go of the button until the controllers have been read without it.
+  void Let(SDL_GameControllerButton button, bool GamepadState::*read) {
+    pad->Let(button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(program->gamepads()->held().*read); }, 5000))
+        << SDL_GameControllerGetStringForButton(button);
+  }
+  void Lean(SDL_GameControllerAxis axis, int value, const std::function<bool()>& seen) {
+    pad->Lean(axis, value);
+    EXPECT_TRUE(QTest::qWaitFor(seen, 5000)) << SDL_GameControllerGetStringForAxis(axis);
+  }
+  // Presses A inside the open box or dialog until it has closed.
+  void PressA(QWidget& modal) {
+    QPointer<QWidget> open(&modal);
+    pad->Hold(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 5000))
+        << modal.windowTitle().toStdString() << " was not answered";
+    Let(SDL_CONTROLLER_BUTTON_A, &GamepadState::accept);
+  }
+
+  SdlGamepads pads;
+  std::optional<testing::VirtualPad> pad;
+};
+
+TEST_F(ControllerGame, BackAndAStartAGameTheStickAndDPadSteerStartPausesAndAAnswersTheName) {
+  script.Then([this](QWidget& box) {
+    EXPECT_EQ(box.windowTitle(), "New game?");
+    PressA(box);
+  });
+  Hold(SDL_CONTROLLER_BUTTON_BACK, [this] { return script.done(); });
+  Let(SDL_CONTROLLER_BUTTON_BACK, &GamepadState::back);
+  ReactivateTopWindow();
+  ASSERT_EQ(world().state, PlayState::Playing);
+
+  // To a spot 12 right and 9 down of the middle: 4 ticks on the D-pad, 3 on the stick.
+  world().ship.x = world().ship.y = 144;
+  world().rocks->x = 0;  // out of the way, in the bottom-left corner
+  world().rocks->y = 288;
+  world().rocks->dx = world().rocks->dy = 0;
+  Hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, [this] { return world().rightHeld == 1; });
+  Ticks(4);
+  Let(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, &GamepadState::right);
+  EXPECT_EQ(world().rightHeld, 0);
+  Lean(SDL_CONTROLLER_AXIS_LEFTY, 32767, [this] { return world().downHeld == 1; });
+  Ticks(3);
+  Lean(SDL_CONTROLLER_AXIS_LEFTY, 0, [this] { return world().downHeld == 0; });
+  Ticks(1);
+  EXPECT_EQ(world().ship.x, 144 + 4 * kSlowSpeed);
+  EXPECT_EQ(world().ship.y, 144 + 3 * kSlowSpeed);
+  EXPECT_EQ(Score(), "Score: 8");
+
+  Hold(SDL_CONTROLLER_BUTTON_START, [this] { return Status() == "Game Paused"; });
+  Let(SDL_CONTROLLER_BUTTON_START, &GamepadState::start);
+  Ticks(5);
+  EXPECT_EQ(Score(), "Score: 8");
+  Hold(SDL_CONTROLLER_BUTTON_START, [this] { return Status() == "Playing"; });
+  Let(SDL_CONTROLLER_BUTTON_START, &GamepadState::start);
+
+  world().ship.x = world().ship.y = 0;
+  Hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, [this] { return world().rightHeld == 1; });
+  Ticks(10);
+  PlaceARockAheadOfTheShip();
+  Ticks(1);
+  EXPECT_EQ(world().state, PlayState::Stopped);
+  EXPECT_EQ(Score(), "Score: 19");
+  Let(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, &GamepadState::right);
+
+  std::vector<std::string> rows;
+  script.Then([this](QWidget& modal) {
+    EXPECT_EQ(modal.windowTitle(), "High Score!");
+    testing::TypeText(QApplication::focusWidget(), QStringLiteral("Pad"));
+    PressA(modal);
+  });
+  script.Then([this, &rows](QWidget& modal) {
+    EXPECT_EQ(modal.windowTitle(), "High Scores");
+    rows = Rows(dynamic_cast<QtDialog&>(modal));
+    PressA(modal);
+  });
+  Ticks(15);
+  EXPECT_TRUE(script.done());
+  EXPECT_EQ(rows, (std::vector<std::string>{"Pad 19 1", " 0 0", " 0 0", " 0 0", " 0 0"}));
 }
 
 TEST_F(ProgramTest, F4AndYesEndsTheProgramWithTheSettingsWritten) {
