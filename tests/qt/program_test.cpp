@@ -357,6 +357,7 @@ TEST_F(ProgramTest, TicksGoOnArrivingWhileTheNameEntryAndTheHighScoresAreOpen) {
   window().StopTimer();
   EXPECT_EQ(opened, (std::vector<std::string>{"High Score!", "High Scores"}));
   EXPECT_EQ(Status(), "Stopped");
+  window().DestroyMainWindow();  // while its handlers still live
 }
 
 // Plays a game from a controller with the real controller code, as a player plugging one in
