@@ -5,8 +5,37 @@
 namespace dravik {
 namespace {
 
-bool Held(SDL_GameController* controller, SDL_GameControllerButton button) {
-  return SDL_GameControllerGetButton(controller, button) != 0;
+struct ButtonUse {
+  SDL_GameControllerButton button;
+  bool GamepadState::*held;
+};
+constexpr ButtonUse kButtonUses[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, &GamepadState::left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, &GamepadState::right},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, &GamepadState::up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, &GamepadState::down},
+    {SDL_CONTROLLER_BUTTON_START, &GamepadState::start},
+    {SDL_CONTROLLER_BUTTON_BACK, &GamepadState::back},
+    {SDL_CONTROLLER_BUTTON_A, &GamepadState::accept},
+    {SDL_CONTROLLER_BUTTON_B, &GamepadState::cancel},
+};
+
+void AddButtons(SDL_GameController* controller, GamepadState& state) {
+  for (const ButtonUse& use : kButtonUses) {
+    if (SDL_GameControllerGetButton(controller, use.button) != 0) {
+      state.*use.held = true;
+    }
+  }
+}
+
+// A button pressed since the last reading counts as held in this one, even when it has been
+// let go again already: a quick tap between two readings is not lost.
+void AddPress(Uint8 button, GamepadState& state) {
+  for (const ButtonUse& use : kButtonUses) {
+    if (use.button == button) {
+      state.*use.held = true;
+    }
+  }
 }
 
 // The left stick steers like the D-pad: each axis on its own, so a stick leaning far enough
@@ -18,18 +47,6 @@ void AddStick(SDL_GameController* controller, GamepadState& state) {
   state.right = state.right || x > SdlGamepads::kStickDeadZone;
   state.up = state.up || y < -SdlGamepads::kStickDeadZone;  // SDL counts y downward
   state.down = state.down || y > SdlGamepads::kStickDeadZone;
-}
-
-void AddController(SDL_GameController* controller, GamepadState& state) {
-  state.left = state.left || Held(controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-  state.right = state.right || Held(controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-  state.up = state.up || Held(controller, SDL_CONTROLLER_BUTTON_DPAD_UP);
-  state.down = state.down || Held(controller, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-  AddStick(controller, state);
-  state.start = state.start || Held(controller, SDL_CONTROLLER_BUTTON_START);
-  state.back = state.back || Held(controller, SDL_CONTROLLER_BUTTON_BACK);
-  state.accept = state.accept || Held(controller, SDL_CONTROLLER_BUTTON_A);
-  state.cancel = state.cancel || Held(controller, SDL_CONTROLLER_BUTTON_B);
 }
 
 }  // namespace
@@ -57,22 +74,25 @@ GamepadState SdlGamepads::Read() {
   if (!started_) {
     return state;
   }
-  TakeDeviceEvents();
+  TakeEvents(state);
   for (const auto& [instance, controller] : controllers_) {
-    AddController(controller, state);
+    AddButtons(controller, state);
+    AddStick(controller, state);
   }
   return state;
 }
 
 // Also brings SDL's idea of every button and axis up to date. The program reads no other SDL
 // event, so the rest are let go.
-void SdlGamepads::TakeDeviceEvents() {
+void SdlGamepads::TakeEvents(GamepadState& pressed) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == SDL_CONTROLLERDEVICEADDED) {
       Open(event.cdevice.which);
     } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
       Close(event.cdevice.which);
+    } else if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+      AddPress(event.cbutton.button, pressed);
     }
   }
 }

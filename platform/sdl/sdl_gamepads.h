@@ -29,7 +29,7 @@ class SdlGamepads final : public GamepadPort {
   int count() const { return static_cast<int>(controllers_.size()); }
 
  private:
-  void TakeDeviceEvents();
+  void TakeEvents(GamepadState& pressed);
   void Open(int deviceIndex);
   void Close(std::int32_t instance);
 

@@ -62,6 +62,22 @@ TEST_F(Gamepads, TheDPadAndTheFourButtonsOfTheGameAreRead) {
   }
 }
 
+// A real controller reports a quick tap as a press and a release, which may both come
+// between two readings; the tap is held for one reading.
+TEST_F(Gamepads, AQuickTapBetweenTwoReadingsIsHeldForOneReading) {
+  VirtualPad pad;
+  EXPECT_EQ(pads.Read(), GamepadState{});
+  for (const Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
+    SDL_Event event{};
+    event.cbutton.type = type;
+    event.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    event.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+  EXPECT_EQ(pads.Read(), Holding(&GamepadState::start));
+  EXPECT_EQ(pads.Read(), GamepadState{});
+}
+
 TEST_F(Gamepads, TheLeftStickSteersOncePastItsDeadZone) {
   VirtualPad pad;
   constexpr int zone = SdlGamepads::kStickDeadZone;
