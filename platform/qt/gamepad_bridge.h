@@ -25,7 +25,6 @@ class GamepadBridge : public QObject {
 
   // One reading, as the poll timer runs it.
   void Poll();
-  const QTimer& timer() const { return poll_; }
   // What the controllers held at the last reading.
   const GamepadState& held() const { return held_; }
 

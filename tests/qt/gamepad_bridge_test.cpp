@@ -89,8 +89,9 @@ TEST_F(GamepadBridgeTest, ReadingsBecomeTheKeysOfTheGame) {
   };
   const Case cases[] = {
       // A held direction repeats its arrow on every reading, as a held key does.
-      {"right held", {right, right, right, rest}, {"key 39 down", "key 39 down", "key 39 down",
-                                                   "key 39 up"}},
+      {"right held",
+       {right, right, right, rest},
+       {"key 39 down", "key 39 down", "key 39 down", "key 39 up"}},
       {"up", {Holding({&GamepadState::up}), rest}, {"key 38 down", "key 38 up"}},
       {"down and left together",
        {Holding({&GamepadState::down, &GamepadState::left}), rest},

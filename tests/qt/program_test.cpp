@@ -352,8 +352,8 @@ TEST_F(ProgramTest, TicksGoOnArrivingWhileTheNameEntryAndTheHighScoresAreOpen) {
   script.Then(waitForTicksThenOk);
   script.Then(waitForTicksThenOk);
   window().StartTimer();  // its next tick ends the explosion
-  EXPECT_TRUE(QTest::qWaitFor([&] { return script.done() && !QApplication::activeModalWidget(); },
-                              15000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return script.done() && !QApplication::activeModalWidget(); }, 15000));
   window().StopTimer();
   EXPECT_EQ(opened, (std::vector<std::string>{"High Score!", "High Scores"}));
   EXPECT_EQ(Status(), "Stopped");

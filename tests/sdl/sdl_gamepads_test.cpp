@@ -108,9 +108,9 @@ TEST_F(Gamepads, TheLeftStickSteersOncePastItsDeadZone) {
 
 TEST_F(Gamepads, TheRightStickAndTheTriggersSteerNothing) {
   VirtualPad pad;
-  for (SDL_GameControllerAxis axis : {SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY,
-                                      SDL_CONTROLLER_AXIS_TRIGGERLEFT,
-                                      SDL_CONTROLLER_AXIS_TRIGGERRIGHT}) {
+  for (SDL_GameControllerAxis axis :
+       {SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY, SDL_CONTROLLER_AXIS_TRIGGERLEFT,
+        SDL_CONTROLLER_AXIS_TRIGGERRIGHT}) {
     pad.Lean(axis, 32767);
   }
   EXPECT_EQ(pads.Read(), GamepadState{});
