@@ -16,7 +16,7 @@ class QtMainWindow;
 // program has the focus, and reach the game only while no box or dialog is open.
 class GamepadBridge : public QObject {
  public:
-  // Well inside one tick, so that a press is seen before the tick that follows it.
+  // About three readings to a tick of the game: a press reaches it within a third of a tick.
   static constexpr int kPollPeriodMs = 16;
 
   // Starts reading the controllers at once, inside boxes and dialogs too: a QTimer goes on

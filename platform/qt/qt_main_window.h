@@ -34,7 +34,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   // Centred on the primary screen; may start partly off a screen smaller than the window.
   void ShowCentred();
 
-  // One tick of timer 1, as its timeout runs it.
+  // One tick of timer 1, as the timer runs it.
   void Tick();
 
   ClientArea& client() { return *client_; }
