@@ -372,6 +372,11 @@ class ControllerGame : public ProgramTest {
     pad.emplace();  // plugged in while the game runs
     ASSERT_TRUE(pad->plugged());
   }
+  // The program reads the controllers to its end, so it goes before they do.
+  void TearDown() override {
+    ProgramTest::TearDown();
+    program.reset();
+  }
 
   // Holds the button until the program has seen it, as `seen` says.
   void Hold(SDL_GameControllerButton button, const std::function<bool()>& seen) {
