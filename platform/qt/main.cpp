@@ -8,6 +8,7 @@
 #include "platform/registry/file_registry.h"
 #include "platform/registry/registry_path.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_gamepads.h"
 
 int main(int argc, char** argv) {
   using namespace dravik;
@@ -25,8 +26,10 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("dravik"));
 
   SdlAudio audio;
+  SdlGamepads gamepads;
   FileRegistry registry(DefaultRegistryPathFromEnvironment());
   Program program(audio, registry);
+  program.UseGamepads(gamepads);
   // Boxes and dialogs carry the program's icon as well.
   QApplication::setWindowIcon(program.window().windowIcon());
   if (!program.Start()) {

@@ -21,4 +21,8 @@ bool Program::Start() {
   return true;
 }
 
+void Program::UseGamepads(GamepadPort& pads) {
+  gamepads_ = std::make_unique<GamepadBridge>(pads, window_, events_);
+}
+
 }  // namespace dravik

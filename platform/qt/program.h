@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/audio_port.h"
+#include "platform/gamepad_port.h"
+#include "platform/qt/gamepad_bridge.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_resources.h"
 #include "platform/qt/shell_events.h"
@@ -22,8 +26,11 @@ class Program {
   // Creates the window's contents and shows it. On failure the destruction handler has run,
   // "No Window" has been shown, and the result is false.
   bool Start();
+  // The game can also be played from these controllers, from now on.
+  void UseGamepads(GamepadPort& pads);
 
   QtMainWindow& window() { return window_; }
+  const GamepadBridge* gamepads() const { return gamepads_.get(); }
   App& app() { return app_; }
 
  private:
@@ -31,6 +38,7 @@ class Program {
   QtMainWindow window_;
   App app_;
   ShellEvents events_;
+  std::unique_ptr<GamepadBridge> gamepads_;
 };
 
 }  // namespace dravik

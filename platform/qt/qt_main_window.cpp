@@ -78,7 +78,7 @@ QtMainWindow::QtMainWindow() : client_(new ClientArea(this)) {
   // Ticks that fall due while the program is busy are not made up: a late tick is one tick.
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(kTimerPeriodMs);
-  connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+  connect(&timer_, &QTimer::timeout, this, [this] { QueueTick(); });
   quit_ = [] { QCoreApplication::exit(0); };
 }
 
@@ -88,6 +88,27 @@ void QtMainWindow::Tick() {
   if (alive_ && events_) {
     events_->Timer();
   }
+}
+
+// Qt fires a timer again only once its timeout has returned, and a tick may open the name
+// entry and the High Scores, whose own event loops run inside it. The tick therefore runs
+// from a queued call, after the timeout has returned, so that the timer goes on ticking
+// while they are open. At most one tick waits: a late tick is still one tick.
+void QtMainWindow::QueueTick() {
+  if (tickQueued_) {
+    return;
+  }
+  tickQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        tickQueued_ = false;
+        // A tick still waiting when the timer is stopped is dropped with it.
+        if (timer_.isActive()) {
+          Tick();
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 void QtMainWindow::BuildMenuBar() {

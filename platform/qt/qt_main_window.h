@@ -34,7 +34,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   // Centred on the primary screen; may start partly off a screen smaller than the window.
   void ShowCentred();
 
-  // One tick of timer 1, as its timeout runs it.
+  // One tick of timer 1, as the timer runs it.
   void Tick();
 
   ClientArea& client() { return *client_; }
@@ -68,6 +68,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   void OnMenuItem(int commandId);
   void OnKey(QKeyEvent& event);
   void LoseFocus();
+  void QueueTick();
 
   ClientArea* client_;
   QTimer timer_;
@@ -78,6 +79,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   std::function<void()> quit_;
   bool alive_ = true;
   bool active_ = false;  // has the keyboard focus: a loss of it is reported once
+  bool tickQueued_ = false;
 };
 
 }  // namespace dravik

@@ -23,7 +23,9 @@
 #include "platform/qt/qt_dialog.h"
 #include "platform/registry/file_registry.h"
 #include "platform/registry/registry_path.h"
+#include "platform/sdl/sdl_gamepads.h"
 #include "typing.h"
+#include "virtual_pad.h"
 
 namespace dravik {
 namespace {
@@ -111,6 +113,14 @@ class ProgramTest : public ::testing::Test {
   void StartGame() {
     script.Answer(QMessageBox::Yes);
     Type(Qt::Key_N, "n");
+  }
+
+  // With the ship on its way right and the sweepers trailing: a rock placed ahead, beyond
+  // their reach but within the ship's, is met in the next tick, the crash tick.
+  void PlaceARockAheadOfTheShip() {
+    world().rocks->x = world().ship.x + 30;
+    world().rocks->y = world().ship.y;
+    world().rocks->dx = world().rocks->dy = 0;
   }
 
   // The rows of an open High Scores dialog: "name score level".
@@ -271,14 +281,10 @@ TEST_F(ProgramTest, StopAnsweredNoPausesAndExitAnsweredNoGoesOn) {
 TEST_F(ProgramTest, ACrashLeadsThroughTheExplosionToTheNameAndTheHighScores) {
   Start();
   StartGame();
-  // On the way right, with the sweepers trailing: a rock placed ahead, beyond their reach but
-  // within the ship's, is met next tick.
   world().ship.x = world().ship.y = 0;
   Press(Qt::Key_Right);
   Ticks(10);
-  world().rocks->x = world().ship.x + 30;
-  world().rocks->y = world().ship.y;
-  world().rocks->dx = world().rocks->dy = 0;
+  PlaceARockAheadOfTheShip();
   Ticks(1);
   EXPECT_EQ(world().state, PlayState::Stopped);
   EXPECT_EQ(Status(), "Playing");  // until the explosion ends
@@ -309,6 +315,154 @@ TEST_F(ProgramTest, ACrashLeadsThroughTheExplosionToTheNameAndTheHighScores) {
   EXPECT_EQ(rows, (std::vector<std::string>{"Ada 11 1", " 0 0", " 0 0", " 0 0", " 0 0"}));
   const QImage last = strip.copy(0, 1120, 160, 160).convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(window().client().playfield().at(200, 200), last.pixel(100, 100));
+}
+
+// Counts the ticks that reach the program's handlers.
+class CountingEvents : public ShellEvents {
+ public:
+  using ShellEvents::ShellEvents;
+  void Timer() override {
+    ++ticks;
+    ShellEvents::Timer();
+  }
+  int ticks = 0;
+};
+
+// The explosion's end opens the name entry and the High Scores from inside a tick of the
+// running timer; the timer goes on ticking while they are open.
+TEST_F(ProgramTest, TicksGoOnArrivingWhileTheNameEntryAndTheHighScoresAreOpen) {
+  Start();
+  CountingEvents counting(program->app());
+  window().SetEvents(counting);
+  StartGame();
+  world().ship.x = world().ship.y = 0;
+  Press(Qt::Key_Right);
+  Ticks(10);
+  PlaceARockAheadOfTheShip();
+  Ticks(1 + 14);  // the crash and the explosion but for its last frame
+
+  std::vector<std::string> opened;
+  const auto waitForTicksThenOk = [&](QWidget& modal) {
+    opened.push_back(modal.windowTitle().toStdString());
+    const int openedAt = counting.ticks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counting.ticks >= openedAt + 3; }, 5000))
+        << "no ticks while " << opened.back() << " is open";
+    static_cast<QPushButton*>(dynamic_cast<QtDialog&>(modal).Item(IDOK))->click();
+  };
+  script.Then(waitForTicksThenOk);
+  script.Then(waitForTicksThenOk);
+  window().StartTimer();  // its next tick ends the explosion
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return script.done() && !QApplication::activeModalWidget(); }, 15000));
+  window().StopTimer();
+  EXPECT_EQ(opened, (std::vector<std::string>{"High Score!", "High Scores"}));
+  EXPECT_EQ(Status(), "Stopped");
+  window().DestroyMainWindow();  // while its handlers still live
+}
+
+// Plays a game from a controller with the real controller code, as a player plugging one in
+// would; the bridge reads it on its own timer, and the ticks are run by hand.
+class ControllerGame : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ASSERT_TRUE(pads.started());
+    Start();
+    program->UseGamepads(pads);
+    pad.emplace();  // plugged in while the game runs
+    ASSERT_TRUE(pad->plugged());
+  }
+  // The program reads the controllers to its end, so it goes before they do.
+  void TearDown() override {
+    ProgramTest::TearDown();
+    program.reset();
+  }
+
+  // Holds the button until the program has seen it, as `seen` says.
+  void Hold(SDL_GameControllerButton button, const std::function<bool()>& seen) {
+    pad->Hold(button);
+    EXPECT_TRUE(QTest::qWaitFor(seen, 5000)) << SDL_GameControllerGetStringForButton(button);
+  }
+  // Lets go of the button until the controllers have been read without it.
+  void Let(SDL_GameControllerButton button, bool GamepadState::*read) {
+    pad->Let(button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(program->gamepads()->held().*read); }, 5000))
+        << SDL_GameControllerGetStringForButton(button);
+  }
+  void Lean(SDL_GameControllerAxis axis, int value, const std::function<bool()>& seen) {
+    pad->Lean(axis, value);
+    EXPECT_TRUE(QTest::qWaitFor(seen, 5000)) << SDL_GameControllerGetStringForAxis(axis);
+  }
+  // Presses A inside the open box or dialog until it has closed.
+  void PressA(QWidget& modal) {
+    QPointer<QWidget> open(&modal);
+    pad->Hold(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 5000))
+        << modal.windowTitle().toStdString() << " was not answered";
+    Let(SDL_CONTROLLER_BUTTON_A, &GamepadState::accept);
+  }
+
+  SdlGamepads pads;
+  std::optional<testing::VirtualPad> pad;
+};
+
+TEST_F(ControllerGame, BackAndAStartAGameTheStickAndDPadSteerStartPausesAndAAnswersTheName) {
+  script.Then([this](QWidget& box) {
+    EXPECT_EQ(box.windowTitle(), "New game?");
+    PressA(box);
+  });
+  Hold(SDL_CONTROLLER_BUTTON_BACK, [this] { return script.done(); });
+  Let(SDL_CONTROLLER_BUTTON_BACK, &GamepadState::back);
+  ReactivateTopWindow();
+  ASSERT_EQ(world().state, PlayState::Playing);
+
+  // To a spot 12 right and 9 down of the middle: 4 ticks on the D-pad, 3 on the stick.
+  world().ship.x = world().ship.y = 144;
+  world().rocks->x = 0;  // out of the way, in the bottom-left corner
+  world().rocks->y = 288;
+  world().rocks->dx = world().rocks->dy = 0;
+  Hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, [this] { return world().rightHeld == 1; });
+  Ticks(4);
+  Let(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, &GamepadState::right);
+  EXPECT_EQ(world().rightHeld, 0);
+  Lean(SDL_CONTROLLER_AXIS_LEFTY, 32767, [this] { return world().downHeld == 1; });
+  Ticks(3);
+  Lean(SDL_CONTROLLER_AXIS_LEFTY, 0, [this] { return world().downHeld == 0; });
+  Ticks(1);
+  EXPECT_EQ(world().ship.x, 144 + 4 * kSlowSpeed);
+  EXPECT_EQ(world().ship.y, 144 + 3 * kSlowSpeed);
+  EXPECT_EQ(Score(), "Score: 8");
+
+  Hold(SDL_CONTROLLER_BUTTON_START, [this] { return Status() == "Game Paused"; });
+  Let(SDL_CONTROLLER_BUTTON_START, &GamepadState::start);
+  Ticks(5);
+  EXPECT_EQ(Score(), "Score: 8");
+  Hold(SDL_CONTROLLER_BUTTON_START, [this] { return Status() == "Playing"; });
+  Let(SDL_CONTROLLER_BUTTON_START, &GamepadState::start);
+
+  world().ship.x = world().ship.y = 0;
+  Hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, [this] { return world().rightHeld == 1; });
+  Ticks(10);
+  PlaceARockAheadOfTheShip();
+  Ticks(1);
+  EXPECT_EQ(world().state, PlayState::Stopped);
+  EXPECT_EQ(Score(), "Score: 19");
+  Let(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, &GamepadState::right);
+
+  std::vector<std::string> rows;
+  script.Then([this](QWidget& modal) {
+    EXPECT_EQ(modal.windowTitle(), "High Score!");
+    testing::TypeText(QApplication::focusWidget(), QStringLiteral("Pad"));
+    PressA(modal);
+  });
+  script.Then([this, &rows](QWidget& modal) {
+    EXPECT_EQ(modal.windowTitle(), "High Scores");
+    rows = Rows(dynamic_cast<QtDialog&>(modal));
+    PressA(modal);
+  });
+  Ticks(15);
+  EXPECT_TRUE(script.done());
+  EXPECT_EQ(rows, (std::vector<std::string>{"Pad 19 1", " 0 0", " 0 0", " 0 0", " 0 0"}));
 }
 
 TEST_F(ProgramTest, F4AndYesEndsTheProgramWithTheSettingsWritten) {
