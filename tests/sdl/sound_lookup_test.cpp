@@ -71,8 +71,8 @@ TEST(DefaultSoundFolders, CurrentFolderThenProgramFolderThenDataFolder) {
   EXPECT_TRUE(std::filesystem::exists(folders[1] / "sdl_tests"));
   EXPECT_EQ(folders[2].filename(), "dravik");
   EXPECT_TRUE(folders[2].is_absolute());
-  // The data folder beside the program's: bin/ and share/dravik/ under one prefix.
-  EXPECT_EQ(folders[3], folders[1].parent_path() / "share" / "dravik");
+  // The data folder beside the program's: games/ and share/games/dravik/ under one prefix.
+  EXPECT_EQ(folders[3], folders[1].parent_path() / "share" / "games" / "dravik");
 }
 
 struct FontCase {
