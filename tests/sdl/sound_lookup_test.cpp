@@ -94,7 +94,8 @@ TEST_P(SoundFontChoice, PrefersTheSdlSettingThenTheListThenAnyFont) {
     folder.Write(file, {0});
   }
   const SoundFontPlaces places{
-      {folder.path() / "default-GM.sf2", folder.path() / "default-GM.sf3", folder.path() / "TimGM6mb.sf2"},
+      {folder.path() / "default-GM.sf2", folder.path() / "default-GM.sf3",
+       folder.path() / "TimGM6mb.sf2"},
       {folder.path() / "sf2", folder.path() / "sf3", folder.path() / "soundfonts"}};
   const std::optional<std::string> chosen = ChooseSoundFont(GetParam().sdlSetting, places);
   if (GetParam().chosen) {
@@ -116,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr,
                  {"sf2/readme.txt", "sf2/deep/b.sf3", "sf2/deep/a.sf2"},
                  "sf2/deep/a.sf2"},
-        FontCase{"TheSecondFolder", nullptr, {"sf3/MuseScore_General.sf3", "soundfonts/c.sf2"},
+        FontCase{"TheSecondFolder",
+                 nullptr,
+                 {"sf3/MuseScore_General.sf3", "soundfonts/c.sf2"},
                  "sf3/MuseScore_General.sf3"},
         FontCase{"TheThirdFolder", nullptr, {"soundfonts/c.sf3"}, "soundfonts/c.sf3"},
         FontCase{"NothingFound", nullptr, {"sf2/readme.txt"}, std::nullopt}),
