@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/command_ids.h"
+#include "platform/qt/bitmap_image.h"
 #include "platform/qt/fitting_line_edit.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/picture_button.h"

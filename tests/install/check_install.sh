@@ -3,10 +3,11 @@
 # then builds the Debian package and checks its contents, its dependencies and, where lintian
 # is present and the build is an optimised one, what lintian says of it. In both layouts the
 # installed game must find its sounds and music from its own folder.
-#   usage: check_install.sh BUILD_DIR BUILD_TYPE
+#   usage: check_install.sh BUILD_DIR BUILD_TYPE COMPILER_ID
 set -euo pipefail
 build_dir=$1
 build_type=${2:-}
+compiler=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -102,8 +103,12 @@ if command -v lintian >/dev/null && [[ $build_type == Release ]]; then
   # lintian warns on stderr that it runs as root; only its findings count.
   findings=$(lintian "$deb" 2>/dev/null) || fail "lintian: $findings"
   [[ -z $findings ]] || fail "lintian: $findings"
-  # The hardening flags of the release preset reach the program.
+  # The hardening flags of the release preset reach the program. With clang, glibc leaves the
+  # printf family unfortified (its checked forms need a GCC builtin), which lintian reports.
   hardening=$(lintian --display-info "$deb" 2>/dev/null | grep hardening || true)
+  if [[ $compiler == Clang ]]; then
+    hardening=$(grep -v hardening-no-fortify-functions <<<"$hardening" || true)
+  fi
   [[ -z $hardening ]] || fail "lintian: $hardening"
 fi
 echo "install layout and package: ok"

@@ -116,7 +116,7 @@ TEST_F(DialogTest, EnterPressesTheFocusedButtonOrElseCommandOne) {
 }
 
 TEST_F(DialogTest, ACommandTheProcedureDoesNotEndOnLeavesTheDialogOpen) {
-  script.Then([this](QWidget& modal) {
+  script.Then([](QWidget& modal) {
     QtDialog& dialog = AsDialog(modal);
     QTest::keyClick(&dialog, Qt::Key_Escape);
     dialog.close();
@@ -278,8 +278,7 @@ TEST_F(DialogTest, ThePictureKeyShowsTheBitmapGrowsAndClicksWithMouseAndSpace) {
     dialog.SetItemBitmap(1001, Bitmap(200, 150, 0xff336699u));
     dialog.ResizeItem(1001, 200, 150);
   };
-  QPoint before;
-  script.Then([&before](QWidget& modal) {
+  script.Then([](QWidget& modal) {
     QtDialog& dialog = AsDialog(modal);
     auto* key = dynamic_cast<PictureButton*>(dialog.Item(1001));
     ASSERT_NE(key, nullptr);
