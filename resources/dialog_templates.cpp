@@ -12,6 +12,15 @@ using enum ControlKind;
 constexpr int kNone = kNoControlId;
 
 constexpr ControlAccess kIconAccess{.name = "DRAVIK", .description = "The program's icon"};
+// The text "KEY" names the picture resource; a player hears this instead.
+constexpr ControlAccess kPictureKeyAccess{
+    .name = "Picture key",
+    .description =
+        "Your ship, steered with the arrows; a rock, not to be touched; the two red "
+        "sweeper balls, which clear rocks. Press it for a note on the picture."};
+constexpr ControlAccess kNameBoxAccess{
+    .description = "Up to 19 characters, kept with your score in the table"};
+constexpr ControlAccess kNameOkAccess{.description = "Puts the name in the high-score table"};
 
 constexpr std::array kAboutControls{
     DialogControl{kNone, SunkenFrame, 3, 4, 141, 221, "", {.name = "About DRAVIK"}},
@@ -56,22 +65,23 @@ constexpr std::array kHelpControls{
     DialogControl{kNone, Text, 20, 198, 87, 8, "About = F1"},
     DialogControl{kNone, Icon, 19, 12, 22, 20, "MAINICON", kIconAccess},
     DialogControl{kNone, GroupBox, 8, 3, 247, 36, "", {.name = "DRAVIK"}},
-    DialogControl{1001,
-                  PictureButton,
-                  8,
-                  43,
-                  20,
-                  15,
-                  "KEY",
-                  {.name = "Picture key",
-                   .description = "Your ship, steered with the arrows; a rock, not to be "
-                                  "touched; the two red sweeper balls, which clear rocks. "
-                                  "Press it for a note on the picture."}},
+    DialogControl{1001, PictureButton, 8, 43, 20, 15, "KEY", kPictureKeyAccess},
 };
 
 // Rows r = 1..5 at y = 19 + 15 * (r - 1); the fields of row r are 100 * r + 1, + 2, + 3.
 constexpr int RowY(int row) {
   return 19 + 15 * (row - 1);
+}
+
+// The fields of a row say what they hold: a screen reader reads them without the columns.
+constexpr DialogControl NameField(int row, std::string_view description) {
+  return {100 * row + 1, Text, 19, RowY(row), 95, 8, "", {.description = description}};
+}
+constexpr DialogControl ScoreField(int row, std::string_view description) {
+  return {100 * row + 2, RightText, 127, RowY(row), 25, 8, "0", {.description = description}};
+}
+constexpr DialogControl LevelField(int row, std::string_view description) {
+  return {100 * row + 3, RightText, 165, RowY(row), 20, 8, "0", {.description = description}};
 }
 
 constexpr std::array kHighScoresControls{
@@ -81,53 +91,29 @@ constexpr std::array kHighScoresControls{
     DialogControl{kNone, Text, 8, RowY(4), 8, 8, "4."},
     DialogControl{kNone, Text, 8, RowY(5), 8, 8, "5."},
     DialogControl{1, DefaultPushButton, 198, 5, 20, 88, "OK", {.description = "Closes the table"}},
-    DialogControl{101, Text, 19, RowY(1), 95, 8, "", {.description = "Name of the first result"}},
-    DialogControl{
-        102, RightText, 127, RowY(1), 25, 8, "0", {.description = "Score of the first result"}},
-    DialogControl{
-        103, RightText, 165, RowY(1), 20, 8, "0", {.description = "Speed of the first result"}},
-    DialogControl{201, Text, 19, RowY(2), 95, 8, "", {.description = "Name of the second result"}},
-    DialogControl{
-        202, RightText, 127, RowY(2), 25, 8, "0", {.description = "Score of the second result"}},
-    DialogControl{
-        203, RightText, 165, RowY(2), 20, 8, "0", {.description = "Speed of the second result"}},
-    DialogControl{301, Text, 19, RowY(3), 95, 8, "", {.description = "Name of the third result"}},
-    DialogControl{
-        302, RightText, 127, RowY(3), 25, 8, "0", {.description = "Score of the third result"}},
-    DialogControl{
-        303, RightText, 165, RowY(3), 20, 8, "0", {.description = "Speed of the third result"}},
-    DialogControl{401, Text, 19, RowY(4), 95, 8, "", {.description = "Name of the fourth result"}},
-    DialogControl{
-        402, RightText, 127, RowY(4), 25, 8, "0", {.description = "Score of the fourth result"}},
-    DialogControl{
-        403, RightText, 165, RowY(4), 20, 8, "0", {.description = "Speed of the fourth result"}},
-    DialogControl{501, Text, 19, RowY(5), 95, 8, "", {.description = "Name of the fifth result"}},
-    DialogControl{
-        502, RightText, 127, RowY(5), 25, 8, "0", {.description = "Score of the fifth result"}},
-    DialogControl{
-        503, RightText, 165, RowY(5), 20, 8, "0", {.description = "Speed of the fifth result"}},
+    NameField(1, "Name of the first result"),
+    ScoreField(1, "Score of the first result"),
+    LevelField(1, "Speed of the first result"),
+    NameField(2, "Name of the second result"),
+    ScoreField(2, "Score of the second result"),
+    LevelField(2, "Speed of the second result"),
+    NameField(3, "Name of the third result"),
+    ScoreField(3, "Score of the third result"),
+    LevelField(3, "Speed of the third result"),
+    NameField(4, "Name of the fourth result"),
+    ScoreField(4, "Score of the fourth result"),
+    LevelField(4, "Speed of the fourth result"),
+    NameField(5, "Name of the fifth result"),
+    ScoreField(5, "Score of the fifth result"),
+    LevelField(5, "Speed of the fifth result"),
     DialogControl{kNone, GroupBox, 1, 2, 116, 92, "Name:"},
     DialogControl{kNone, GroupBox, 119, 2, 38, 92, "Score:"},
     DialogControl{kNone, GroupBox, 159, 2, 34, 92, "Speed:"},
 };
 
 constexpr std::array kEnterNameControls{
-    DialogControl{1001,
-                  Edit,
-                  95,
-                  30,
-                  95,
-                  12,
-                  "",
-                  {.description = "Up to 19 characters, kept with your score in the table"}},
-    DialogControl{1,
-                  DefaultPushButton,
-                  72,
-                  52,
-                  50,
-                  14,
-                  "OK",
-                  {.description = "Puts the name in the high-score table"}},
+    DialogControl{1001, Edit, 95, 30, 95, 12, "", kNameBoxAccess},
+    DialogControl{1, DefaultPushButton, 72, 52, 50, 14, "OK", kNameOkAccess},
     DialogControl{kNone, RightText, 5, 32, 87, 8, "Please Enter Your Name:", {.labels = 1001}},
     DialogControl{kNone, Text, 37, 11, 152, 8, "Congratulations, You Have A High Score!"},
     DialogControl{kNone, Icon, 9, 5, 21, 20, "MAINICON", kIconAccess},
