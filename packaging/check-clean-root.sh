@@ -31,14 +31,14 @@ chroot "$root" /bin/bash -euo pipefail -c '
   printf "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\\\Software\\\\Tamberlyn\\\\DRAVIK2]\n\"Music\"=hex:01,00,00,00\n" \
     > /tmp/settings/dravik/registry.reg
   status=0
-  timeout 5 dravik >/dev/null 2>&1 || status=$?
+  timeout 5 /usr/games/dravik >/dev/null 2>&1 || status=$?
   [[ $status == 124 ]] || { echo "dravik ended early with status $status" >&2; exit 1; }
   # Anything but silence in the disk driver output means the piece was found and played.
   size=$(stat -c %s /tmp/audio.raw 2>/dev/null || echo 0)
   if [[ $size == 0 ]] || cmp -s -n "$size" /tmp/audio.raw /dev/zero; then
     echo "no music came out" >&2; exit 1
   fi
-  if env -u DISPLAY -u QT_QPA_PLATFORM dravik 2>/tmp/err; then
+  if env -u DISPLAY -u QT_QPA_PLATFORM /usr/games/dravik 2>/tmp/err; then
     echo "dravik started without a display" >&2; exit 1
   fi
   grep -q "cannot open a display" /tmp/err

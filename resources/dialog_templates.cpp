@@ -3,15 +3,28 @@
 #include <algorithm>
 #include <array>
 
+#include "resources/program_version.h"
+
 namespace dravik {
 namespace {
 
 using enum ControlKind;
 constexpr int kNone = kNoControlId;
 
+constexpr ControlAccess kIconAccess{.name = "DRAVIK", .description = "The program's icon"};
+// The text "KEY" names the picture resource; a player hears this instead.
+constexpr ControlAccess kPictureKeyAccess{
+    .name = "Picture key",
+    .description =
+        "Your ship, steered with the arrows; a rock, not to be touched; the two red "
+        "sweeper balls, which clear rocks. Press it for a note on the picture."};
+constexpr ControlAccess kNameBoxAccess{
+    .description = "Up to 19 characters, kept with your score in the table"};
+constexpr ControlAccess kNameOkAccess{.description = "Puts the name in the high-score table"};
+
 constexpr std::array kAboutControls{
-    DialogControl{kNone, SunkenFrame, 3, 4, 141, 221, ""},
-    DialogControl{1, PushButton, 9, 17, 27, 85, "OK"},
+    DialogControl{kNone, SunkenFrame, 3, 4, 141, 221, "", {.name = "About DRAVIK"}},
+    DialogControl{1, PushButton, 9, 17, 27, 85, "OK", {.description = "Closes the About box"}},
     DialogControl{kNone, GroupBox, 43, 15, 97, 88, "'DRAVIK'"},
     DialogControl{kNone, CentredText, 44, 25, 95, 8, "Written by"},
     DialogControl{kNone, CentredText, 44, 35, 95, 8, "the DRAVIK developers"},
@@ -19,12 +32,12 @@ constexpr std::array kAboutControls{
     DialogControl{kNone, CentredText, 44, 77, 95, 8, "This game is free."},
     DialogControl{kNone, CentredText, 44, 85, 95, 8, "Pass it on to anyone"},
     DialogControl{kNone, CentredText, 44, 93, 95, 8, "you like."},
-    DialogControl{kNone, Icon, 79, 54, 18, 20, "MAINICON"},
+    DialogControl{kNone, Icon, 79, 54, 18, 20, "MAINICON", kIconAccess},
     DialogControl{kNone, CentredText, 5, 106, 136, 20,
-                  "Ideas, questions and bug reports\nare always welcome."},
-    DialogControl{kNone, Text, 9, 124, 130, 8, "You can reach the developers at"},
+                  "A small arcade game: dodge the\nrocks, lead them into the sweepers."},
+    DialogControl{kNone, Text, 9, 124, 130, 8, "Version " DRAVIK_VERSION},
     DialogControl{kNone, Text, 10, 134, 129, 23,
-                  "dravik.example.org, where the\nnewest version is kept too."},
+                  "Free software under the MIT\nLicence, which comes with it."},
     DialogControl{kNone, CentredText, 11, 161, 127, 8, "Thank you for playing!"},
     DialogControl{kNone, GroupBox, 10, 173, 129, 48, "Credits"},
     DialogControl{kNone, CentredText, 14, 184, 119, 33,
@@ -32,7 +45,7 @@ constexpr std::array kAboutControls{
 };
 
 constexpr std::array kHelpControls{
-    DialogControl{1, PushButton, 231, 43, 20, 165, "OK"},
+    DialogControl{1, PushButton, 231, 43, 20, 165, "OK", {.description = "Closes How to Play"}},
     DialogControl{kNone, CentredText, 45, 13, 170, 8, "DRAVIK, by the DRAVIK developers"},
     DialogControl{kNone, CentredText, 79, 25, 169, 8, "Made by the DRAVIK developers, 2026"},
     DialogControl{kNone, Text, 147, 44, 80, 90,
@@ -50,14 +63,25 @@ constexpr std::array kHelpControls{
     DialogControl{kNone, Text, 113, 188, 67, 8, "Stop = S"},
     DialogControl{kNone, Text, 113, 198, 67, 8, "Exit = F4"},
     DialogControl{kNone, Text, 20, 198, 87, 8, "About = F1"},
-    DialogControl{kNone, Icon, 19, 12, 22, 20, "MAINICON"},
-    DialogControl{kNone, GroupBox, 8, 3, 247, 36, ""},
-    DialogControl{1001, PictureButton, 8, 43, 20, 15, "KEY"},
+    DialogControl{kNone, Icon, 19, 12, 22, 20, "MAINICON", kIconAccess},
+    DialogControl{kNone, GroupBox, 8, 3, 247, 36, "", {.name = "DRAVIK"}},
+    DialogControl{1001, PictureButton, 8, 43, 20, 15, "KEY", kPictureKeyAccess},
 };
 
 // Rows r = 1..5 at y = 19 + 15 * (r - 1); the fields of row r are 100 * r + 1, + 2, + 3.
 constexpr int RowY(int row) {
   return 19 + 15 * (row - 1);
+}
+
+// The fields of a row say what they hold: a screen reader reads them without the columns.
+constexpr DialogControl NameField(int row, std::string_view description) {
+  return {100 * row + 1, Text, 19, RowY(row), 95, 8, "", {.description = description}};
+}
+constexpr DialogControl ScoreField(int row, std::string_view description) {
+  return {100 * row + 2, RightText, 127, RowY(row), 25, 8, "0", {.description = description}};
+}
+constexpr DialogControl LevelField(int row, std::string_view description) {
+  return {100 * row + 3, RightText, 165, RowY(row), 20, 8, "0", {.description = description}};
 }
 
 constexpr std::array kHighScoresControls{
@@ -66,33 +90,33 @@ constexpr std::array kHighScoresControls{
     DialogControl{kNone, Text, 8, RowY(3), 8, 8, "3."},
     DialogControl{kNone, Text, 8, RowY(4), 8, 8, "4."},
     DialogControl{kNone, Text, 8, RowY(5), 8, 8, "5."},
-    DialogControl{1, DefaultPushButton, 198, 5, 20, 88, "OK"},
-    DialogControl{101, Text, 19, RowY(1), 95, 8, ""},
-    DialogControl{102, RightText, 127, RowY(1), 25, 8, "0"},
-    DialogControl{103, RightText, 165, RowY(1), 20, 8, "0"},
-    DialogControl{201, Text, 19, RowY(2), 95, 8, ""},
-    DialogControl{202, RightText, 127, RowY(2), 25, 8, "0"},
-    DialogControl{203, RightText, 165, RowY(2), 20, 8, "0"},
-    DialogControl{301, Text, 19, RowY(3), 95, 8, ""},
-    DialogControl{302, RightText, 127, RowY(3), 25, 8, "0"},
-    DialogControl{303, RightText, 165, RowY(3), 20, 8, "0"},
-    DialogControl{401, Text, 19, RowY(4), 95, 8, ""},
-    DialogControl{402, RightText, 127, RowY(4), 25, 8, "0"},
-    DialogControl{403, RightText, 165, RowY(4), 20, 8, "0"},
-    DialogControl{501, Text, 19, RowY(5), 95, 8, ""},
-    DialogControl{502, RightText, 127, RowY(5), 25, 8, "0"},
-    DialogControl{503, RightText, 165, RowY(5), 20, 8, "0"},
+    DialogControl{1, DefaultPushButton, 198, 5, 20, 88, "OK", {.description = "Closes the table"}},
+    NameField(1, "Name of the first result"),
+    ScoreField(1, "Score of the first result"),
+    LevelField(1, "Speed of the first result"),
+    NameField(2, "Name of the second result"),
+    ScoreField(2, "Score of the second result"),
+    LevelField(2, "Speed of the second result"),
+    NameField(3, "Name of the third result"),
+    ScoreField(3, "Score of the third result"),
+    LevelField(3, "Speed of the third result"),
+    NameField(4, "Name of the fourth result"),
+    ScoreField(4, "Score of the fourth result"),
+    LevelField(4, "Speed of the fourth result"),
+    NameField(5, "Name of the fifth result"),
+    ScoreField(5, "Score of the fifth result"),
+    LevelField(5, "Speed of the fifth result"),
     DialogControl{kNone, GroupBox, 1, 2, 116, 92, "Name:"},
     DialogControl{kNone, GroupBox, 119, 2, 38, 92, "Score:"},
     DialogControl{kNone, GroupBox, 159, 2, 34, 92, "Speed:"},
 };
 
 constexpr std::array kEnterNameControls{
-    DialogControl{1001, Edit, 95, 30, 95, 12, ""},
-    DialogControl{1, DefaultPushButton, 72, 52, 50, 14, "OK"},
-    DialogControl{kNone, RightText, 5, 32, 87, 8, "Please Enter Your Name:"},
+    DialogControl{1001, Edit, 95, 30, 95, 12, "", kNameBoxAccess},
+    DialogControl{1, DefaultPushButton, 72, 52, 50, 14, "OK", kNameOkAccess},
+    DialogControl{kNone, RightText, 5, 32, 87, 8, "Please Enter Your Name:", {.labels = 1001}},
     DialogControl{kNone, Text, 37, 11, 152, 8, "Congratulations, You Have A High Score!"},
-    DialogControl{kNone, Icon, 9, 5, 21, 20, "MAINICON"},
+    DialogControl{kNone, Icon, 9, 5, 21, 20, "MAINICON", kIconAccess},
 };
 
 constexpr std::array kTemplates{

@@ -20,6 +20,13 @@ enum class ControlKind {
   Edit,         // one line of text, with a border; takes part in Tab
 };
 
+// What a screen reader says of a control beyond its text, which is its name where it has one.
+struct ControlAccess {
+  std::string_view name = {};         // for a control without a text of its own: a picture, a frame
+  std::string_view description = {};  // what it does or shows
+  int labels = kNoControlId;          // a text that is the prompt of that control, and so names it
+};
+
 // Positions and sizes are dialog units: a quarter of the dialog font's average character
 // width across, an eighth of its height down.
 struct DialogControl {
@@ -30,6 +37,7 @@ struct DialogControl {
   int width = 0;
   int height = 0;
   std::string_view text;
+  ControlAccess access = {};
 };
 
 // The dialog's position is relative to the top-left corner of the main window's client area;

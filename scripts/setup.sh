@@ -3,14 +3,14 @@
 # Idempotent: when every package is present it only asks dpkg and returns.
 set -euo pipefail
 
+# The build, the tests and CI, each line for one need; the run time needs only the third.
 packages=(
-  cmake g++ make pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  cmake g++ make pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+  libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core
-  xvfb xauth
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev
 )
 

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 
+#include "platform/qt/bitmap_image.h"
 #include "platform/qt/edge_painter.h"
-#include "platform/qt/qt_resources.h"
 
 namespace dravik {
 namespace {

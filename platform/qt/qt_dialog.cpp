@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/command_ids.h"
+#include "platform/qt/bitmap_image.h"
 #include "platform/qt/fitting_line_edit.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/picture_button.h"
@@ -75,11 +76,8 @@ QWidget* MakeWidget(QWidget* parent, const DialogControl& control) {
       button->setDefault(control.kind == ControlKind::DefaultPushButton);
       return button;
     }
-    case ControlKind::PictureButton: {
-      auto* button = new PictureButton(parent);
-      button->setAccessibleName(DecodeText(control.text));
-      return button;
-    }
+    case ControlKind::PictureButton:
+      return new PictureButton(parent);  // its text names the picture, which it shows instead
     case ControlKind::GroupBox:
       return new QGroupBox(DecodeText(control.text), parent);
     case ControlKind::Text:
@@ -105,6 +103,16 @@ QWidget* MakeWidget(QWidget* parent, const DialogControl& control) {
   return new QWidget(parent);
 }
 
+// A control whose text names it needs no name of its own; a picture or a frame gets one here.
+void DescribeForScreenReaders(QWidget& widget, const ControlAccess& access) {
+  if (!access.name.empty()) {
+    widget.setAccessibleName(DecodeText(access.name));
+  }
+  if (!access.description.empty()) {
+    widget.setAccessibleDescription(DecodeText(access.description));
+  }
+}
+
 }  // namespace
 
 QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner,
@@ -123,6 +131,14 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedu
   for (const DialogControl& control : dialogTemplate.controls) {
     created.push_back(AddControl(control));
   }
+  // The prompt of an edit box becomes its buddy: that is how a screen reader learns the box's
+  // name, and which text labels it.
+  for (std::size_t i = 0; i < created.size(); ++i) {
+    const int labelled = dialogTemplate.controls[i].access.labels;
+    if (auto* prompt = qobject_cast<QLabel*>(created[i]); prompt && labelled != kNoControlId) {
+      prompt->setBuddy(Item(labelled));
+    }
+  }
   // The first control lies on top of the later ones, as in the template's order.
   for (auto it = created.rbegin(); it != created.rend(); ++it) {
     (*it)->raise();
@@ -131,6 +147,7 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedu
 
 QWidget* QtDialog::AddControl(const DialogControl& control) {
   QWidget* widget = MakeWidget(this, control);
+  DescribeForScreenReaders(*widget, control.access);
   QRect geometry = ToPixels(units_, control);
   if (control.kind == ControlKind::Icon) {
     geometry.setSize({kIconSize, kIconSize});

@@ -50,28 +50,4 @@ QImage LoadPicture(std::string_view name) {
   return QImage(*path);
 }
 
-Bitmap ToBitmap(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  Bitmap bitmap(rgb.width(), rgb.height());
-  for (int y = 0; y < rgb.height(); ++y) {
-    const auto* row = reinterpret_cast<const Pixel*>(rgb.constScanLine(y));
-    std::copy(row, row + rgb.width(),
-              bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgb.width());
-  }
-  return bitmap;
-}
-
-QImage ImageView(const Bitmap& bitmap) {
-  // Format_RGB32 holds 0xffRRGGBB per pixel, exactly the bitmap's own layout.
-  return QImage(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                static_cast<qsizetype>(bitmap.width) * static_cast<qsizetype>(sizeof(Pixel)),
-                QImage::Format_RGB32);
-}
-
-QImage WritableImageView(Bitmap& bitmap) {
-  return QImage(reinterpret_cast<uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                static_cast<qsizetype>(bitmap.width) * static_cast<qsizetype>(sizeof(Pixel)),
-                QImage::Format_RGB32);
-}
-
 }  // namespace dravik

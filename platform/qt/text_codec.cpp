@@ -48,10 +48,6 @@ char EncodeChar(char32_t character) {
   return byte < 0 ? '?' : static_cast<char>(static_cast<unsigned char>(byte));
 }
 
-bool IsEncodable(char32_t character) {
-  return FindByte(character) >= 0;
-}
-
 std::string EncodeText(const QString& text) {
   std::string encoded;
   for (char32_t character : text.toUcs4()) {

@@ -15,7 +15,5 @@ QString DecodeText(std::string_view text);
 std::string EncodeText(const QString& text);
 // One character; '?' when the code page lacks it.
 char EncodeChar(char32_t character);
-// Whether the character survives EncodeText unchanged.
-bool IsEncodable(char32_t character);
 
 }  // namespace dravik

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/sdl/music_command.h"
 #include "platform/sdl/music_player.h"
@@ -16,9 +17,12 @@ namespace {
 
 constexpr int kCueChannel = 0;  // the one channel for cues: a new cue cuts the last one off
 
-void ChooseSynthesiserFont() {
-  if (auto font = ChooseSoundFont(std::getenv("SDL_SOUNDFONTS"), DefaultSoundFontPlaces())) {
+void ChooseSynthesiserFont(const SoundFontPlaces& places) {
+  const char* sdlSetting = std::getenv("SDL_SOUNDFONTS");
+  if (auto font = ChooseSoundFont(sdlSetting, places)) {
     Mix_SetSoundFonts(font->c_str());
+  } else if (!NamesSoundFont(sdlSetting)) {
+    std::cerr << MissingSoundFontNotice(places) << std::flush;
   }
 }
 
@@ -28,7 +32,7 @@ bool OpenMixer(const SdlAudioOptions& options) {
   }
   Mix_AllocateChannels(1);
   Mix_Init(MIX_INIT_MID);
-  ChooseSynthesiserFont();
+  ChooseSynthesiserFont(options.soundFonts ? *options.soundFonts : DefaultSoundFontPlaces());
   return true;
 }
 

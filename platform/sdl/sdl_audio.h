@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/audio_port.h"
 #include "platform/sdl/music_state.h"
+#include "platform/sdl/soundfont_choice.h"
 
 namespace dravik {
 
@@ -17,6 +19,7 @@ struct SdlAudioOptions {
   std::vector<std::filesystem::path> soundFolders;  // empty: DefaultSoundFolders()
   int sampleRate = 44100;
   int bufferFrames = 512;  // about 12 ms at 44100 Hz, which keeps a cue's delay short
+  std::optional<SoundFontPlaces> soundFonts = std::nullopt;  // none: DefaultSoundFontPlaces()
 };
 
 // Error codes of SendMusicCommand; the game ignores them, the tests read them.

@@ -12,7 +12,8 @@ namespace dravik {
 bool IsBareFileName(std::string_view name);
 
 // The folders searched, in order: the current folder, the executable's folder, and the
-// installed data folder (share/dravik), as configured and then as seen from the executable.
+// installed data folder (share/games/dravik), as configured and then as seen from the
+// executable.
 std::vector<std::filesystem::path> DefaultSoundFolders();
 
 // The first regular file of that name in the folders; none for a refused name.

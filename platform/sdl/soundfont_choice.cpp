@@ -1,6 +1,7 @@
 #include "platform/sdl/soundfont_choice.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
 
 namespace dravik {
@@ -31,12 +32,19 @@ std::optional<std::filesystem::path> FirstSoundFontBelow(const std::filesystem::
 }  // namespace
 
 SoundFontPlaces DefaultSoundFontPlaces() {
-  return {{"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"},
-          {"/usr/share/sounds/sf2", "/usr/share/soundfonts"}};
+  // default-GM.sf2 and default-GM.sf3 are the links of Debian's alternatives system: the font
+  // the system's owner chose, or the best one installed.
+  return {{"/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
+           "/usr/share/sounds/sf2/TimGM6mb.sf2"},
+          {"/usr/share/sounds/sf2", "/usr/share/sounds/sf3", "/usr/share/soundfonts"}};
+}
+
+bool NamesSoundFont(const char* sdlSetting) {
+  return sdlSetting != nullptr && *sdlSetting != '\0';
 }
 
 std::optional<std::string> ChooseSoundFont(const char* sdlSetting, const SoundFontPlaces& places) {
-  if (sdlSetting != nullptr && *sdlSetting != '\0') {
+  if (NamesSoundFont(sdlSetting)) {
     return std::nullopt;
   }
   for (const std::filesystem::path& path : places.preferred) {
@@ -51,6 +59,15 @@ std::optional<std::string> ChooseSoundFont(const char* sdlSetting, const SoundFo
     }
   }
   return std::nullopt;
+}
+
+std::string MissingSoundFontNotice(const SoundFontPlaces& places) {
+  std::string notice = "dravik: no General MIDI soundfont found in";
+  for (const std::filesystem::path& folder : places.folders) {
+    notice += ' ' + folder.string();
+  }
+  notice += "; the music stays silent (install one, or name one in SDL_SOUNDFONTS)\n";
+  return notice;
 }
 
 }  // namespace dravik

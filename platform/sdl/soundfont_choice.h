@@ -12,12 +12,20 @@ struct SoundFontPlaces {
   std::vector<std::filesystem::path> folders;    // then any .sf2 or .sf3 below these, by name
 };
 
-// Debian's General MIDI fonts first, then whatever lies in the usual folders.
+// The system's chosen General MIDI font first, then Debian's own, then whatever sf2 or sf3
+// font lies in the usual folders.
 SoundFontPlaces DefaultSoundFontPlaces();
+
+// Whether SDL_SOUNDFONTS (null when unset) names a soundfont, which SDL then uses by itself.
+bool NamesSoundFont(const char* sdlSetting);
 
 // The soundfont to hand to the MIDI synthesiser. None when `sdlSetting` (the value of
 // SDL_SOUNDFONTS, null when unset) already names one, since SDL then uses it by itself, and
 // none when nothing is found: the music is then silent and the rest goes on.
 std::optional<std::string> ChooseSoundFont(const char* sdlSetting, const SoundFontPlaces& places);
+
+// The one line said on stderr when no soundfont is found, so that a player who hears no music
+// learns why.
+std::string MissingSoundFontNotice(const SoundFontPlaces& places);
 
 }  // namespace dravik

@@ -1,22 +1,56 @@
 #!/usr/bin/env bash
 # Installs the game into a fresh temporary prefix and checks what a desktop expects to find,
-# then builds the Debian package and checks its contents and dependencies.
+# then builds the Debian package and checks its contents, its dependencies and, where lintian
+# is present and the build is an optimised one, what lintian says of it. In both layouts the
+# installed game must find its sounds and music from its own folder.
+#   usage: check_install.sh BUILD_DIR BUILD_TYPE COMPILER_ID
 set -euo pipefail
 build_dir=$1
+build_type=${2:-}
+compiler=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Starts the game at ROOT/games/dravik (or ROOT/usr/games/dravik) from a folder without sounds,
+# with Music on, and checks that music came out of SDL's disk audio driver.
+check_music_found() {
+  local program=$1 what=$2
+  local home=$work/home-$what
+  mkdir -p "$home/dravik" "$work/elsewhere"
+  printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]\n"Music"=hex:01,00,00,00\n' \
+    >"$home/dravik/registry.reg"
+  local status=0
+  (cd "$work/elsewhere" && XDG_DATA_HOME=$home QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk \
+     SDL_DISKAUDIOFILE=$home/audio.raw timeout 4 "$program" >/dev/null 2>&1) || status=$?
+  [[ $status == 124 ]] || fail "$what: the game ended early with status $status"
+  local size
+  size=$(stat -c %s "$home/audio.raw" 2>/dev/null || echo 0)
+  if [[ $size == 0 ]] || cmp -s -n "$size" "$home/audio.raw" /dev/zero; then
+    fail "$what: no music came out: the game did not find dravik2.mid"
+  fi
+}
+
+# What a user is shown must not point at a made-up place.
+check_no_placeholder() {
+  local file=$1
+  if (zcat -f "$file" | grep -a -q -i -E 'example\.(org|com|net)|\.(example|invalid)\b|placeholder'); then
+    fail "$file names a placeholder"
+  fi
+}
+
 prefix=$work/prefix
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 expected=(
-  bin/dravik
-  share/dravik/Boom.wav share/dravik/Pop.wav share/dravik/Swish.wav share/dravik/dravik2.mid
+  games/dravik
+  share/games/dravik/Boom.wav share/games/dravik/Pop.wav share/games/dravik/Swish.wav
+  share/games/dravik/dravik2.mid
   share/applications/dravik.desktop
   share/metainfo/org.dravik.Dravik.metainfo.xml
   share/man/man6/dravik.6.gz
+  share/doc/dravik/copyright share/doc/dravik/changelog.gz
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/dravik.png")
@@ -24,7 +58,7 @@ done
 for file in "${expected[@]}"; do
   [[ -e $prefix/$file ]] || fail "missing $file"
 done
-[[ -x $prefix/bin/dravik ]] || fail "bin/dravik is not executable"
+[[ -x $prefix/games/dravik ]] || fail "games/dravik is not executable"
 
 for size in 16 32 48 64 128 256; do
   geometry=$(file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/dravik.png")
@@ -34,9 +68,15 @@ done
 desktop-file-validate "$prefix/share/applications/dravik.desktop" || fail "desktop entry"
 grep -q '^Categories=.*Game;.*ArcadeGame;' "$prefix/share/applications/dravik.desktop" \
   || fail "desktop entry categories"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.dravik.Dravik.metainfo.xml" >/dev/null \
-  || fail "AppStream metadata"
+metainfo=$prefix/share/metainfo/org.dravik.Dravik.metainfo.xml
+appstreamcli validate "$metainfo" >/dev/null || fail "AppStream metadata"
 zcat "$prefix/share/man/man6/dravik.6.gz" | grep -q 'registry.reg' || fail "manual page"
+for file in "$metainfo" "$prefix/share/applications/dravik.desktop" \
+            "$prefix/share/man/man6/dravik.6.gz" "$prefix/games/dravik"; do
+  check_no_placeholder "$file"
+done
+
+check_music_found "$prefix/games/dravik" "installed"
 
 (cd "$build_dir" && cpack -G DEB -B "$work/deb" >/dev/null) || fail "cpack"
 deb=$(ls "$work"/deb/dravik_*.deb)
@@ -45,8 +85,30 @@ contents=$(dpkg-deb --contents "$deb")
 for dependency in libqt6widgets6 libsdl2-mixer-2.0-0 timgm6mb-soundfont; do
   grep -q "Depends:.*$dependency" <<<"$info" || fail "package does not depend on $dependency"
 done
-for file in ./usr/bin/dravik ./usr/share/dravik/dravik2.mid ./usr/share/applications/dravik.desktop \
-            ./usr/share/icons/hicolor/256x256/apps/dravik.png ./usr/share/man/man6/dravik.6.gz; do
+for file in ./usr/games/dravik ./usr/share/games/dravik/dravik2.mid \
+            ./usr/share/applications/dravik.desktop \
+            ./usr/share/icons/hicolor/256x256/apps/dravik.png ./usr/share/man/man6/dravik.6.gz \
+            ./usr/share/doc/dravik/changelog.gz ./usr/share/doc/dravik/copyright; do
   grep -q " $file\$" <<<"$contents" || fail "package lacks $file"
 done
+
+dpkg-deb -x "$deb" "$work/unpacked"
+version=$(dpkg-deb --field "$deb" Version)
+zcat "$work/unpacked/usr/share/doc/dravik/changelog.gz" | head -n 1 | grep -q "^dravik ($version) " \
+  || fail "the changelog's newest entry is not version $version"
+check_music_found "$work/unpacked/usr/games/dravik" "unpacked package"
+
+# A package is made from an optimised build; a debug or sanitizer build's is not worth linting.
+if command -v lintian >/dev/null && [[ $build_type == Release ]]; then
+  # lintian warns on stderr that it runs as root; only its findings count.
+  findings=$(lintian "$deb" 2>/dev/null) || fail "lintian: $findings"
+  [[ -z $findings ]] || fail "lintian: $findings"
+  # The hardening flags of the release preset reach the program. With clang, glibc leaves the
+  # printf family unfortified (its checked forms need a GCC builtin), which lintian reports.
+  hardening=$(lintian --display-info "$deb" 2>/dev/null | grep hardening || true)
+  if [[ $compiler == Clang ]]; then
+    hardening=$(grep -v hardening-no-fortify-functions <<<"$hardening" || true)
+  fi
+  [[ -z $hardening ]] || fail "lintian: $hardening"
+fi
 echo "install layout and package: ok"

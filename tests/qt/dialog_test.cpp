@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -115,7 +116,7 @@ TEST_F(DialogTest, EnterPressesTheFocusedButtonOrElseCommandOne) {
 }
 
 TEST_F(DialogTest, ACommandTheProcedureDoesNotEndOnLeavesTheDialogOpen) {
-  script.Then([this](QWidget& modal) {
+  script.Then([](QWidget& modal) {
     QtDialog& dialog = AsDialog(modal);
     QTest::keyClick(&dialog, Qt::Key_Escape);
     dialog.close();
@@ -195,6 +196,62 @@ TEST_F(DialogTest, EveryTextOfTheTemplatesShowsWhole) {
   }
 }
 
+QString Told(QWidget* widget, QAccessible::Text what) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible ? accessible->text(what) : QString();
+}
+
+// What a screen reader is told, read through Qt's accessibility interfaces: every control
+// says what it is, and every one that can be pressed, typed into or that shows a picture
+// also says what it does or shows.
+TEST_F(DialogTest, EveryControlTellsAScreenReaderWhatItIs) {
+  for (const DialogTemplate& t : DialogTemplates()) {
+    SCOPED_TRACE(std::string(t.name));
+    script.Then([](QWidget& modal) {
+      for (QWidget* control : modal.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString name = Told(control, QAccessible::Name);
+        const QString description = Told(control, QAccessible::Description);
+        SCOPED_TRACE(control->metaObject()->className() + (" " + name.toStdString()));
+        // An empty field of the high-score table has no text, but says what it is for.
+        EXPECT_FALSE(name.isEmpty() && description.isEmpty());
+        const auto* label = qobject_cast<QLabel*>(control);
+        const bool showsPicture = label && !label->pixmap().isNull();
+        if (control->focusPolicy() != Qt::NoFocus || showsPicture) {
+          EXPECT_FALSE(name.isEmpty());
+          EXPECT_FALSE(description.isEmpty());
+        }
+      }
+      modal.close();
+    });
+    Run(std::string(t.name).c_str());
+  }
+}
+
+TEST_F(DialogTest, TheNameBoxIsLabelledByItsPromptAndThePictureKeyDescribesThePicture) {
+  script.Then([](QWidget& modal) {
+    QWidget* edit = AsDialog(modal).Item(1001);
+    EXPECT_EQ(Told(edit, QAccessible::Name), "Please Enter Your Name:");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(accessible, nullptr);
+    const auto labels = accessible->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Please Enter Your Name:");
+    modal.close();
+  });
+  Run("ENTERNAME");
+
+  script.Then([](QWidget& modal) {
+    QWidget* key = AsDialog(modal).Item(1001);
+    EXPECT_EQ(Told(key, QAccessible::Name), "Picture key");
+    const QString description = Told(key, QAccessible::Description);
+    for (const char* object : {"ship", "rock", "sweeper"}) {
+      EXPECT_TRUE(description.contains(object)) << object;
+    }
+    modal.close();
+  });
+  Run("HELP");
+}
+
 TEST_F(DialogTest, ItemTextsAreShownAndReadBackIn8Bits) {
   onInit = [](DialogPort& dialog) {
     dialog.SetItemText(101, "Ad\xe9le \x80");
@@ -221,8 +278,7 @@ TEST_F(DialogTest, ThePictureKeyShowsTheBitmapGrowsAndClicksWithMouseAndSpace) {
     dialog.SetItemBitmap(1001, Bitmap(200, 150, 0xff336699u));
     dialog.ResizeItem(1001, 200, 150);
   };
-  QPoint before;
-  script.Then([&before](QWidget& modal) {
+  script.Then([](QWidget& modal) {
     QtDialog& dialog = AsDialog(modal);
     auto* key = dynamic_cast<PictureButton*>(dialog.Item(1001));
     ASSERT_NE(key, nullptr);

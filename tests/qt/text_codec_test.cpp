@@ -46,8 +46,8 @@ TEST(TextCodec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(EncodeText(QString::fromUtf8("a\u0080b")), "a?b");
   EXPECT_EQ(EncodeText(QString::fromUtf8("\u03a9mega")), "?mega");
   EXPECT_EQ(EncodeText(QString::fromUtf8("x\U0001F600y")), "x?y");
-  EXPECT_FALSE(IsEncodable(U'\u03a9'));
-  EXPECT_TRUE(IsEncodable(U'\u20ac'));
+  EXPECT_EQ(EncodeChar(U'\u03a9'), '?');
+  EXPECT_EQ(EncodeChar(U'\u20ac'), '\x80');
 }
 
 struct KeyCase {

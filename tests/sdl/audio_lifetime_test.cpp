@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/sdl/sdl_audio.h"
+#include "tests/sdl/scratch_folder.h"
 
 namespace dravik {
 namespace {
@@ -33,6 +34,51 @@ TEST(AudioLifetime, TheDeviceOpensAgainAfterClosing) {
     SdlAudio audio;
     EXPECT_TRUE(audio.IsAudible()) << "round " << round;
   }
+}
+
+std::size_t CountOf(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// Without a soundfont the game goes on silent, and says why on stderr, once.
+TEST(AudioLifetime, SaysOnceOnStderrWhenNoSoundFontIsFound) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+  ScratchFolder folder;
+  folder.Write("fonts/a.sf3", {0});
+  struct Case {
+    const char* name;
+    const char* sdlSetting;
+    std::filesystem::path searched;
+    std::size_t notices;
+  };
+  const Case cases[] = {
+      {"nothing anywhere", nullptr, folder.path() / "none", 1},
+      {"a font in a searched folder", nullptr, folder.path() / "fonts", 0},
+      {"SDL_SOUNDFONTS names one", "/opt/some.sf2", folder.path() / "none", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.sdlSetting) {
+      setenv("SDL_SOUNDFONTS", c.sdlSetting, 1);
+    } else {
+      unsetenv("SDL_SOUNDFONTS");
+    }
+    ::testing::internal::CaptureStderr();
+    {
+      SdlAudioOptions options;
+      options.soundFonts = SoundFontPlaces{{}, {c.searched}};
+      SdlAudio audio(options);
+      EXPECT_TRUE(audio.IsAudible());
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountOf(said, "no General MIDI soundfont"), c.notices) << said;
+  }
+  unsetenv("SDL_SOUNDFONTS");
 }
 
 }  // namespace

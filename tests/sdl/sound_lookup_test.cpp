@@ -71,8 +71,8 @@ TEST(DefaultSoundFolders, CurrentFolderThenProgramFolderThenDataFolder) {
   EXPECT_TRUE(std::filesystem::exists(folders[1] / "sdl_tests"));
   EXPECT_EQ(folders[2].filename(), "dravik");
   EXPECT_TRUE(folders[2].is_absolute());
-  // The data folder beside the program's: bin/ and share/dravik/ under one prefix.
-  EXPECT_EQ(folders[3], folders[1].parent_path() / "share" / "dravik");
+  // The data folder beside the program's: games/ and share/games/dravik/ under one prefix.
+  EXPECT_EQ(folders[3], folders[1].parent_path() / "share" / "games" / "dravik");
 }
 
 struct FontCase {
@@ -93,8 +93,10 @@ TEST_P(SoundFontChoice, PrefersTheSdlSettingThenTheListThenAnyFont) {
   for (const char* file : GetParam().files) {
     folder.Write(file, {0});
   }
-  const SoundFontPlaces places{{folder.path() / "TimGM6mb.sf2", folder.path() / "default-GM.sf2"},
-                               {folder.path() / "sf2", folder.path() / "soundfonts"}};
+  const SoundFontPlaces places{
+      {folder.path() / "default-GM.sf2", folder.path() / "default-GM.sf3",
+       folder.path() / "TimGM6mb.sf2"},
+      {folder.path() / "sf2", folder.path() / "sf3", folder.path() / "soundfonts"}};
   const std::optional<std::string> chosen = ChooseSoundFont(GetParam().sdlSetting, places);
   if (GetParam().chosen) {
     EXPECT_EQ(chosen, (folder.path() / *GetParam().chosen).string());
@@ -108,13 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FontCase{"SdlSettingLeavesItToSdl", "/opt/x.sf2", {"TimGM6mb.sf2"}, std::nullopt},
         FontCase{"EmptySettingCountsAsUnset", "", {"TimGM6mb.sf2"}, "TimGM6mb.sf2"},
-        FontCase{"FirstOfTheList", nullptr, {"TimGM6mb.sf2", "default-GM.sf2"}, "TimGM6mb.sf2"},
-        FontCase{"SecondOfTheList", nullptr, {"default-GM.sf2", "sf2/a.sf2"}, "default-GM.sf2"},
+        FontCase{"FirstOfTheList", nullptr, {"TimGM6mb.sf2", "default-GM.sf2"}, "default-GM.sf2"},
+        FontCase{"SecondOfTheList", nullptr, {"TimGM6mb.sf2", "default-GM.sf3"}, "default-GM.sf3"},
+        FontCase{"LastOfTheList", nullptr, {"TimGM6mb.sf2", "sf2/a.sf2"}, "TimGM6mb.sf2"},
         FontCase{"AnyFontBelowTheFolders",
                  nullptr,
                  {"sf2/readme.txt", "sf2/deep/b.sf3", "sf2/deep/a.sf2"},
                  "sf2/deep/a.sf2"},
-        FontCase{"TheSecondFolder", nullptr, {"soundfonts/c.sf3"}, "soundfonts/c.sf3"},
+        FontCase{"TheSecondFolder",
+                 nullptr,
+                 {"sf3/MuseScore_General.sf3", "soundfonts/c.sf2"},
+                 "sf3/MuseScore_General.sf3"},
+        FontCase{"TheThirdFolder", nullptr, {"soundfonts/c.sf3"}, "soundfonts/c.sf3"},
         FontCase{"NothingFound", nullptr, {"sf2/readme.txt"}, std::nullopt}),
     [](const auto& param) { return std::string(param.param.name); });
 

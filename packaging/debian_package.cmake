@@ -1,0 +1,24 @@
+# cpack -G DEB in the build folder makes dravik_<version>_<arch>.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME dravik)
+set(CPACK_PACKAGE_VENDOR "The DRAVIK developers")
+set(CPACK_PACKAGE_CONTACT "${DRAVIK_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: steer a round ship through bouncing rocks")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Steer a round ship around a square playfield with the arrow keys and dodge\n"
+    "the rocks that bounce across it, while two sweeper balls follow your path and\n"
+    "destroy every rock they touch. Keeps a top-five table; has sound effects and\n"
+    "music of its own.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY dravik)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+# Beside the libraries found by dpkg-shlibdeps: a General MIDI soundfont for the music.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | sf3-soundfont-gm | sf2-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core | fonts-liberation2")
+# cpack reads SOURCE_DATE_EPOCH for the dates of the files in the package; this gives it the
+# build's own when the environment has none.
+configure_file(cpack_options.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/cpack_options.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack_options.cmake)
+include(CPack)
