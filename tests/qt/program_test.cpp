@@ -331,6 +331,36 @@ TEST_F(ProgramTest, F4AndYesEndsTheProgramWithTheSettingsWritten) {
   EXPECT_NE(text.find("\"FifthGame\"=hex:"), std::string::npos);
 }
 
+TEST_F(ProgramTest, TheZoomIsStoredOnceChosenAndComesBackOnTheNextStart) {
+  const auto endRun = [this] {
+    window().DestroyMainWindow();
+    std::ifstream file(SettingsFile());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    program.reset();
+    registry.reset();
+    return text;
+  };
+  Start();
+  EXPECT_EQ(window().zoom(), 1);  // the first-start rule on the offscreen 800 x 800 screen
+  const std::string plain = endRun();
+  EXPECT_NE(plain.find("\"Sound\"=hex:00,00,00,00"), std::string::npos);
+  EXPECT_EQ(plain.find("Zoom"), std::string::npos) << "a plain run stores what it always did";
+
+  Start();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(window().zoom(), 2);
+  const std::string zoomed = endRun();
+  const std::string zoomLine = "\"Zoom\"=hex:02,00,00,00\n";
+  std::string others = zoomed;
+  ASSERT_NE(others.find(zoomLine), std::string::npos) << zoomed;
+  others.erase(others.find(zoomLine), zoomLine.size());
+  EXPECT_EQ(others, plain) << "the other values are written as before";
+
+  Start();
+  EXPECT_EQ(window().zoom(), 2);
+  EXPECT_EQ(window().client().size(), QSize(640, 768));
+}
+
 TEST_F(ProgramTest, AStoredTableIsShownAndClearingItEmptiesEveryRow) {
   std::filesystem::create_directories(SettingsFile().parent_path());
   std::ofstream(SettingsFile()) << "REGEDIT4\r\n\r\n"
