@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "modal_script.h"
@@ -329,6 +330,63 @@ TEST_F(ProgramTest, F4AndYesEndsTheProgramWithTheSettingsWritten) {
   EXPECT_NE(text.find("[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]"), std::string::npos);
   EXPECT_NE(text.find("\"Sound\"=hex:01,00,00,00"), std::string::npos);
   EXPECT_NE(text.find("\"FifthGame\"=hex:"), std::string::npos);
+}
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+ public:
+  void Watch(QWidget* widget) {
+    widget->installEventFilter(this);
+    counts_[widget] = 0;
+  }
+  int operator[](QWidget* widget) { return counts_[widget]; }
+  void Clear() {
+    for (auto& [widget, count] : counts_) {
+      count = 0;
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++counts_[static_cast<QWidget*>(watched)];
+    }
+    return false;
+  }
+
+ private:
+  std::map<QWidget*, int> counts_;
+};
+
+TEST_F(ProgramTest, ATickRepaintsThePlayfieldOnceAndAPaneOnlyWhenItsTextChanges) {
+  Start();
+  StartGame();
+  Settle();
+  PaintCounter paints;
+  QLabel* score = window().PaneLabel(Pane::Score);
+  QLabel* status = window().PaneLabel(Pane::Status);
+  QWidget* stage = window().centralWidget();
+  for (QWidget* widget : {static_cast<QWidget*>(&window().client()), static_cast<QWidget*>(score),
+                          static_cast<QWidget*>(status), stage}) {
+    paints.Watch(widget);
+  }
+  for (int i = 0; i < 5; ++i) {
+    Ticks(1);
+    Settle();
+  }
+  EXPECT_EQ(paints[&window().client()], 5);
+  EXPECT_EQ(paints[score], 5);  // "Score: 1" to "Score: 5"
+  EXPECT_EQ(paints[status], 0);
+  EXPECT_EQ(paints[stage], 0);
+  Type(Qt::Key_P, "p");
+  paints.Clear();
+  for (int i = 0; i < 5; ++i) {
+    Ticks(1);
+    Settle();
+  }
+  EXPECT_EQ(paints[&window().client()], 0);
+  EXPECT_EQ(paints[score], 0);
+  EXPECT_EQ(paints[status], 0);
 }
 
 TEST_F(ProgramTest, TheZoomIsStoredOnceChosenAndComesBackOnTheNextStart) {
