@@ -1,7 +1,7 @@
 // make_screenshots OUTPUT_FOLDER: plays a short game in the program's own window and saves
 // pictures of it: before the first game, the open Game menu, a game in play (also at zoom 2
-// and full screen), the end of the
-// explosion, each dialog. Runs on Qt's offscreen platform unless told otherwise.
+// and full screen), the end of the explosion, each dialog. Runs on Qt's offscreen platform
+// unless told otherwise.
 
 #include <QApplication>
 #include <QDir>
