@@ -87,7 +87,8 @@ void ClientArea::SetZoom(int zoom) {
 }
 
 void ClientArea::Place(QWidget* child, QRect unzoomed) {
-  std::erase_if(placed_, [child](const Placed& placed) { return !placed.child || placed.child == child; });
+  std::erase_if(placed_,
+                [child](const Placed& placed) { return !placed.child || placed.child == child; });
   placed_.push_back({child, unzoomed});
   SetZoom(zoom_);
 }

@@ -1,7 +1,7 @@
 #include "platform/qt/stage.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "platform/qt/zoom_rule.h"
 

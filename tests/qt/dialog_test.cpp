@@ -329,8 +329,9 @@ void ExpectSharpAtDoubleDensity(QWidget& widget) {
 TEST(DialogPictures, TheProgramsPicturesStaySharpOnAHighDensityScreen) {
   for (const char* name : {"ABOUT", "HELP", "ENTERNAME"}) {
     SCOPED_TRACE(name);
-    QtDialog dialog(*FindDialogTemplate(name), [](DialogPort&, DialogMessage, int) { return false; },
-                    nullptr, QPoint());
+    QtDialog dialog(
+        *FindDialogTemplate(name), [](DialogPort&, DialogMessage, int) { return false; }, nullptr,
+        QPoint());
     std::vector<SharpPicture*> icons;  // no meta-object of its own: found by its C++ type
     for (QWidget* child : dialog.findChildren<QWidget*>()) {
       if (auto* icon = dynamic_cast<SharpPicture*>(child)) {
@@ -342,8 +343,9 @@ TEST(DialogPictures, TheProgramsPicturesStaySharpOnAHighDensityScreen) {
     EXPECT_FALSE(icons.front()->picture().isNull());
     ExpectSharpAtDoubleDensity(*icons.front());
   }
-  QtDialog help(*FindDialogTemplate("HELP"), [](DialogPort&, DialogMessage, int) { return false; },
-                nullptr, QPoint());
+  QtDialog help(
+      *FindDialogTemplate("HELP"), [](DialogPort&, DialogMessage, int) { return false; }, nullptr,
+      QPoint());
   help.SetItemBitmap(1001, ToBitmap(LoadPicture("KEY")));
   help.ResizeItem(1001, 200, 150);
   ExpectSharpAtDoubleDensity(*help.Item(1001));

@@ -393,7 +393,8 @@ TEST_F(ProgramTest, TheZoomIsStoredOnceChosenAndComesBackOnTheNextStart) {
   const auto endRun = [this] {
     window().DestroyMainWindow();
     std::ifstream file(SettingsFile());
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
     program.reset();
     registry.reset();
     return text;

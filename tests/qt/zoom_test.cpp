@@ -58,7 +58,8 @@ class ZoomTest : public ::testing::Test {
   QImage ClientOnScreen() {
     QCoreApplication::processEvents();
     const QRect area(window.client().mapToGlobal(QPoint(0, 0)), window.client().size());
-    return window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+    return window.screen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   }
@@ -177,7 +178,7 @@ TEST_F(ZoomTest, TheZoomMenuListsEveryZoomThatFitsWithACheckOnTheWindowsAndSetsI
   static_cast<ZoomMenu*>(zoomMenu)->Refresh();
   std::vector<std::string> items;
   for (const QAction* action : zoomMenu->actions()) {
-    items.push_back(action->isSeparator()   ? "-"
+    items.push_back(action->isSeparator() ? "-"
                     : action->isChecked() ? "[x] " + action->text().toStdString()
                                           : action->text().toStdString());
   }

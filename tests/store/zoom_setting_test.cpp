@@ -18,10 +18,8 @@ TEST(ZoomSetting, IsReadOnlyWhenStoredAsFourBytes) {
     std::optional<std::int32_t> read;
   };
   const Case cases[] = {
-      {"missing", std::nullopt, std::nullopt},
-      {"three", Bytes{3, 0, 0, 0}, 3},
-      {"a large one", Bytes{0x10, 0x01, 0, 0}, 0x110},
-      {"too short", Bytes{2, 0, 0}, std::nullopt},
+      {"missing", std::nullopt, std::nullopt},          {"three", Bytes{3, 0, 0, 0}, 3},
+      {"a large one", Bytes{0x10, 0x01, 0, 0}, 0x110},  {"too short", Bytes{2, 0, 0}, std::nullopt},
       {"too long", Bytes{2, 0, 0, 0, 0}, std::nullopt},
   };
   for (const Case& c : cases) {
