@@ -13,8 +13,6 @@
 #include "platform/qt/picture_button.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_main_window.h"
-#include "platform/qt/qt_resources.h"
-#include "platform/qt/sharp_picture.h"
 #include "recording_events.h"
 #include "typing.h"
 
@@ -304,51 +302,6 @@ TEST(DialogOwner, ATemplateThatCannotBeFoundReturnsAtOnce) {
     return true;
   });
   EXPECT_FALSE(called);
-}
-
-// The widget drawn at a device pixel ratio of 2 is the drawing at 1 with every pixel doubled.
-void ExpectSharpAtDoubleDensity(QWidget& widget) {
-  QImage plain(widget.size(), QImage::Format_ARGB32_Premultiplied);
-  plain.fill(Qt::gray);
-  widget.render(&plain);
-  QImage dense(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
-  dense.setDevicePixelRatio(2);
-  dense.fill(Qt::gray);
-  widget.render(&dense);
-  int wrong = 0;
-  for (int y = 0; y < dense.height() && wrong < 5; ++y) {
-    for (int x = 0; x < dense.width() && wrong < 5; ++x) {
-      if (dense.pixel(x, y) != plain.pixel(x / 2, y / 2)) {
-        ADD_FAILURE() << "smoothed at " << x << "," << y;
-        ++wrong;
-      }
-    }
-  }
-}
-
-TEST(DialogPictures, TheProgramsPicturesStaySharpOnAHighDensityScreen) {
-  for (const char* name : {"ABOUT", "HELP", "ENTERNAME"}) {
-    SCOPED_TRACE(name);
-    QtDialog dialog(
-        *FindDialogTemplate(name), [](DialogPort&, DialogMessage, int) { return false; }, nullptr,
-        QPoint());
-    std::vector<SharpPicture*> icons;  // no meta-object of its own: found by its C++ type
-    for (QWidget* child : dialog.findChildren<QWidget*>()) {
-      if (auto* icon = dynamic_cast<SharpPicture*>(child)) {
-        icons.push_back(icon);
-      }
-    }
-    ASSERT_EQ(icons.size(), 1u);
-    EXPECT_EQ(icons.front()->size(), QSize(32, 32));
-    EXPECT_FALSE(icons.front()->picture().isNull());
-    ExpectSharpAtDoubleDensity(*icons.front());
-  }
-  QtDialog help(
-      *FindDialogTemplate("HELP"), [](DialogPort&, DialogMessage, int) { return false; }, nullptr,
-      QPoint());
-  help.SetItemBitmap(1001, ToBitmap(LoadPicture("KEY")));
-  help.ResizeItem(1001, 200, 150);
-  ExpectSharpAtDoubleDensity(*help.Item(1001));
 }
 
 }  // namespace

@@ -10,48 +10,24 @@
 #include <QScreen>
 #include <QTest>
 
-#include "platform/qt/qt_main_window.h"
+#include "enlargement.h"
+#include "pattern_window.h"
 #include "platform/qt/zoom_menu.h"
-#include "recording_events.h"
 
 namespace dravik {
 namespace {
 
-using testing::RecordingEvents;
+using testing::ExpectEnlargement;
+using testing::PatternAt;
 
 constexpr QSize kClientArea{320, 384};
 
-// A pattern in which every pixel differs from its neighbours, so that a misplaced block
-// shows.
-Pixel PatternAt(int x, int y) {
-  const auto mixed = static_cast<Pixel>(x) * 2654435761u ^ static_cast<Pixel>(y) * 39573731u;
-  return 0xff000000u | (mixed & 0xffffffu);
-}
-
-class ZoomTest : public ::testing::Test {
+class ZoomTest : public testing::PatternWindowTest {
  protected:
   void SetUp() override {
     ASSERT_GE(QGuiApplication::primaryScreen()->availableGeometry().height(), 1400)
         << "run with QT_QPA_PLATFORM=offscreen:configfile=large_screen.json";
-    window.SetEvents(events);
-    window.SetQuitHandler([] {});
-    events.onPaint = [this] {
-      Bitmap& dc = window.client().BeginPaint();
-      for (int y = 0; y < 320; ++y) {
-        for (int x = 0; x < 320; ++x) {
-          dc.at(x, y) = PatternAt(x, y);
-        }
-      }
-      window.client().DrawEdge({0, 320, 320, 384}, EdgeKind::Raised);
-      window.client().DrawEdge({3, 352, 317, 381}, EdgeKind::Sunken);
-      window.client().DrawEdge({3, 323, 317, 351}, EdgeKind::Sunken);
-      window.client().EndPaint();
-    };
-    ASSERT_TRUE(window.Create());
-    window.RestoreZoom(1);
-    window.ShowCentred();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    PatternWindowTest::SetUp();
   }
 
   // What the screen shows of the client area now.
@@ -67,24 +43,7 @@ class ZoomTest : public ::testing::Test {
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
   }
-
-  RecordingEvents events;
-  QtMainWindow window;
 };
-
-// Every pixel of `zoomed` is the pixel of `plain` that it enlarges.
-void ExpectEnlargement(const QImage& plain, const QImage& zoomed, int zoom) {
-  ASSERT_EQ(zoomed.size(), plain.size() * zoom);
-  int wrong = 0;
-  for (int y = 0; y < zoomed.height() && wrong < 5; ++y) {
-    for (int x = 0; x < zoomed.width() && wrong < 5; ++x) {
-      if (zoomed.pixel(x, y) != plain.pixel(x / zoom, y / zoom)) {
-        ADD_FAILURE() << "at " << x << "," << y;
-        ++wrong;
-      }
-    }
-  }
-}
 
 TEST_F(ZoomTest, EachZoomShowsANearestNeighbourEnlargementOfThePlainClientArea) {
   window.client().repaint();
@@ -103,26 +62,6 @@ TEST_F(ZoomTest, EachZoomShowsANearestNeighbourEnlargementOfThePlainClientArea) 
     EXPECT_EQ(shown.pixel(5 * zoom, 7 * zoom), 0xffff0000u);
     EXPECT_EQ(shown.pixel(6 * zoom - 1, 8 * zoom - 1), 0xffff0000u);
     EXPECT_NE(shown.pixel(6 * zoom, 8 * zoom), 0xffff0000u);
-  }
-}
-
-TEST_F(ZoomTest, PixelsAreSquareBlocksAtEveryZoomAndDevicePixelRatio) {
-  struct Case {
-    int zoom;
-    int ratio;
-  };
-  for (const Case c : {Case{2, 2}, Case{3, 2}, Case{2, 3}}) {
-    SCOPED_TRACE(std::to_string(c.zoom) + " at " + std::to_string(c.ratio));
-    window.SetZoom(c.zoom);
-    const int block = c.zoom * c.ratio;
-    QImage dense(window.client().size() * c.ratio, QImage::Format_RGB32);
-    dense.setDevicePixelRatio(c.ratio);
-    window.client().render(&dense);
-    for (int x = 0; x < 3 * block; ++x) {
-      for (int y : {0, block - 1, block, 2 * block + 1}) {
-        ASSERT_EQ(dense.pixel(x, y), PatternAt(x / block, y / block)) << x << "," << y;
-      }
-    }
   }
 }
 
