@@ -8,13 +8,12 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QScreen>
-#include <QStyleOptionMenuItem>
 #include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/key_mapping.h"
+#include "platform/qt/menu_bar_style.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_resources.h"
@@ -38,35 +37,6 @@ class CommandEvent : public QEvent {
 
  private:
   int commandId_;
-};
-
-// A separator in the menu bar puts the pop-ups after it at the right end, where the style
-// draws menu-bar separators at all.
-// Alt alone, F10 and Escape out of an open menu leave the menu bar holding the keyboard with
-// a title chosen; the style draws a title highlighted only while its menu is open, so the
-// chosen one is drawn as if it were, and the player sees where the keys go.
-class MenuBarStyle : public QProxyStyle {
- public:
-  using QProxyStyle::QProxyStyle;
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_DrawMenuBarSeparator) {
-      return 1;
-    }
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                   const QWidget* widget) const override {
-    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-    if (element == CE_MenuBarItem && item && widget && widget->hasFocus() &&
-        (item->state & State_Selected)) {
-      QStyleOptionMenuItem chosen = *item;
-      chosen.state |= State_Sunken;
-      QProxyStyle::drawControl(element, &chosen, painter, widget);
-      return;
-    }
-    QProxyStyle::drawControl(element, option, painter, widget);
-  }
 };
 
 // The popup that the Zoom submenu is added to, after a separator.

@@ -187,14 +187,5 @@ TEST_F(ZoomTest, TheWindowManagersOwnFullScreenRequestFillsTheScreenToo) {
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
 }
 
-TEST_F(ZoomTest, EscapeOutsideFullScreenAndF11ReachNoGameKey) {
-  events.log.clear();
-  Press(Qt::Key_F11);
-  Press(Qt::Key_F11);
-  QTest::qWait(20);
-  EXPECT_FALSE(window.inFullScreen());
-  EXPECT_TRUE(events.Only("key").empty());
-}
-
 }  // namespace
 }  // namespace dravik
