@@ -47,6 +47,7 @@ constexpr QSize kScorePaneSize{308, 22};
 constexpr QPoint kStatusPanePosition{6, 355};
 constexpr QSize kStatusPaneSize{308, 23};
 constexpr QPoint kCursorHotSpot{16, 16};
+constexpr QSize kUnzoomedClientArea{ClientArea::kWidth, ClientArea::kHeight};
 
 }  // namespace
 
@@ -304,25 +305,23 @@ QSize QtMainWindow::AroundClientArea() const {
   return around;
 }
 
-int QtMainWindow::LargestZoom() const {
+// The room the screen the window is on leaves to windows (none before there is a screen).
+QSize QtMainWindow::AvailableRoom() const {
   const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!on) {
-    return 1;
-  }
-  return LargestZoomThatFits(QSize(ClientArea::kWidth, ClientArea::kHeight), AroundClientArea(),
-                             on->availableGeometry().size());
+  return on ? on->availableGeometry().size() : QSize();
+}
+
+int QtMainWindow::LargestZoom() const {
+  return LargestZoomThatFits(kUnzoomedClientArea, AroundClientArea(), AvailableRoom());
 }
 
 void QtMainWindow::RestoreZoom(std::optional<int> stored) {
   if (stored && *stored >= 1) {
     chosenZoom_ = stored;
     ShowZoom(std::min(*stored, LargestZoom()));
-    return;
+  } else {
+    ShowZoom(FirstStartZoom(kUnzoomedClientArea, AroundClientArea(), AvailableRoom()));
   }
-  const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
-  ShowZoom(on ? FirstStartZoom(QSize(ClientArea::kWidth, ClientArea::kHeight), AroundClientArea(),
-                               on->availableGeometry().size())
-              : 1);
 }
 
 void QtMainWindow::SetZoom(int zoom) {

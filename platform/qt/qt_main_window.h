@@ -89,6 +89,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   bool OnDisplayKey(const QKeyEvent& event);
   void LoseFocus();
   QSize AroundClientArea() const;
+  QSize AvailableRoom() const;
   void ShowZoom(int zoom);
   void EnterFullScreen();
   void LeaveFullScreen();
