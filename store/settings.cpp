@@ -16,6 +16,7 @@ constexpr std::array<std::string_view, kHighScoreCount> kEntryNames = {
     "FirstGame", "SecondGame", "ThirdGame", "FourthGame", "FifthGame"};
 constexpr std::string_view kMusicName = "Music";
 constexpr std::string_view kSoundName = "Sound";
+constexpr std::string_view kZoomName = "Zoom";
 
 // The levels of the key path that could be had, outermost first; each is opened or created
 // under the one above it. A missing level ends the walk: nothing below it can be reached.
@@ -87,6 +88,30 @@ void SaveSettings(const HighScores& scores, const SoundSwitches& switches, Regis
     }
     registry.SetValue(key, kMusicName, EncodeSwitch(switches.musicOn));
     registry.SetValue(key, kSoundName, EncodeSwitch(switches.soundOn));
+  }
+  CloseKeyPath(registry, opened);
+}
+
+std::optional<std::int32_t> LoadZoom(RegistryPort& registry) {
+  std::optional<std::int32_t> zoom;
+  const std::vector<RegistryKey> opened = WalkKeyPath(
+      [&](RegistryKey parent, std::string_view level) { return registry.OpenKey(parent, level); });
+  if (opened.size() == kKeyPath.size()) {
+    if (auto bytes = QueryExact<kStoredSwitchSize>(registry, opened.back(), kZoomName)) {
+      zoom = DecodeSwitch(*bytes);
+    }
+  }
+  CloseKeyPath(registry, opened);
+  return zoom;
+}
+
+void SaveZoom(std::int32_t zoom, RegistryPort& registry) {
+  const std::vector<RegistryKey> opened =
+      WalkKeyPath([&](RegistryKey parent, std::string_view level) {
+        return registry.CreateKey(parent, level);
+      });
+  if (opened.size() == kKeyPath.size()) {
+    registry.SetValue(opened.back(), kZoomName, EncodeSwitch(zoom));
   }
   CloseKeyPath(registry, opened);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/registry_port.h"
 #include "sound/sound_switches.h"
 #include "store/high_score_entry.h"
@@ -11,5 +14,10 @@ namespace dravik {
 void LoadSettings(HighScores& scores, SoundSwitches& switches, RegistryPort& registry);
 // Writes the five entries, then Music and Sound, creating the key path where it is missing.
 void SaveSettings(const HighScores& scores, const SoundSwitches& switches, RegistryPort& registry);
+
+// The window's zoom, a value of its own under the same key ("Zoom", 4 bytes, like a switch),
+// which the seven values above never depend on. None when it is missing or not 4 bytes.
+std::optional<std::int32_t> LoadZoom(RegistryPort& registry);
+void SaveZoom(std::int32_t zoom, RegistryPort& registry);
 
 }  // namespace dravik

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <algorithm>
 
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/edge_painter.h"
@@ -11,6 +12,13 @@ namespace {
 
 constexpr int kPanelHeight = ClientArea::kHeight - ClientArea::kFieldSize;
 constexpr int kLargestBitmap = 4096;
+
+void CopyInside(Bitmap& to, const Bitmap& from, const QRegion& inside) {
+  QImage target = WritableImageView(to);
+  QPainter painter(&target);
+  painter.setClipRegion(inside);
+  painter.drawImage(0, 0, ImageView(from));
+}
 
 }  // namespace
 
@@ -36,7 +44,7 @@ void ClientArea::ReleaseDC() {
   // Shown at once and without a paint request: what was drawn straight onto the window (an
   // explosion frame) must not be painted over from the back buffer.
   presenting_ = true;
-  repaint(0, 0, kFieldSize, kFieldSize);
+  repaint(0, 0, kFieldSize * zoom_, kFieldSize * zoom_);
   presenting_ = false;
 }
 
@@ -44,7 +52,7 @@ Bitmap& ClientArea::BeginPaint() {
   panel_.fill(palette().color(QPalette::Window));
   panelPainter_ = std::make_unique<QPainter>(&panel_);
   panelPainter_->translate(0, -kFieldSize);
-  return playfield_;
+  return *paintTarget_;
 }
 
 void ClientArea::EndPaint() {
@@ -65,18 +73,57 @@ std::optional<Bitmap> ClientArea::CreateCompatibleBitmap(int width, int height) 
   return Bitmap(width, height);
 }
 
+void ClientArea::SetZoom(int zoom) {
+  zoom_ = std::max(1, zoom);
+  setFixedSize(kWidth * zoom_, kHeight * zoom_);
+  for (const Placed& placed : placed_) {
+    if (placed.child) {
+      const QRect& r = placed.unzoomed;
+      placed.child->setGeometry(r.x() * zoom_, r.y() * zoom_, r.width() * zoom_,
+                                r.height() * zoom_);
+    }
+  }
+  update();
+}
+
+void ClientArea::Place(QWidget* child, QRect unzoomed) {
+  std::erase_if(placed_,
+                [child](const Placed& placed) { return !placed.child || placed.child == child; });
+  placed_.push_back({child, unzoomed});
+  SetZoom(zoom_);
+}
+
+// The client pixels at 1x that hold every screen pixel of the region.
+QRegion ClientArea::Unzoomed(const QRegion& region) const {
+  if (zoom_ == 1) {
+    return region;
+  }
+  QRegion unzoomed;
+  for (const QRect& r : region) {
+    const int left = r.left() / zoom_;
+    const int top = r.top() / zoom_;
+    const int right = (r.right() + zoom_) / zoom_;  // exclusive
+    const int bottom = (r.bottom() + zoom_) / zoom_;
+    unzoomed += QRect(left, top, right - left, bottom - top);
+  }
+  return unzoomed;
+}
+
 void ClientArea::RunPaintHandler(const QRegion& region) {
   // A paint request draws only inside the area to repaint; the rest of the playfield keeps
-  // what is on screen (an explosion frame, say), as if the drawing had been clipped.
-  const QRegion outside = QRegion(0, 0, kFieldSize, kFieldSize) - region;
-  const Bitmap before = outside.isEmpty() ? Bitmap() : playfield_;
+  // what is on screen (an explosion frame, say), as if the drawing had been clipped. The
+  // usual request covers it all and draws straight into the playfield.
+  const QRegion inside = Unzoomed(region) & QRect(0, 0, kFieldSize, kFieldSize);
+  const bool clipped = inside != QRegion(0, 0, kFieldSize, kFieldSize);
+  if (clipped) {
+    CopyInside(clippedPaint_, playfield_, inside);
+    paintTarget_ = &clippedPaint_;
+  }
   paintHandler_();
   EndPaint();  // in case the handler left its paint request open
-  if (!outside.isEmpty()) {
-    QImage target = WritableImageView(playfield_);
-    QPainter restore(&target);
-    restore.setClipRegion(outside);
-    restore.drawImage(0, 0, ImageView(before));
+  paintTarget_ = &playfield_;
+  if (clipped) {
+    CopyInside(playfield_, clippedPaint_, inside);
   }
 }
 
@@ -97,10 +144,11 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   painter.setClipRegion(event->region());
-  // Whole pixels only: a high-density screen enlarges every pixel into a sharp block.
+  // Whole pixels only: the zoom and a high-density screen enlarge every pixel into a sharp
+  // block. The playfield goes from its device context to the screen in this one copy.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(0, 0, kFieldSize, kFieldSize), ImageView(playfield_));
-  painter.drawImage(QRect(0, kFieldSize, kWidth, kPanelHeight), panel_);
+  painter.drawImage(QRect(0, 0, kFieldSize * zoom_, kFieldSize * zoom_), ImageView(playfield_));
+  painter.drawImage(QRect(0, kFieldSize * zoom_, kWidth * zoom_, kPanelHeight * zoom_), panel_);
 }
 
 }  // namespace dravik

@@ -2,9 +2,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/canvas_port.h"
 #include "render/bitmap.h"
@@ -14,6 +16,8 @@ namespace dravik {
 // The main window's client area, 320 x 384: the playfield on top, the panel strip below.
 // The playfield's device context is a 320 x 320 bitmap kept here; whatever is drawn into it
 // is on screen as soon as it is given back. The panel strip keeps the edges of the last paint.
+// At a zoom of N the area is shown N times as large, every pixel an N x N block; the drawing
+// code never sees the zoom: it keeps working in client pixels at 1x.
 class ClientArea : public QWidget, public CanvasPort {
  public:
   static constexpr int kWidth = 320;
@@ -38,14 +42,31 @@ class ClientArea : public QWidget, public CanvasPort {
   // What the playfield shows now.
   const Bitmap& playfield() const { return playfield_; }
 
+  int zoom() const { return zoom_; }
+  void SetZoom(int zoom);
+  // Keeps a child (a pane) at this place in client pixels at 1x, moved and grown with the zoom.
+  void Place(QWidget* child, QRect unzoomed);
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void RunPaintHandler(const QRegion& region);
+  QRegion Unzoomed(const QRegion& region) const;
+
+  struct Placed {
+    QPointer<QWidget> child;
+    QRect unzoomed;
+  };
 
   Bitmap playfield_{kFieldSize, kFieldSize};
+  // What a paint request draws into when it covers only part of the playfield; its pixels
+  // inside the area to repaint are then taken over.
+  Bitmap clippedPaint_{kFieldSize, kFieldSize};
+  Bitmap* paintTarget_ = &playfield_;
+  int zoom_ = 1;
+  std::vector<Placed> placed_;
   QImage panel_;  // the strip below the playfield, in client pixels
   std::unique_ptr<QPainter> panelPainter_;
   bool presenting_ = false;  // a repaint that only shows what was drawn, not a paint request

@@ -1,14 +1,18 @@
 #include "platform/qt/program.h"
 
 #include "platform/qt/message_box.h"
+#include "store/settings.h"
 
 namespace dravik {
 
 Program::Program(AudioPort& audio, RegistryPort& registry) : Program(audio, registry, embedded_) {}
 
 Program::Program(AudioPort& audio, RegistryPort& registry, ResourcePort& resources)
-    : app_(Ports{window_, window_.client(), resources, audio, registry}), events_(app_) {
+    : registry_(registry),
+      app_(Ports{window_, window_.client(), resources, audio, registry}),
+      events_(app_) {
   window_.SetEvents(events_);
+  window_.SetDestroyedHandler([this] { SaveZoomChoice(); });
 }
 
 bool Program::Start() {
@@ -17,12 +21,20 @@ bool Program::Start() {
     ShowMessageBox(nullptr, "No Window", "Oh Oh...", MessageIcon::Warning);
     return false;
   }
+  window_.RestoreZoom(LoadZoom(registry_));
   window_.ShowCentred();
   return true;
 }
 
 void Program::UseGamepads(GamepadPort& pads) {
   gamepads_ = std::make_unique<GamepadBridge>(pads, window_, events_);
+}
+
+// Only a zoom the player chose is kept: a plain run stores what it always stored.
+void Program::SaveZoomChoice() {
+  if (app_.settingsLoaded && window_.chosenZoom()) {
+    SaveZoom(*window_.chosenZoom(), registry_);
+  }
 }
 
 }  // namespace dravik

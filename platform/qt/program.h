@@ -14,7 +14,8 @@
 namespace dravik {
 
 // The running program: the main window, the pictures, and the one App that the handlers work
-// on, with the sound and the settings store given from outside.
+// on, with the sound and the settings store given from outside. The window's zoom is kept in
+// the same store, beside the program's own settings.
 class Program {
  public:
   Program(AudioPort& audio, RegistryPort& registry);
@@ -34,6 +35,9 @@ class Program {
   App& app() { return app_; }
 
  private:
+  void SaveZoomChoice();
+
+  RegistryPort& registry_;
   QtResources embedded_;
   QtMainWindow window_;
   App app_;

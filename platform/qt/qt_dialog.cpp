@@ -14,6 +14,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/picture_button.h"
 #include "platform/qt/qt_resources.h"
+#include "platform/qt/sharp_picture.h"
 #include "platform/qt/text_codec.h"
 #include "store/high_score_entry.h"
 
@@ -58,14 +59,9 @@ QRect FitOneLineText(const QLabel& label, QRect geometry) {
   return geometry;
 }
 
-QLabel* MakeIcon(QWidget* parent, const DialogControl& control) {
-  auto* label = new QLabel(parent);
+QWidget* MakeIcon(QWidget* parent, const DialogControl& control) {
   // "MAINICON" names the icon; its 32-pixel picture is the one shown in dialogs.
-  const QImage picture = LoadPicture(std::string(control.text) + "32");
-  if (!picture.isNull()) {
-    label->setPixmap(QPixmap::fromImage(picture));
-  }
-  return label;
+  return new SharpPicture(LoadPicture(std::string(control.text) + "32"), parent);
 }
 
 QWidget* MakeWidget(QWidget* parent, const DialogControl& control) {

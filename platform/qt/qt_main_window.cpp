@@ -8,14 +8,18 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/key_mapping.h"
+#include "platform/qt/menu_bar_style.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_resources.h"
 #include "platform/qt/text_codec.h"
+#include "platform/qt/zoom_menu.h"
+#include "platform/qt/zoom_rule.h"
 #include "resources/dialog_templates.h"
 #include "resources/menu.h"
 
@@ -35,34 +39,24 @@ class CommandEvent : public QEvent {
   int commandId_;
 };
 
-// A separator in the menu bar puts the pop-ups after it at the right end, where the style
-// draws menu-bar separators at all.
-class MenuBarStyle : public QProxyStyle {
- public:
-  using QProxyStyle::QProxyStyle;
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_DrawMenuBarSeparator) {
-      return 1;
-    }
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
+// The popup that the Zoom submenu is added to, after a separator.
+constexpr std::string_view kZoomMenuHome = "&Options";
 
 constexpr QPoint kScorePanePosition{6, 326};
 constexpr QSize kScorePaneSize{308, 22};
 constexpr QPoint kStatusPanePosition{6, 355};
 constexpr QSize kStatusPaneSize{308, 23};
 constexpr QPoint kCursorHotSpot{16, 16};
+constexpr QSize kUnzoomedClientArea{ClientArea::kWidth, ClientArea::kHeight};
 
 }  // namespace
 
-QtMainWindow::QtMainWindow() : client_(new ClientArea(this)) {
+QtMainWindow::QtMainWindow() : stage_(new Stage(this)), client_(&stage_->client()) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("DRAVIK"));
-  setCentralWidget(client_);
+  setCentralWidget(stage_);
   BuildMenuBar();
   SetUpLooks();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -135,6 +129,11 @@ void QtMainWindow::BuildMenuBar() {
       actions_.emplace(id, action);
       checked_.emplace(id, false);
     }
+    if (popup.text == kZoomMenuHome) {
+      menu->addSeparator();
+      zoomMenu_ = new ZoomMenu(*this, menu);
+      menu->addMenu(zoomMenu_);
+    }
   }
 }
 
@@ -191,9 +190,9 @@ void QtMainWindow::CreatePane(Pane pane, std::string_view text) {
   label->setAutoFillBackground(true);
   label->setBackgroundRole(QPalette::Window);
   if (pane == Pane::Score) {
-    label->setGeometry(QRect(kScorePanePosition, kScorePaneSize));
+    client_->Place(label, QRect(kScorePanePosition, kScorePaneSize));
   } else {
-    label->setGeometry(QRect(kStatusPanePosition, kStatusPaneSize));
+    client_->Place(label, QRect(kStatusPanePosition, kStatusPaneSize));
   }
   label->show();
 }
@@ -269,6 +268,9 @@ void QtMainWindow::DestroyMainWindow() {
   if (events_) {
     events_->Destroy();
   }
+  if (destroyed_) {
+    destroyed_();
+  }
   // Nothing reaches the handlers any more: commands still queued are dropped.
   alive_ = false;
   timer_.stop();
@@ -299,10 +301,105 @@ bool QtMainWindow::event(QEvent* event) {
 }
 
 void QtMainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange && isMinimized()) {
-    LoseFocus();
+  if (event->type() == QEvent::WindowStateChange) {
+    if (isMinimized()) {
+      LoseFocus();
+    }
+    // F11, or the window manager's own request: either way the state changes here.
+    if (isFullScreen() && !inFullScreen()) {
+      EnterFullScreen();
+    } else if (!isFullScreen() && !isMinimized() && inFullScreen()) {
+      LeaveFullScreen();
+    }
   }
   QMainWindow::changeEvent(event);
+}
+
+// What the window adds around its client area: the menu bar, and the window manager's frame
+// once the window has one.
+QSize QtMainWindow::AroundClientArea() const {
+  QSize around(0, menuBar()->sizeHint().height());
+  if (const QWindow* handle = windowHandle()) {
+    const QMargins frame = handle->frameMargins();
+    around += QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+  }
+  return around;
+}
+
+// The room the screen the window is on leaves to windows (none before there is a screen).
+QSize QtMainWindow::AvailableRoom() const {
+  const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+  return on ? on->availableGeometry().size() : QSize();
+}
+
+int QtMainWindow::LargestZoom() const {
+  return LargestZoomThatFits(kUnzoomedClientArea, AroundClientArea(), AvailableRoom());
+}
+
+void QtMainWindow::RestoreZoom(std::optional<int> stored) {
+  if (stored && *stored >= 1) {
+    chosenZoom_ = stored;
+    ShowZoom(std::min(*stored, LargestZoom()));
+  } else {
+    ShowZoom(FirstStartZoom(kUnzoomedClientArea, AroundClientArea(), AvailableRoom()));
+  }
+}
+
+void QtMainWindow::SetZoom(int zoom) {
+  const int fitting = std::clamp(zoom, 1, LargestZoom());
+  chosenZoom_ = fitting;
+  ShowZoom(fitting);
+}
+
+// The window keeps its centre where it was, as far as the screen allows.
+void QtMainWindow::ShowZoom(int zoom) {
+  windowedZoom_ = zoom;
+  if (inFullScreen()) {
+    return;  // shown when full screen ends
+  }
+  const QPoint centre = frameGeometry().center();
+  stage_->FitClientArea(zoom);
+  layout()->activate();
+  adjustSize();
+  if (!isVisible()) {
+    return;
+  }
+  QRect frame = frameGeometry();
+  frame.moveCenter(centre);
+  if (const QScreen* on = screen()) {
+    const QRect area = on->availableGeometry();
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+  }
+  move(frame.topLeft());
+}
+
+void QtMainWindow::ToggleFullScreen() {
+  if (inFullScreen()) {
+    showNormal();
+  } else {
+    showFullScreen();
+  }
+  // The state change lays the window out (changeEvent); the menu bar stays at the top.
+}
+
+void QtMainWindow::EnterFullScreen() {
+  windowedGeometry_ = normalGeometry().isValid() ? normalGeometry() : geometry();
+  layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  stage_->FillScreen();
+  client_->setFocus();
+}
+
+void QtMainWindow::LeaveFullScreen() {
+  stage_->FitClientArea(windowedZoom_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
+  if (windowedGeometry_.isValid()) {
+    setGeometry(windowedGeometry_);
+  }
+  client_->setFocus();
 }
 
 void QtMainWindow::LoseFocus() {
@@ -328,8 +425,45 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
+// The window's own keys, which the game never sees: the zoom keys, F11 for full screen and
+// Escape to leave it. Their releases are the window's too.
+bool QtMainWindow::OnDisplayKey(const QKeyEvent& event) {
+  const bool pressed = event.type() == QEvent::KeyPress;
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const int key = event.key();
+  if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    const bool in = key == Qt::Key_Plus || key == Qt::Key_Equal;
+    const bool out = key == Qt::Key_Minus || key == Qt::Key_Underscore;
+    if (in || out) {
+      if (pressed && !inFullScreen()) {
+        SetZoom(zoom() + (in ? 1 : -1));
+      }
+      return true;
+    }
+  }
+  if (modifiers != Qt::NoModifier) {
+    return false;
+  }
+  if (key == Qt::Key_F11) {
+    if (pressed && !event.isAutoRepeat()) {
+      ToggleFullScreen();
+    }
+    return true;
+  }
+  if (key == Qt::Key_Escape && inFullScreen()) {
+    if (pressed) {
+      ToggleFullScreen();
+    }
+    return true;
+  }
+  return false;
+}
+
 void QtMainWindow::OnKey(QKeyEvent& event) {
   if (!alive_ || !events_) {
+    return;
+  }
+  if (OnDisplayKey(event)) {
     return;
   }
   const bool pressed = event.type() == QEvent::KeyPress;

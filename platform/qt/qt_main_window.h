@@ -6,14 +6,18 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/main_window_port.h"
 #include "platform/qt/client_area.h"
+#include "platform/qt/stage.h"
 #include "platform/qt/window_events.h"
 
 class QAction;
 
 namespace dravik {
+
+class ZoomMenu;
 
 // The program's one window: title, icon and cursor, the menu bar, the client area with its
 // two panes, timer 1, and the message boxes and dialogs it owns. It hands every event on to
@@ -28,6 +32,8 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   void SetEvents(WindowEvents& events) { events_ = &events; }
   // What DestroyMainWindow does once the window is gone: end the event loop, by default.
   void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+  // What runs right after the destruction handler, once: the window's own settings are kept.
+  void SetDestroyedHandler(std::function<void()> destroyed) { destroyed_ = std::move(destroyed); }
 
   // The creation handler; on failure the destruction handler runs too and the result is false.
   bool Create();
@@ -36,6 +42,19 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
 
   // One tick of timer 1, as the timer runs it.
   void Tick();
+
+  // The zoom of the client area in the window, 1 and up. The player's choice is kept whole
+  // (SetZoom); what is shown is at most the largest zoom that fits the screen.
+  int zoom() const { return windowedZoom_; }
+  void SetZoom(int zoom);
+  // The zoom stored by an earlier run, or none on a first start, which picks one to fit.
+  void RestoreZoom(std::optional<int> stored);
+  // The zoom the player chose, in this run or an earlier one; none until then.
+  std::optional<int> chosenZoom() const { return chosenZoom_; }
+  int LargestZoom() const;
+  // Full screen: the client area at the largest whole zoom that fits, centred on black.
+  void ToggleFullScreen();
+  bool inFullScreen() const { return stage_->fillsScreen(); }
 
   ClientArea& client() { return *client_; }
   bool destroyed() const { return !alive_; }
@@ -67,16 +86,28 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   void SetUpLooks();
   void OnMenuItem(int commandId);
   void OnKey(QKeyEvent& event);
+  bool OnDisplayKey(const QKeyEvent& event);
   void LoseFocus();
   void QueueTick();
+  QSize AroundClientArea() const;
+  QSize AvailableRoom() const;
+  void ShowZoom(int zoom);
+  void EnterFullScreen();
+  void LeaveFullScreen();
 
+  Stage* stage_;
   ClientArea* client_;
+  ZoomMenu* zoomMenu_ = nullptr;
+  int windowedZoom_ = 1;
+  std::optional<int> chosenZoom_;
+  QRect windowedGeometry_;  // where the window stood before full screen
   QTimer timer_;
   std::map<int, QAction*> actions_;
   std::map<int, bool> checked_;  // the check marks as the program set them
   std::array<QLabel*, 2> panes_{};
   WindowEvents* events_ = nullptr;
   std::function<void()> quit_;
+  std::function<void()> destroyed_;
   bool alive_ = true;
   bool active_ = false;  // has the keyboard focus: a loss of it is reported once
   bool tickQueued_ = false;

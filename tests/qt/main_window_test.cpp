@@ -161,6 +161,54 @@ TEST_F(MainWindowTest, AltWithAMenusLetterOpensThatMenuAndTypesNothing) {
   EXPECT_TRUE(events.Only("char").empty());
 }
 
+// How many pixels of the first title of the menu bar are in the highlight colour.
+int HighlightedPixelsOfFirstTitle(QMenuBar& bar) {
+  const QImage picture = bar.grab().toImage();
+  const QRect title = bar.actionGeometry(bar.actions().front());
+  const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb();
+  int count = 0;
+  for (int y = title.top(); y <= title.bottom(); ++y) {
+    for (int x = title.left(); x <= title.right(); ++x) {
+      count += picture.pixel(x, y) == highlight ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+TEST_F(MainWindowTest, TheMenuBarShowsItsChosenTitleWhileItHoldsTheKeyboard) {
+  QMenuBar& bar = *window.menuBar();
+  ASSERT_EQ(HighlightedPixelsOfFirstTitle(bar), 0);
+  struct Way {
+    const char* name;
+    std::function<void()> enter;
+  };
+  const Way ways[] = {
+      {"Alt alone", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt); }},
+      {"Escape out of the menu that F10 opens",
+       [this] {
+         Press(Qt::Key_F10);
+         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+       }},
+      {"Escape out of the menu that Alt+G opens",
+       [] {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    way.enter();
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(bar.hasFocus());
+    EXPECT_GT(HighlightedPixelsOfFirstTitle(bar), 20);
+    // Escape gives the keyboard back to the playfield, and the title its plain look.
+    QTest::keyClick(&bar, Qt::Key_Escape);
+    EXPECT_FALSE(bar.hasFocus());
+    EXPECT_EQ(HighlightedPixelsOfFirstTitle(bar), 0);
+    EXPECT_TRUE(events.Only("key").empty());
+  }
+}
+
 TEST_F(MainWindowTest, PostedCommandsRunAfterTheCurrentEventInOrderAndSentOnesAtOnce) {
   events.onCommand = [this](int id) {
     if (id == IDM_NEW) {

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "modal_script.h"
@@ -483,6 +484,94 @@ TEST_F(ProgramTest, F4AndYesEndsTheProgramWithTheSettingsWritten) {
   EXPECT_NE(text.find("[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]"), std::string::npos);
   EXPECT_NE(text.find("\"Sound\"=hex:01,00,00,00"), std::string::npos);
   EXPECT_NE(text.find("\"FifthGame\"=hex:"), std::string::npos);
+}
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+ public:
+  void Watch(QWidget* widget) {
+    widget->installEventFilter(this);
+    counts_[widget] = 0;
+  }
+  int operator[](QWidget* widget) { return counts_[widget]; }
+  void Clear() {
+    for (auto& [widget, count] : counts_) {
+      count = 0;
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++counts_[static_cast<QWidget*>(watched)];
+    }
+    return false;
+  }
+
+ private:
+  std::map<QWidget*, int> counts_;
+};
+
+TEST_F(ProgramTest, ATickRepaintsThePlayfieldOnceAndAPaneOnlyWhenItsTextChanges) {
+  Start();
+  StartGame();
+  Settle();
+  PaintCounter paints;
+  QLabel* score = window().PaneLabel(Pane::Score);
+  QLabel* status = window().PaneLabel(Pane::Status);
+  QWidget* stage = window().centralWidget();
+  for (QWidget* widget : {static_cast<QWidget*>(&window().client()), static_cast<QWidget*>(score),
+                          static_cast<QWidget*>(status), stage}) {
+    paints.Watch(widget);
+  }
+  for (int i = 0; i < 5; ++i) {
+    Ticks(1);
+    Settle();
+  }
+  EXPECT_EQ(paints[&window().client()], 5);
+  EXPECT_EQ(paints[score], 5);  // "Score: 1" to "Score: 5"
+  EXPECT_EQ(paints[status], 0);
+  EXPECT_EQ(paints[stage], 0);
+  Type(Qt::Key_P, "p");
+  paints.Clear();
+  for (int i = 0; i < 5; ++i) {
+    Ticks(1);
+    Settle();
+  }
+  EXPECT_EQ(paints[&window().client()], 0);
+  EXPECT_EQ(paints[score], 0);
+  EXPECT_EQ(paints[status], 0);
+}
+
+TEST_F(ProgramTest, TheZoomIsStoredOnceChosenAndComesBackOnTheNextStart) {
+  const auto endRun = [this] {
+    window().DestroyMainWindow();
+    std::ifstream file(SettingsFile());
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    program.reset();
+    registry.reset();
+    return text;
+  };
+  Start();
+  EXPECT_EQ(window().zoom(), 1);  // the first-start rule on the offscreen 800 x 800 screen
+  const std::string plain = endRun();
+  EXPECT_NE(plain.find("\"Sound\"=hex:00,00,00,00"), std::string::npos);
+  EXPECT_EQ(plain.find("Zoom"), std::string::npos) << "a plain run stores what it always did";
+
+  Start();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(window().zoom(), 2);
+  const std::string zoomed = endRun();
+  const std::string zoomLine = "\"Zoom\"=hex:02,00,00,00\n";
+  std::string others = zoomed;
+  ASSERT_NE(others.find(zoomLine), std::string::npos) << zoomed;
+  others.erase(others.find(zoomLine), zoomLine.size());
+  EXPECT_EQ(others, plain) << "the other values are written as before";
+
+  Start();
+  EXPECT_EQ(window().zoom(), 2);
+  EXPECT_EQ(window().client().size(), QSize(640, 768));
 }
 
 TEST_F(ProgramTest, AStoredTableIsShownAndClearingItEmptiesEveryRow) {

@@ -1,6 +1,7 @@
 // make_screenshots OUTPUT_FOLDER: plays a short game in the program's own window and saves
-// pictures of it: before the first game, the open Game menu, a game in play, the end of the
-// explosion, each dialog. Runs on Qt's offscreen platform unless told otherwise.
+// pictures of it: before the first game, the open Game menu, a game in play (also at zoom 2
+// and full screen), the end of the explosion, each dialog. Runs on Qt's offscreen platform
+// unless told otherwise.
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -336,6 +338,7 @@ class Session {
     }
     Expect(world().state == PlayState::Playing, "the ship crashed before the playing picture");
     Save(ShotOf(window()), "playing.png");
+    ShootZoomed();
     // Hands off: the ship drifts to its end.
     LetGo();
     for (int i = 0; i < 20000 && world().state == PlayState::Playing; ++i) {
@@ -364,6 +367,21 @@ class Session {
       window().Tick();
     }
     Expect(steps_.done(), "the explosion's end brought no name entry and high scores");
+  }
+
+  // The same moment at zoom 2, and full screen: the client area at the largest whole zoom
+  // that fits the screen, centred on black under the menu bar.
+  void ShootZoomed() {
+    window().SetZoom(2);
+    Settle();
+    Save(ShotOf(window()), "playing-zoom2.png");
+    window().ToggleFullScreen();
+    Settle();
+    Save(window().screen()->grabWindow(window().winId()).toImage(), "full-screen.png");
+    window().ToggleFullScreen();
+    window().SetZoom(1);
+    Settle();
+    Expect(world().state == PlayState::Playing, "the zoom and full screen paused the game");
   }
 
   void ShootDialog(int commandId, const char* name) {

@@ -1,0 +1,191 @@
+// The window's zoom and full screen, on an offscreen screen of 2560 x 1440 (large_screen.json),
+// where zooms up to 3 fit: what is on screen at each zoom, the keys, the Zoom menu, full screen.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+#include "enlargement.h"
+#include "pattern_window.h"
+#include "platform/qt/zoom_menu.h"
+
+namespace dravik {
+namespace {
+
+using testing::ExpectEnlargement;
+using testing::PatternAt;
+
+constexpr QSize kClientArea{320, 384};
+
+class ZoomTest : public testing::PatternWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_GE(QGuiApplication::primaryScreen()->availableGeometry().height(), 1400)
+        << "run with QT_QPA_PLATFORM=offscreen:configfile=large_screen.json";
+    PatternWindowTest::SetUp();
+  }
+
+  // What the screen shows of the client area now.
+  QImage ClientOnScreen() {
+    QCoreApplication::processEvents();
+    const QRect area(window.client().mapToGlobal(QPoint(0, 0)), window.client().size());
+    return window.screen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+  }
+};
+
+TEST_F(ZoomTest, EachZoomShowsANearestNeighbourEnlargementOfThePlainClientArea) {
+  window.client().repaint();
+  const QImage plain = ClientOnScreen();
+  ASSERT_EQ(plain.size(), kClientArea);
+  for (int zoom : {2, 3, 1}) {
+    SCOPED_TRACE(zoom);
+    window.SetZoom(zoom);
+    EXPECT_EQ(window.client().size(), kClientArea * zoom);
+    ExpectEnlargement(plain, ClientOnScreen(), zoom);
+    // A frame drawn straight to the window, without a paint request, is enlarged too.
+    Bitmap& dc = window.client().GetDC();
+    dc.at(5, 7) = 0xffff0000u;
+    window.client().ReleaseDC();
+    const QImage shown = ClientOnScreen();
+    EXPECT_EQ(shown.pixel(5 * zoom, 7 * zoom), 0xffff0000u);
+    EXPECT_EQ(shown.pixel(6 * zoom - 1, 8 * zoom - 1), 0xffff0000u);
+    EXPECT_NE(shown.pixel(6 * zoom, 8 * zoom), 0xffff0000u);
+  }
+}
+
+TEST_F(ZoomTest, TheWindowKeepsAFixedSizeAtEachZoomAndThePanesGrowWithIt) {
+  QLabel* score = nullptr;
+  window.CreatePane(Pane::Score, "Score: 12");
+  score = window.PaneLabel(Pane::Score);
+  const int fontHeight = score->fontMetrics().height();
+  for (int zoom : {1, 2, 3}) {
+    SCOPED_TRACE(zoom);
+    window.SetZoom(zoom);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.size().width(), 320 * zoom);
+    EXPECT_EQ(window.client().mapTo(&window, QPoint(0, 0)).y(), window.menuBar()->height());
+    EXPECT_EQ(score->geometry(), QRect(6 * zoom, 326 * zoom, 308 * zoom, 22 * zoom));
+    EXPECT_EQ(score->fontMetrics().height(), fontHeight);  // the text keeps its size
+    EXPECT_EQ(window.menuBar()->font(), QApplication::font(window.menuBar()));
+  }
+}
+
+TEST_F(ZoomTest, CtrlPlusAndCtrlMinusStepTheZoomWithinWhatFitsAndTheGameSeesNoKey) {
+  ASSERT_EQ(window.LargestZoom(), 3);
+  events.log.clear();
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int zoom;
+  } steps[] = {
+      {Qt::Key_Plus, Qt::ControlModifier, 2},
+      {Qt::Key_Equal, Qt::ControlModifier, 3},  // the plus key without Shift
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 3},
+      {Qt::Key_Minus, Qt::ControlModifier, 2},
+      {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 1},
+      {Qt::Key_Minus, Qt::ControlModifier, 1},
+  };
+  for (const auto& step : steps) {
+    Press(step.key, step.modifiers);
+    EXPECT_EQ(window.zoom(), step.zoom);
+  }
+  EXPECT_TRUE(events.log.empty()) << events.log.front();
+  EXPECT_EQ(window.chosenZoom(), 1);
+}
+
+TEST_F(ZoomTest, TheZoomMenuListsEveryZoomThatFitsWithACheckOnTheWindowsAndSetsIt) {
+  window.SetZoom(2);
+  QMenu* zoomMenu = nullptr;
+  for (QAction* action : window.menuBar()->actions()) {
+    if (action->menu() && action->menu()->title() == "&Options") {
+      zoomMenu = action->menu()->actions().back()->menu();
+    }
+  }
+  ASSERT_NE(zoomMenu, nullptr);
+  static_cast<ZoomMenu*>(zoomMenu)->Refresh();
+  std::vector<std::string> items;
+  for (const QAction* action : zoomMenu->actions()) {
+    items.push_back(action->isSeparator() ? "-"
+                    : action->isChecked() ? "[x] " + action->text().toStdString()
+                                          : action->text().toStdString());
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "-", "&1x",
+                                             "[x] &2x", "&3x", "-", "&Full Screen\tF11"}));
+  zoomMenu->actions()[5]->trigger();
+  EXPECT_EQ(window.zoom(), 3);
+  zoomMenu->actions()[1]->trigger();
+  EXPECT_EQ(window.zoom(), 2);
+}
+
+TEST_F(ZoomTest, AStoredZoomLargerThanTheScreenShowsTheLargestThatFitsAndIsKept) {
+  window.RestoreZoom(7);
+  EXPECT_EQ(window.zoom(), 3);
+  EXPECT_EQ(window.chosenZoom(), 7);
+  window.RestoreZoom(std::nullopt);  // a first start on this screen
+  EXPECT_EQ(window.zoom(), 2);
+}
+
+TEST_F(ZoomTest, FullScreenCentresTheLargestWholeZoomOnBlackAndLeavingRestoresTheWindow) {
+  window.SetZoom(2);
+  const QRect before = window.geometry();
+  for (int leaveKey : {Qt::Key_F11, Qt::Key_Escape}) {
+    SCOPED_TRACE(leaveKey);
+    Press(Qt::Key_F11);
+    QTest::qWait(20);
+    ASSERT_TRUE(window.isFullScreen());
+    EXPECT_TRUE(window.inFullScreen());
+    EXPECT_EQ(window.geometry(), window.screen()->geometry());
+    EXPECT_TRUE(window.menuBar()->isVisible());
+    // 1440 less the menu bar leaves room for 3 x 384; 2560 for 8 x 320.
+    const QRect stage(window.centralWidget()->mapToGlobal(QPoint(0, 0)),
+                      window.centralWidget()->size());
+    EXPECT_EQ(stage.height(), 1440 - window.menuBar()->height());
+    EXPECT_EQ(window.client().size(), kClientArea * 3);
+    const QRect client(window.client().mapToGlobal(QPoint(0, 0)), window.client().size());
+    // Centred: the black margins differ by at most the one pixel an odd leftover leaves.
+    EXPECT_LE(std::abs((client.left() - stage.left()) - (stage.right() - client.right())), 1);
+    EXPECT_LE(std::abs((client.top() - stage.top()) - (stage.bottom() - client.bottom())), 1);
+    QCoreApplication::processEvents();
+    const QImage shot = window.screen()->grabWindow(0).toImage();
+    EXPECT_EQ(shot.pixel(stage.left() + 5, stage.top() + 5), 0xff000000u);
+    EXPECT_EQ(shot.pixel(stage.right() - 5, stage.bottom() - 5), 0xff000000u);
+    EXPECT_EQ(shot.pixel(client.left() + 3 * 10, client.top() + 3 * 20), PatternAt(10, 20));
+
+    Press(leaveKey);
+    QTest::qWait(20);
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_FALSE(window.inFullScreen());
+    EXPECT_EQ(window.geometry(), before);
+    EXPECT_EQ(window.zoom(), 2);
+    EXPECT_EQ(window.client().size(), kClientArea * 2);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  }
+  EXPECT_TRUE(events.Only("key").empty());
+}
+
+TEST_F(ZoomTest, TheWindowManagersOwnFullScreenRequestFillsTheScreenToo) {
+  window.setWindowState(Qt::WindowFullScreen);
+  QTest::qWait(20);
+  EXPECT_TRUE(window.inFullScreen());
+  EXPECT_EQ(window.client().size(), kClientArea * 3);
+  window.setWindowState(Qt::WindowNoState);
+  QTest::qWait(20);
+  EXPECT_FALSE(window.inFullScreen());
+  EXPECT_EQ(window.client().size(), kClientArea);
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
+}  // namespace
+}  // namespace dravik
