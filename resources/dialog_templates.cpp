@@ -95,11 +95,29 @@ constexpr std::array kEnterNameControls{
     DialogControl{kNone, Icon, 9, 5, 21, 20, "MAINICON"},
 };
 
+// One button for each row of the table and one for the last game; the texts are set when it
+// opens.
+constexpr int ChoiceY(int index) {
+  return 18 + 16 * index;
+}
+
+constexpr std::array kReplaysControls{
+    DialogControl{kNone, Text, 8, 5, 180, 8, "Choose a game to watch:"},
+    DialogControl{1101, PushButton, 8, ChoiceY(0), 180, 14, ""},
+    DialogControl{1102, PushButton, 8, ChoiceY(1), 180, 14, ""},
+    DialogControl{1103, PushButton, 8, ChoiceY(2), 180, 14, ""},
+    DialogControl{1104, PushButton, 8, ChoiceY(3), 180, 14, ""},
+    DialogControl{1105, PushButton, 8, ChoiceY(4), 180, 14, ""},
+    DialogControl{1106, PushButton, 8, ChoiceY(5) + 6, 180, 14, ""},
+    DialogControl{1, PushButton, 138, ChoiceY(6) + 12, 50, 14, "Close"},
+};
+
 constexpr std::array kTemplates{
     DialogTemplate{"ABOUT", "About DRAVIK", 8, 9, 148, 229, kAboutControls},
     DialogTemplate{"HELP", "How to Play.", 0, 0, 257, 212, kHelpControls},
     DialogTemplate{"HIGHSCORES", "High Scores", 0, 6, 221, 95, kHighScoresControls},
     DialogTemplate{"ENTERNAME", "High Score!", 6, 15, 194, 69, kEnterNameControls},
+    DialogTemplate{"REPLAYS", "Watch a Game", 0, 6, 196, ChoiceY(6) + 32, kReplaysControls},
 };
 
 char ToUpperAscii(char c) {
