@@ -73,12 +73,12 @@ bool IsKnownSpeed(std::int32_t speed) {
 // The fields after the magic and the version; the sizes are checked by the caller.
 std::variant<Recording, RecordingError> ReadFields(FieldReader& in) {
   Recording recording;
-  const auto end = in.Get<std::uint8_t>();
-  if (end != static_cast<std::uint8_t>(GameEnd::Crash) &&
-      end != static_cast<std::uint8_t>(GameEnd::Stop)) {
-    return Error("unknown game end " + std::to_string(end));
+  const auto gameEnd = in.Get<std::uint8_t>();
+  if (gameEnd != static_cast<std::uint8_t>(GameEnd::Crash) &&
+      gameEnd != static_cast<std::uint8_t>(GameEnd::Stop)) {
+    return Error("unknown game end " + std::to_string(gameEnd));
   }
-  recording.end = static_cast<GameEnd>(end);
+  recording.end = static_cast<GameEnd>(gameEnd);
   if (in.Get<std::uint8_t>() != 0) {
     return Error("reserved byte is not zero");
   }
@@ -95,7 +95,13 @@ std::variant<Recording, RecordingError> ReadFields(FieldReader& in) {
   recording.tickCount = in.Get<std::uint32_t>();
   recording.playedAt = in.Get<std::int64_t>();
   const std::string_view version = in.Take(kVersionTextSize);
-  recording.programVersion = std::string(version.substr(0, version.find('\0')));
+  const std::size_t end = version.find('\0');
+  // NUL-padded, as written: nothing hides behind the text.
+  if (end == std::string_view::npos ||
+      version.find_first_not_of('\0', end) != std::string_view::npos) {
+    return Error("program version is not a NUL-padded text");
+  }
+  recording.programVersion = std::string(version.substr(0, end));
   const std::string_view name = in.Take(recording.name.size());
   std::copy(name.begin(), name.end(), recording.name.begin());
   return recording;

@@ -29,6 +29,8 @@ constexpr std::array kAboutControls{
     DialogControl{kNone, GroupBox, 10, 173, 129, 48, "Credits"},
     DialogControl{kNone, CentredText, 14, 184, 119, 33,
                   "Code, pictures, sounds and music:\nthe DRAVIK developers"},
+    DialogControl{kNone, CentredText, 5, 228, 136, 16,
+                  "dravik --replay FILE watches a game;\ndravik --help lists the options."},
 };
 
 constexpr std::array kHelpControls{
@@ -113,7 +115,7 @@ constexpr std::array kReplaysControls{
 };
 
 constexpr std::array kTemplates{
-    DialogTemplate{"ABOUT", "About DRAVIK", 8, 9, 148, 229, kAboutControls},
+    DialogTemplate{"ABOUT", "About DRAVIK", 8, 9, 148, 247, kAboutControls},
     DialogTemplate{"HELP", "How to Play.", 0, 0, 257, 212, kHelpControls},
     DialogTemplate{"HIGHSCORES", "High Scores", 0, 6, 221, 95, kHighScoresControls},
     DialogTemplate{"ENTERNAME", "High Score!", 6, 15, 194, 69, kEnterNameControls},

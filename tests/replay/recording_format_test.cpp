@@ -70,6 +70,7 @@ constexpr std::size_t kSpeedAt = 20;
 constexpr std::size_t kFacingAt = 24;
 constexpr std::size_t kScoreAt = 28;
 constexpr std::size_t kTickCountAt = 32;
+constexpr std::size_t kVersionTextAt = 44;
 
 struct BadFile {
   const char* name;
@@ -119,6 +120,18 @@ TEST(RecordingFormat, EveryKindOfBadFileIsNamedInOneLine) {
          Rechecksum(b);
        },
        "unknown facing 8"},
+      {"text behind the version's end",
+       [](std::string& b) {
+         b[kVersionTextAt + 10] = 'x';
+         Rechecksum(b);
+       },
+       "program version"},
+      {"version without an end",
+       [](std::string& b) {
+         std::fill_n(b.begin() + kVersionTextAt, 16, 'v');
+         Rechecksum(b);
+       },
+       "program version"},
       {"tick count beyond a day",
        [](std::string& b) {
          PutU32(b, kTickCountAt, 0xFFFFFFFFu);
