@@ -104,14 +104,14 @@ constexpr int ChoiceY(int index) {
 }
 
 constexpr std::array kReplaysControls{
-    DialogControl{kNone, Text, 8, 5, 180, 8, "Choose a game to watch:"},
-    DialogControl{1101, PushButton, 8, ChoiceY(0), 180, 14, ""},
-    DialogControl{1102, PushButton, 8, ChoiceY(1), 180, 14, ""},
-    DialogControl{1103, PushButton, 8, ChoiceY(2), 180, 14, ""},
-    DialogControl{1104, PushButton, 8, ChoiceY(3), 180, 14, ""},
-    DialogControl{1105, PushButton, 8, ChoiceY(4), 180, 14, ""},
-    DialogControl{1106, PushButton, 8, ChoiceY(5) + 6, 180, 14, ""},
-    DialogControl{1, PushButton, 138, ChoiceY(6) + 12, 50, 14, "Close"},
+    DialogControl{kNone, Text, 8, 5, 160, 8, "Choose a game to watch:"},
+    DialogControl{1101, PushButton, 8, ChoiceY(0), 160, 14, ""},
+    DialogControl{1102, PushButton, 8, ChoiceY(1), 160, 14, ""},
+    DialogControl{1103, PushButton, 8, ChoiceY(2), 160, 14, ""},
+    DialogControl{1104, PushButton, 8, ChoiceY(3), 160, 14, ""},
+    DialogControl{1105, PushButton, 8, ChoiceY(4), 160, 14, ""},
+    DialogControl{1106, PushButton, 8, ChoiceY(5) + 6, 160, 14, ""},
+    DialogControl{1, PushButton, 118, ChoiceY(6) + 12, 50, 14, "Close"},
 };
 
 constexpr std::array kTemplates{
@@ -119,7 +119,7 @@ constexpr std::array kTemplates{
     DialogTemplate{"HELP", "How to Play.", 0, 0, 257, 212, kHelpControls},
     DialogTemplate{"HIGHSCORES", "High Scores", 0, 6, 221, 95, kHighScoresControls},
     DialogTemplate{"ENTERNAME", "High Score!", 6, 15, 194, 69, kEnterNameControls},
-    DialogTemplate{"REPLAYS", "Watch a Game", 0, 6, 196, ChoiceY(6) + 32, kReplaysControls},
+    DialogTemplate{"REPLAYS", "Watch a Game", 4, 6, 176, ChoiceY(6) + 32, kReplaysControls},
 };
 
 char ToUpperAscii(char c) {

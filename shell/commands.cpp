@@ -100,7 +100,7 @@ void TogglePause(App& app) {
     app.ports.window.SetPaneText(Pane::Status, app.replay ? kReplayText : kPlayingText);
   } else if (app.world.state == PlayState::Playing) {
     app.world.state = PlayState::Paused;
-    app.ports.window.SetPaneText(Pane::Status, kPausedText);
+    app.ports.window.SetPaneText(Pane::Status, app.replay ? kReplayPausedText : kPausedText);
   }
 }
 

@@ -12,6 +12,7 @@ inline constexpr std::string_view kPlayingText = "Playing";
 inline constexpr std::string_view kPausedText = "Game Paused";
 inline constexpr std::string_view kStoppedText = "Stopped";
 inline constexpr std::string_view kReplayText = "Replay";
+inline constexpr std::string_view kReplayPausedText = "Replay Paused";
 inline constexpr std::string_view kReplayEndedText = "Replay ended";
 
 // "Score: %i"; the longest, "Score: -2147483648", fits the pane's 20-character buffer.

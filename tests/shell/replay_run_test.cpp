@@ -82,7 +82,7 @@ TEST_F(WatchingAGame, PPausesAndResumesIt) {
   Watch(kFirstRowChoice);
   app.Ticks(10);
   HandleCommand(app.app, IDM_PAUSE);
-  EXPECT_EQ(Status(), "Game Paused");
+  EXPECT_EQ(Status(), "Replay Paused");
   app.Ticks(50);
   EXPECT_EQ(app.app.world.score, 10);
   HandleCommand(app.app, IDM_PAUSE);
