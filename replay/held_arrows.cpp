@@ -3,10 +3,9 @@
 namespace dravik {
 
 std::uint8_t HeldArrows(const GameWorld& world) {
-  return static_cast<std::uint8_t>((world.rightHeld != 0 ? kRightBit : 0) |
-                                   (world.leftHeld != 0 ? kLeftBit : 0) |
-                                   (world.downHeld != 0 ? kDownBit : 0) |
-                                   (world.upHeld != 0 ? kUpBit : 0));
+  return static_cast<std::uint8_t>(
+      (world.rightHeld != 0 ? kRightBit : 0) | (world.leftHeld != 0 ? kLeftBit : 0) |
+      (world.downHeld != 0 ? kDownBit : 0) | (world.upHeld != 0 ? kUpBit : 0));
 }
 
 void SetHeldArrows(GameWorld& world, std::uint8_t arrows) {

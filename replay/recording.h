@@ -22,10 +22,10 @@ struct Recording {
   std::int32_t speed = 0;
   std::int32_t facing = 0;
   GameEnd end = GameEnd::Stop;
-  std::int32_t score = 0;            // the score the game ended with
-  std::int64_t playedAt = 0;         // seconds since 1970-01-01 UTC, when the game started
-  std::string programVersion;        // of the program that played it
-  std::array<char, 20> name{};       // the table entry's name bytes; all zero for no entry
+  std::int32_t score = 0;       // the score the game ended with
+  std::int64_t playedAt = 0;    // seconds since 1970-01-01 UTC, when the game started
+  std::string programVersion;   // of the program that played it
+  std::array<char, 20> name{};  // the table entry's name bytes; all zero for no entry
   std::uint32_t tickCount = 0;
   std::vector<std::uint8_t> ticks;  // (tickCount + 1) / 2 bytes
 };

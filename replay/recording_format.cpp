@@ -135,13 +135,14 @@ std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes) {
     return Error("too large: " + std::to_string(bytes.size()) + " bytes, at most " +
                  std::to_string(kMaxRecordingFileSize));
   }
-  if (bytes.size() < kRecordingMagic.size() || bytes.substr(0, kRecordingMagic.size()) != kRecordingMagic) {
+  if (bytes.size() < kRecordingMagic.size() ||
+      bytes.substr(0, kRecordingMagic.size()) != kRecordingMagic) {
     return Error("not a DRAVIK recording");
   }
   const std::size_t smallest = kRecordingHeaderSize + kRecordingChecksumSize;
   if (bytes.size() < smallest) {
-    return Error("truncated: " + std::to_string(bytes.size()) + " bytes, a recording has at least " +
-                 std::to_string(smallest));
+    return Error("truncated: " + std::to_string(bytes.size()) +
+                 " bytes, a recording has at least " + std::to_string(smallest));
   }
   FieldReader in(bytes);
   in.Take(kRecordingMagic.size());

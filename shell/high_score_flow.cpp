@@ -12,11 +12,10 @@ namespace {
 void AskForName(App& app) {
   app.savedState = app.world.state;
   app.world.state = PlayState::Stopped;
-  app.ports.window.RunDialog("EnterName",
-                             [&app](DialogPort& dialog, DialogMessage message, int id) {
-                               return EnterNameDlgProc(app.highScores.newEntry, dialog, message,
-                                                       id);
-                             });
+  app.ports.window.RunDialog(
+      "EnterName", [&app](DialogPort& dialog, DialogMessage message, int id) {
+        return EnterNameDlgProc(app.highScores.newEntry, dialog, message, id);
+      });
   app.world.state = app.savedState;
 }
 

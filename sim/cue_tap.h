@@ -15,7 +15,9 @@ class CueTap : public AudioPort {
   explicit CueTap(AudioPort& music) : music_(music) {}
 
   void PlayWave(std::string_view fileName) override;
-  int SendMusicCommand(std::string_view command) override { return music_.SendMusicCommand(command); }
+  int SendMusicCommand(std::string_view command) override {
+    return music_.SendMusicCommand(command);
+  }
 
   // The cues heard since the last call, in order.
   std::vector<Cue> TakeCues();

@@ -14,7 +14,8 @@ namespace dravik {
 
 // The whole program on the headless platform, driven through its real handlers: made with
 // an empty settings store but Sound on (the cues go to a tap that notes them for the trace)
-// and Music off, every question answered Yes, every dialog closed with OK at once. A command whose menu item is grayed does nothing, as in the menu.
+// and Music off, every question answered Yes, every dialog closed with OK at once. A command whose
+// menu item is grayed does nothing, as in the menu.
 class Simulation {
  public:
   Simulation();

@@ -63,8 +63,8 @@ int VerifyRecordings(const std::vector<std::string>& files, std::ostream& out, s
     auto loaded = LoadRecordingFile(file);
     if (const auto* problem = std::get_if<std::string>(&loaded)) {
       err << "dravik-sim: " << *problem << '\n';
-      out << "{\"file\":" << JsonString(file) << ",\"verdict\":\"unreadable\",\"error\":"
-          << JsonString(*problem) << "}\n";
+      out << "{\"file\":" << JsonString(file)
+          << ",\"verdict\":\"unreadable\",\"error\":" << JsonString(*problem) << "}\n";
       unreadable = true;
       continue;
     }

@@ -9,8 +9,8 @@ namespace {
 
 // Options QApplication takes for itself; they go on to it untouched, with their values.
 constexpr std::array<std::string_view, 11> kQtOptionsWithValue{
-    "platform", "platformpluginpath", "platformtheme", "plugin", "display", "style",
-    "stylesheet", "qwindowgeometry", "qwindowtitle", "qwindowicon", "session"};
+    "platform",   "platformpluginpath", "platformtheme", "plugin",      "display", "style",
+    "stylesheet", "qwindowgeometry",    "qwindowtitle",  "qwindowicon", "session"};
 constexpr std::array<std::string_view, 5> kQtFlags{"reverse", "widgetcount", "nograb", "dograb",
                                                    "sync"};
 

@@ -10,8 +10,7 @@ std::vector<std::string> MemoryRecordingStore::List() {
   return names;
 }
 
-std::optional<std::string> MemoryRecordingStore::Read(std::string_view name,
-                                                      std::size_t maxBytes) {
+std::optional<std::string> MemoryRecordingStore::Read(std::string_view name, std::size_t maxBytes) {
   const auto found = files.find(name);
   if (found == files.end() || found->second.size() > maxBytes) {
     return std::nullopt;

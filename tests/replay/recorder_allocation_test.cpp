@@ -3,41 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "replay/recorder.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) {
-    return p;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/allocation_count.h"
 
 namespace dravik {
 namespace {
+
+using test::AllocationCount;
 
 TEST(RecorderAllocation, NoTickAllocatesInAGameOfTwoHours) {
   GameRecorder recorder;
   BeginRecording(recorder, GameWorld{}, 0);
   long inTicks = 0;
   for (std::uint32_t i = 0; i < 2 * kReservedTicks; ++i) {
-    const long before = allocations.load();
+    const long before = AllocationCount();
     RecordTick(recorder, static_cast<std::uint8_t>(i % 16));
-    inTicks += allocations.load() - before;
+    inTicks += AllocationCount() - before;
     KeepRoomAhead(recorder);
   }
   EXPECT_EQ(inTicks, 0);
@@ -48,9 +29,9 @@ TEST(RecorderAllocation, TheNextGameReusesTheRoom) {
   GameRecorder recorder;
   BeginRecording(recorder, GameWorld{}, 0);
   FinishRecording(recorder, GameEnd::Stop, 0);
-  const long before = allocations.load();
+  const long before = AllocationCount();
   BeginRecording(recorder, GameWorld{}, 0);
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(AllocationCount() - before, 0);
 }
 
 }  // namespace

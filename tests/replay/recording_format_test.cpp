@@ -29,7 +29,8 @@ void ExpectSame(const Recording& a, const Recording& b) {
 TEST(RecordingFormat, WhatIsWrittenReadsBackTheSame) {
   for (const std::uint32_t ticks : {0u, 1u, 2u, 241u, 72'000u, kMaxRecordedTicks}) {
     SCOPED_TRACE(ticks);
-    const Recording written = SampleRecording(ticks, ticks % 2 == 0 ? GameEnd::Stop : GameEnd::Crash);
+    const Recording written =
+        SampleRecording(ticks, ticks % 2 == 0 ? GameEnd::Stop : GameEnd::Crash);
     const std::string bytes = WriteRecording(written);
     EXPECT_EQ(bytes.size(), kRecordingHeaderSize + (ticks + 1) / 2 + kRecordingChecksumSize);
     const auto read = ReadRecording(bytes);

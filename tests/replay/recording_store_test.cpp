@@ -10,6 +10,7 @@
 
 #include "platform/recordings/file_recording_store.h"
 #include "platform/recordings/recording_file.h"
+#include "tests/registry/temp_folder.h"
 #include "tests/replay/sample_recordings.h"
 
 namespace dravik {
@@ -17,16 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingFolder : public ::testing::Test {
+class RecordingFolder : public TempFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "dravik-replays-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  fs::path root_;
+  const fs::path& root_ = folder_;
 };
 
 TEST_F(RecordingFolder, KeepsFilesBesideTheSettingsInAPrivateFolder) {
@@ -102,8 +96,8 @@ TEST_F(RecordingFolder, ANamedFileIsReadOnlyWhenItIsARegularFileOfAllowedSize) {
 TEST_F(RecordingFolder, AWholeRecordingLoadsFromItsFile) {
   const Recording written = SampleRecording(31);
   const std::string bytes = WriteRecording(written);
-  std::ofstream(root_ / "game.dvr", std::ios::binary).write(bytes.data(),
-                                                            static_cast<long>(bytes.size()));
+  std::ofstream(root_ / "game.dvr", std::ios::binary)
+      .write(bytes.data(), static_cast<long>(bytes.size()));
   const auto loaded = LoadRecordingFile(root_ / "game.dvr");
   ASSERT_TRUE(std::holds_alternative<Recording>(loaded));
   EXPECT_EQ(std::get<Recording>(loaded).ticks, written.ticks);

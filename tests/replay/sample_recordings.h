@@ -23,8 +23,8 @@ inline Recording SampleRecording(std::uint32_t ticks, GameEnd end = GameEnd::Cra
   recording.ticks.assign((ticks + 1) / 2, 0);
   for (std::uint32_t i = 0; i < ticks; ++i) {
     const auto arrows = static_cast<std::uint8_t>(i % 16);
-    recording.ticks[i / 2] = static_cast<std::uint8_t>(recording.ticks[i / 2] |
-                                                       (i % 2 == 0 ? arrows : arrows << 4));
+    recording.ticks[i / 2] =
+        static_cast<std::uint8_t>(recording.ticks[i / 2] | (i % 2 == 0 ? arrows : arrows << 4));
   }
   return recording;
 }

@@ -9,15 +9,10 @@
 
 #include "store/high_scores.h"
 #include "tests/shell/headless_app.h"
+#include "tests/store/table_entries.h"
 
 namespace dravik {
 namespace {
-
-HighScoreEntry Entry(const char* name, std::int32_t score, std::int32_t level) {
-  HighScoreEntry entry{{}, score, level};
-  std::strncpy(entry.name.data(), name, entry.name.size() - 1);
-  return entry;
-}
 
 class HighScoreFlow : public ::testing::Test {
  protected:
@@ -46,9 +41,9 @@ TEST_F(HighScoreFlow, AnEnteringScoreAsksTheNameInsideTheBracketThenShowsTheTabl
   app.app.world.state = PlayState::Stopped;
   app.app.savedState = PlayState::Playing;  // whatever an earlier bracket left there
   Record(500, kSlowSpeed, DialogScript{{IDOK}, {{1001, "new"}}});
-  EXPECT_EQ(WindowCalls(app.log()), (std::vector<std::string>{"RunDialog EnterName",
-                                                               "SendCommand 109",
-                                                               "RunDialog HIGHSCORES"}));
+  EXPECT_EQ(
+      WindowCalls(app.log()),
+      (std::vector<std::string>{"RunDialog EnterName", "SendCommand 109", "RunDialog HIGHSCORES"}));
   EXPECT_EQ(stateWhileAsked, PlayState::Stopped);
   EXPECT_EQ(app.app.world.state, PlayState::Stopped);
   EXPECT_EQ(app.app.savedState, PlayState::Stopped);
@@ -78,11 +73,12 @@ TEST_F(HighScoreFlow, ClearingAsksFirstAndNoChangesNothing) {
 
   app.window().answers.push_back(true);
   ClearHighScores(app.app);
-  EXPECT_EQ(WindowCalls(app.log()),
-            (std::vector<std::string>{
-                "AskYesNo \"Are you sure you want to\nclear the High Scores\" \"Are you sure?\" -> No",
-                "AskYesNo \"Are you sure you want to\nclear the High Scores\" \"Are you sure?\" -> "
-                "Yes"}));
+  EXPECT_EQ(
+      WindowCalls(app.log()),
+      (std::vector<std::string>{
+          "AskYesNo \"Are you sure you want to\nclear the High Scores\" \"Are you sure?\" -> No",
+          "AskYesNo \"Are you sure you want to\nclear the High Scores\" \"Are you sure?\" -> "
+          "Yes"}));
   for (const HighScoreEntry& entry : app.app.highScores.table) {
     EXPECT_EQ(entry.score, 0);
   }

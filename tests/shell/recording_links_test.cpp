@@ -11,15 +11,10 @@
 #include "shell/high_score_flow.h"
 #include "store/high_scores.h"
 #include "tests/shell/headless_app.h"
+#include "tests/store/table_entries.h"
 
 namespace dravik {
 namespace {
-
-HighScoreEntry Entry(const char* name, std::int32_t score, std::int32_t level) {
-  HighScoreEntry entry{{}, score, level};
-  std::strncpy(entry.name.data(), name, entry.name.size() - 1);
-  return entry;
-}
 
 // What the crashed game of a row would have recorded.
 Recording RecordingOf(const HighScoreEntry& entry) {

@@ -164,8 +164,8 @@ TEST_F(WatchingAGame, AKeptFileDamagedSinceIsReportedAndNothingStarts) {
   bytes[100] ^= 1;
   Watch(kFirstRowChoice);
   EXPECT_FALSE(app.app.replay.has_value());
-  EXPECT_TRUE(Asked("ShowMessage \"" + app.app.recordingLinks.entryFiles[0] +
-                    ": checksum mismatch"));
+  EXPECT_TRUE(
+      Asked("ShowMessage \"" + app.app.recordingLinks.entryFiles[0] + ": checksum mismatch"));
   EXPECT_EQ(app.app.world.state, PlayState::Stopped);
 }
 

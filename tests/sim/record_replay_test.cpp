@@ -138,8 +138,8 @@ void PlayCarefully(PlayedGames& player, unsigned seed, int speedCommand, int max
   player.StartGame();
   for (int tick = 0; tick < maxTicks && player.Playing(); ++tick) {
     const bool slip = random() % 40 == 0;
-    HoldOnly(player, slip ? static_cast<std::uint8_t>(random() % 16)
-                          : SafeArrows(player.app.app.world));
+    HoldOnly(player,
+             slip ? static_cast<std::uint8_t>(random() % 16) : SafeArrows(player.app.app.world));
     player.Tick();
   }
   if (player.Playing()) {

@@ -13,6 +13,7 @@
 
 #include "replay/recording_format.h"
 #include "sim/script.h"
+#include "tests/registry/temp_folder.h"
 #include "tests/replay/sample_recordings.h"
 #include "tests/sim/played_game.h"
 
@@ -171,12 +172,10 @@ TEST(ScriptLines, BlanksCommentsAndSpacingAreForgiven) {
 
 // Recordings checked and traced by the program: the files are games played at the headless
 // window, and copies of them changed by hand.
-class RecordingCommands : public ::testing::Test {
+class RecordingCommands : public TempFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "dravik-verify-XXXXXX");
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    TempFolderTest::SetUp();
     PlayedGames player;  // the first game of a launch, left alone: hit on tick 242
     player.StartGame();
     while (player.Playing()) {
@@ -195,11 +194,9 @@ class RecordingCommands : public ::testing::Test {
     player.Command(IDM_STOP);
     Write("stopped.dvr", WriteRecording(player.recording()));
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary).write(bytes.data(),
-                                                       static_cast<long>(bytes.size()));
+    std::ofstream(dir_ / name, std::ios::binary)
+        .write(bytes.data(), static_cast<long>(bytes.size()));
     return Path(name);
   }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
@@ -211,7 +208,7 @@ class RecordingCommands : public ::testing::Test {
     return Write(name, bytes);
   }
 
-  fs::path dir_;
+  const fs::path& dir_ = folder_;
   std::string crashed_;
 };
 
@@ -221,7 +218,8 @@ TEST_F(RecordingCommands, PlayedGamesVerifyWithOneLineEach) {
   EXPECT_EQ(run.out, "{\"file\":\"" + Path("crashed.dvr") +
                          "\",\"recordedScore\":242,\"speed\":3,\"replayedScore\":242,"
                          "\"verdict\":\"match\"}\n"
-                         "{\"file\":\"" + Path("stopped.dvr") +
+                         "{\"file\":\"" +
+                         Path("stopped.dvr") +
                          "\",\"recordedScore\":40,\"speed\":3,\"replayedScore\":40,"
                          "\"verdict\":\"match\"}\n");
   EXPECT_EQ(run.err, "");
@@ -231,7 +229,8 @@ TEST_F(RecordingCommands, AForgedScoreOrTickDoesNotMatch) {
   // The score field is at 28; the arrows of tick 2k and 2k + 1 at 80 + k.
   const std::string score = Forge("score.dvr", 28, static_cast<char>(243 - 256));
   const std::string tick = Forge("tick.dvr", 80 + 60, 0x04);  // down on tick 120
-  const SimRun run = RunSim("--verify '" + Path("crashed.dvr") + "' '" + score + "' '" + tick + "'");
+  const SimRun run =
+      RunSim("--verify '" + Path("crashed.dvr") + "' '" + score + "' '" + tick + "'");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("\"recordedScore\":243,\"speed\":3,\"replayedScore\":242,"
                          "\"verdict\":\"mismatch\""),
@@ -252,13 +251,14 @@ TEST_F(RecordingCommands, AnUnreadableFileIsNamedAndOutranksAMismatch) {
   damaged[90] ^= 0x01;
   const std::string broken = Write("broken.dvr", damaged);
   const std::string forged = Forge("forged.dvr", 28, 1);
-  const SimRun run = RunSim("--verify '" + forged + "' '" + broken + "' '" + Path("none.dvr") + "'");
+  const SimRun run =
+      RunSim("--verify '" + forged + "' '" + broken + "' '" + Path("none.dvr") + "'");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find(broken + ": checksum mismatch"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find(Path("none.dvr") + ": No such file"), std::string::npos) << run.err;
-  EXPECT_NE(run.out.find("\"verdict\":\"unreadable\",\"error\":\"" + broken +
-                         ": checksum mismatch"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("\"verdict\":\"unreadable\",\"error\":\"" + broken + ": checksum mismatch"),
+      std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("\"verdict\":\"mismatch\""), std::string::npos);
 }

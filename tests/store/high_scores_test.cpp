@@ -10,15 +10,10 @@
 #include <optional>
 
 #include "game/world.h"
+#include "tests/store/table_entries.h"
 
 namespace dravik {
 namespace {
-
-HighScoreEntry Entry(const char* name, std::int32_t score, std::int32_t level) {
-  HighScoreEntry entry{{}, score, level};
-  std::strncpy(entry.name.data(), name, entry.name.size() - 1);
-  return entry;
-}
 
 struct Row {
   std::string name;
