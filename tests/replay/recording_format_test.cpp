@@ -73,88 +73,58 @@ constexpr std::size_t kScoreAt = 28;
 constexpr std::size_t kTickCountAt = 32;
 constexpr std::size_t kVersionTextAt = 44;
 
+// A spoiled copy of a good file. A forged one gets a fresh checksum, so that the check it is
+// meant for is the one that finds it.
+enum class Checksum { Left, Forged };
+
 struct BadFile {
   const char* name;
   std::function<void(std::string&)> spoil;
+  Checksum checksum;
   const char* error;  // the start of the message
 };
 
 TEST(RecordingFormat, EveryKindOfBadFileIsNamedInOneLine) {
+  using enum Checksum;
   const BadFile cases[] = {
-      {"empty", [](std::string& b) { b.clear(); }, "not a DRAVIK recording"},
-      {"another file", [](std::string& b) { b = "REGEDIT4\r\n\r\n"; }, "not a DRAVIK recording"},
-      {"header cut", [](std::string& b) { b.resize(40); }, "truncated: 40 bytes"},
-      {"ticks cut", [](std::string& b) { b.resize(b.size() - 5); }, "truncated"},
-      {"bytes after the end", [](std::string& b) { b += "xx"; }, "2 bytes after the end"},
-      {"too large", [](std::string& b) { b.resize(kMaxRecordingFileSize + 1); }, "too large"},
-      {"newer version",
-       [](std::string& b) {
-         b[kVersionAt] = 2;
-         Rechecksum(b);
-       },
-       "format version 2, this program reads version 1"},
-      {"one byte changed", [](std::string& b) { b[kRecordingHeaderSize + 3] ^= 0x04; },
+      {"empty", [](std::string& b) { b.clear(); }, Left, "not a DRAVIK recording"},
+      {"another file", [](std::string& b) { b = "REGEDIT4\r\n\r\n"; }, Left,
+       "not a DRAVIK recording"},
+      {"header cut", [](std::string& b) { b.resize(40); }, Left, "truncated: 40 bytes"},
+      {"ticks cut", [](std::string& b) { b.resize(b.size() - 5); }, Left, "truncated"},
+      {"bytes after the end", [](std::string& b) { b += "xx"; }, Left, "2 bytes after the end"},
+      {"too large", [](std::string& b) { b.resize(kMaxRecordingFileSize + 1); }, Left, "too large"},
+      {"one byte changed", [](std::string& b) { b[kRecordingHeaderSize + 3] ^= 0x04; }, Left,
        "checksum mismatch"},
-      {"score changed", [](std::string& b) { PutU32(b, kScoreAt, 99999); }, "checksum mismatch"},
-      {"checksum changed", [](std::string& b) { b.back() ^= 1; }, "checksum mismatch"},
-      {"unknown end",
-       [](std::string& b) {
-         b[kEndAt] = 7;
-         Rechecksum(b);
-       },
-       "unknown game end 7"},
-      {"reserved byte set",
-       [](std::string& b) {
-         b[kReservedAt] = 1;
-         Rechecksum(b);
-       },
-       "reserved byte"},
-      {"unknown speed",
-       [](std::string& b) {
-         PutU32(b, kSpeedAt, 5);
-         Rechecksum(b);
-       },
-       "unknown speed 5"},
-      {"unknown facing",
-       [](std::string& b) {
-         PutU32(b, kFacingAt, 8);
-         Rechecksum(b);
-       },
+      {"score changed", [](std::string& b) { PutU32(b, kScoreAt, 99999); }, Left,
+       "checksum mismatch"},
+      {"checksum changed", [](std::string& b) { b.back() ^= 1; }, Left, "checksum mismatch"},
+      {"newer version", [](std::string& b) { b[kVersionAt] = 2; }, Forged,
+       "format version 2, this program reads version 1"},
+      {"unknown end", [](std::string& b) { b[kEndAt] = 7; }, Forged, "unknown game end 7"},
+      {"reserved byte set", [](std::string& b) { b[kReservedAt] = 1; }, Forged, "reserved byte"},
+      {"unknown speed", [](std::string& b) { PutU32(b, kSpeedAt, 5); }, Forged, "unknown speed 5"},
+      {"unknown facing", [](std::string& b) { PutU32(b, kFacingAt, 8); }, Forged,
        "unknown facing 8"},
-      {"text behind the version's end",
-       [](std::string& b) {
-         b[kVersionTextAt + 10] = 'x';
-         Rechecksum(b);
-       },
-       "program version"},
+      {"text behind the version's end", [](std::string& b) { b[kVersionTextAt + 10] = 'x'; },
+       Forged, "program version"},
       {"version without an end",
-       [](std::string& b) {
-         std::fill_n(b.begin() + kVersionTextAt, 16, 'v');
-         Rechecksum(b);
-       },
+       [](std::string& b) { std::fill_n(b.begin() + kVersionTextAt, 16, 'v'); }, Forged,
        "program version"},
-      {"tick count beyond a day",
-       [](std::string& b) {
-         PutU32(b, kTickCountAt, 0xFFFFFFFFu);
-         Rechecksum(b);
-       },
-       "too many ticks"},
-      {"tick count larger than the file",
-       [](std::string& b) {
-         PutU32(b, kTickCountAt, 100);
-         Rechecksum(b);
-       },
-       "truncated"},
+      {"tick count beyond a day", [](std::string& b) { PutU32(b, kTickCountAt, 0xFFFFFFFFu); },
+       Forged, "too many ticks"},
+      {"tick count larger than the file", [](std::string& b) { PutU32(b, kTickCountAt, 100); },
+       Forged, "truncated"},
       {"stray arrows after the last tick",
-       [](std::string& b) {
-         b[b.size() - 5] = static_cast<char>(b[b.size() - 5] | 0x30);
-         Rechecksum(b);
-       },
+       [](std::string& b) { b[b.size() - 5] = static_cast<char>(b[b.size() - 5] | 0x30); }, Forged,
        "stray arrows"},
   };
   for (const BadFile& bad : cases) {
     std::string bytes = WriteRecording(SampleRecording(9));
     bad.spoil(bytes);
+    if (bad.checksum == Forged) {
+      Rechecksum(bytes);
+    }
     const auto read = ReadRecording(bytes);
     ASSERT_TRUE(std::holds_alternative<RecordingError>(read)) << bad.name;
     const std::string& what = std::get<RecordingError>(read).what;
