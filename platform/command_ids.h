@@ -16,12 +16,15 @@ inline constexpr int IDM_HIGHSCORES = 109;
 inline constexpr int IDM_SOUND = 110;
 inline constexpr int IDM_MUSIC = 111;
 inline constexpr int IDM_CLEARSCORES = 112;
+// Commands of the program's own additions count from 200, clear of the game's own.
+inline constexpr int IDM_REPLAYS = 200;  // watch a recorded game
 
 // Dialog commands: OK (or Enter) and Cancel (Escape or the close box).
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 
 // Virtual-key codes the keyboard mapping knows.
+inline constexpr int VK_ESCAPE = 0x1B;
 inline constexpr int VK_LEFT = 0x25;
 inline constexpr int VK_UP = 0x26;
 inline constexpr int VK_RIGHT = 0x27;

@@ -22,6 +22,8 @@ class DialogPort {
   // platform does.
   virtual std::string GetItemText(int itemId, int maxCount) = 0;
   virtual void SetItemBitmap(int itemId, const Bitmap& picture) = 0;
+  // A grayed item cannot be pressed and is passed over by Tab.
+  virtual void EnableItem(int itemId, bool enabled) = 0;
   // New size in pixels; the item keeps its position and its place among its siblings.
   virtual void ResizeItem(int itemId, int width, int height) = 0;
   // A box owned by the dialog, with an OK button.

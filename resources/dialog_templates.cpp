@@ -42,6 +42,8 @@ constexpr std::array kAboutControls{
     DialogControl{kNone, GroupBox, 10, 173, 129, 48, "Credits"},
     DialogControl{kNone, CentredText, 14, 184, 119, 33,
                   "Code, pictures, sounds and music:\nthe DRAVIK developers"},
+    DialogControl{kNone, CentredText, 5, 228, 136, 16,
+                  "dravik --replay FILE watches a game;\ndravik --help lists the options."},
 };
 
 constexpr std::array kHelpControls{
@@ -119,11 +121,36 @@ constexpr std::array kEnterNameControls{
     DialogControl{kNone, Icon, 9, 5, 21, 20, "MAINICON", kIconAccess},
 };
 
+// One button for each row of the table and one for the last game; the texts are set when it
+// opens.
+constexpr int ChoiceY(int index) {
+  return 18 + 16 * index;
+}
+
+constexpr std::array kReplaysControls{
+    DialogControl{kNone, Text, 8, 5, 160, 8, "Choose a game to watch:"},
+    DialogControl{1101, PushButton, 8, ChoiceY(0), 160, 14, "1.",
+                  {.description = "Watches the game of the first result"}},
+    DialogControl{1102, PushButton, 8, ChoiceY(1), 160, 14, "2.",
+                  {.description = "Watches the game of the second result"}},
+    DialogControl{1103, PushButton, 8, ChoiceY(2), 160, 14, "3.",
+                  {.description = "Watches the game of the third result"}},
+    DialogControl{1104, PushButton, 8, ChoiceY(3), 160, 14, "4.",
+                  {.description = "Watches the game of the fourth result"}},
+    DialogControl{1105, PushButton, 8, ChoiceY(4), 160, 14, "5.",
+                  {.description = "Watches the game of the fifth result"}},
+    DialogControl{1106, PushButton, 8, ChoiceY(5) + 6, 160, 14, "Last game",
+                  {.description = "Watches the last game played"}},
+    DialogControl{1, PushButton, 118, ChoiceY(6) + 12, 50, 14, "Close",
+                  {.description = "Closes the list without watching a game"}},
+};
+
 constexpr std::array kTemplates{
-    DialogTemplate{"ABOUT", "About DRAVIK", 8, 9, 148, 229, kAboutControls},
+    DialogTemplate{"ABOUT", "About DRAVIK", 8, 9, 148, 247, kAboutControls},
     DialogTemplate{"HELP", "How to Play.", 0, 0, 257, 212, kHelpControls},
     DialogTemplate{"HIGHSCORES", "High Scores", 0, 6, 221, 95, kHighScoresControls},
     DialogTemplate{"ENTERNAME", "High Score!", 6, 15, 194, 69, kEnterNameControls},
+    DialogTemplate{"REPLAYS", "Watch a Game", 4, 6, 176, ChoiceY(6) + 32, kReplaysControls},
 };
 
 char ToUpperAscii(char c) {

@@ -52,7 +52,7 @@ struct DialogTemplate {
   std::span<const DialogControl> controls;  // in creation order, which is also the Tab order
 };
 
-// The program's four dialogs.
+// The program's dialogs.
 std::span<const DialogTemplate> DialogTemplates();
 // Found without regard to case, as resource names are; null when there is none.
 const DialogTemplate* FindDialogTemplate(std::string_view name);

@@ -26,6 +26,7 @@ constexpr std::array kOptionsItems{
     MenuItem{"&Sound", IDM_SOUND, true},
     MenuItem{"&Music", IDM_MUSIC, true},
     kSeparator,
+    MenuItem{"&Watch a Game...", IDM_REPLAYS},
     MenuItem{"&Clear High Scores", IDM_CLEARSCORES},
 };
 

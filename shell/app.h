@@ -1,12 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "game/world.h"
 #include "platform/audio_port.h"
 #include "platform/canvas_port.h"
 #include "platform/main_window_port.h"
+#include "platform/recording_store_port.h"
 #include "platform/registry_port.h"
 #include "platform/resource_port.h"
 #include "render/sprite_set.h"
+#include "replay/recorder.h"
+#include "shell/replay_state.h"
 #include "sound/sound_switches.h"
 #include "store/high_score_entry.h"
 
@@ -19,6 +24,7 @@ struct Ports {
   ResourcePort& resources;
   AudioPort& audio;
   RegistryPort& registry;
+  RecordingStorePort& recordings;
 };
 
 // The program's one set of state, made in main and passed to every handler.
@@ -35,6 +41,10 @@ struct App {
   bool newHeldDuringCrash = false;       // a New that waits for the explosion's end
   bool settingsLoaded = false;           // only a run that read the settings writes them
   int openBrackets = 0;                  // boxes and dialogs of the modal bracket open now
+  GameRecorder recorder;                 // the game being played, or the last one played
+  bool lastGameKept = true;              // the recorder's finished game is saved as "last"
+  RecordingLinks recordingLinks;
+  std::optional<ReplayRun> replay;  // a recording being watched
 };
 
 }  // namespace dravik

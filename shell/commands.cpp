@@ -3,11 +3,14 @@
 #include "game/rocks.h"
 #include "platform/command_ids.h"
 #include "shell/dialogs.h"
+#include "shell/game_recording.h"
+#include "shell/high_score_flow.h"
 #include "shell/menus.h"
 #include "shell/modal_bracket.h"
 #include "shell/pane_texts.h"
+#include "shell/replay_picker.h"
+#include "shell/replay_run.h"
 #include "sound/music.h"
-#include "store/high_scores.h"
 
 namespace dravik {
 
@@ -37,6 +40,7 @@ void StartNewGame(App& app) {
   if (app.switches.musicOn != 0) {
     RestartMusic(app.ports.audio);
   }
+  StartRecordingGame(app);
   ResetWorld(app.world);
   app.world.state = PlayState::Playing;
   window.SetPaneText(Pane::Status, kPlayingText);
@@ -44,6 +48,11 @@ void StartNewGame(App& app) {
 }
 
 void NewGame(App& app) {
+  // N ends a replay; the player's own game comes back as it was.
+  if (app.replay) {
+    EndReplay(app);
+    return;
+  }
   // The explosion of the crashed game finishes first; the New follows it (see held_new.h).
   if (app.world.crashActive != 0) {
     app.newHeldDuringCrash = true;
@@ -60,6 +69,10 @@ void NewGame(App& app) {
 }
 
 void StopGame(App& app) {
+  if (app.replay) {
+    EndReplay(app);
+    return;
+  }
   OpenBracket(app);
   if (app.savedState == PlayState::Stopped) {
     app.world.state = PlayState::Stopped;
@@ -70,6 +83,7 @@ void StopGame(App& app) {
   constexpr std::string_view kQuestion = "Do you really want to quit this game?";
   if (window.AskYesNo(kQuestion, kQuestion)) {
     app.savedState = PlayState::Stopped;
+    EndRecordedGameByPlayer(app, app.world.score);
     SetStoppedMenus(window);
     ResetRocks(app.world);
     window.SetPaneText(Pane::Status, kStoppedText);
@@ -83,10 +97,10 @@ void TogglePause(App& app) {
   if (app.world.state == PlayState::Paused) {
     ClearHeldFlags(app.world);
     app.world.state = PlayState::Playing;
-    app.ports.window.SetPaneText(Pane::Status, kPlayingText);
+    app.ports.window.SetPaneText(Pane::Status, app.replay ? kReplayText : kPlayingText);
   } else if (app.world.state == PlayState::Playing) {
     app.world.state = PlayState::Paused;
-    app.ports.window.SetPaneText(Pane::Status, kPausedText);
+    app.ports.window.SetPaneText(Pane::Status, app.replay ? kReplayPausedText : kPausedText);
   }
 }
 
@@ -157,7 +171,10 @@ void HandleCommand(App& app, int commandId) {
       ToggleMusic(app.switches, app.ports.audio, app.ports.window);
       break;
     case IDM_CLEARSCORES:
-      ClearHighScores(app.highScores, app.ports.window);
+      ClearHighScores(app);
+      break;
+    case IDM_REPLAYS:
+      ChooseReplay(app);
       break;
     default:
       break;  // not a command of this program

@@ -1,6 +1,7 @@
 #include "shell/keyboard.h"
 
 #include "platform/command_ids.h"
+#include "shell/replay_run.h"
 
 namespace dravik {
 
@@ -60,6 +61,13 @@ void HandleKey(App& app, int virtualKey, bool pressed) {
     }
   } else if (virtualKey == VK_F4) {
     window.PostCommand(IDM_EXIT);
+  }
+  if (app.replay) {
+    // Watching: Escape ends the replay, and the arrows do nothing.
+    if (virtualKey == VK_ESCAPE && pressed) {
+      EndReplay(app);
+    }
+    return;
   }
   // Outside Playing an arrow changes nothing, its release included: a key let go during a
   // pause stays held until the resume clears it.

@@ -5,13 +5,14 @@
 #include "render/crash_animation.h"
 #include "render/frame.h"
 #include "render/sprite_set.h"
-#include "shell/dialogs.h"
+#include "shell/game_recording.h"
 #include "shell/held_new.h"
+#include "shell/high_score_flow.h"
 #include "shell/menus.h"
 #include "shell/pane_texts.h"
+#include "shell/replay_run.h"
 #include "shell/shell_outlet.h"
 #include "sound/music.h"
-#include "store/high_scores.h"
 #include "store/settings.h"
 
 namespace dravik {
@@ -31,10 +32,7 @@ void ShowSwitchMarks(App& app) {
 
 // The explosion has ended: the crashed game's result, with the speed it was played at.
 void RecordCrashedGame(App& app) {
-  RecordHighScore(app.highScores, app.world.score, app.crashSpeed, app.world.state, app.savedState,
-                  app.ports.window, [&app](DialogPort& dialog, DialogMessage message, int id) {
-                    return EnterNameDlgProc(app.highScores.newEntry, dialog, message, id);
-                  });
+  RecordHighScore(app, app.world.score, app.crashSpeed);
   PostHeldNew(app);
 }
 
@@ -60,11 +58,15 @@ bool HandleCreate(App& app) {
   CreateWorld(app.world);
   LoadSettings(app.highScores, app.switches, app.ports.registry);
   app.settingsLoaded = true;
+  LinkStoredRecordings(app);
   ShowSwitchMarks(app);
   return true;
 }
 
 void HandleDestroy(App& app) {
+  // A game under way counts as ended by the player; a watched one never was the player's.
+  EndRecordedGameByPlayer(app, app.replay ? app.replay->savedWorld.score : app.world.score);
+  KeepLastGame(app);
   StopMusic(app.ports.audio);
   ReleaseSpriteSet(app.sprites);
   app.ports.window.StopTimer();
@@ -72,18 +74,27 @@ void HandleDestroy(App& app) {
   // writing its empty defaults would wipe the table of earlier runs.
   if (app.settingsLoaded) {
     SaveSettings(app.highScores, app.switches, app.ports.registry);
+    RemoveDroppedRecordings(app);
   }
 }
 
 void HandleTimer(App& app) {
-  HandleTimer(app, {});
-}
-
-void HandleTimer(App& app, const std::function<void(Cue)>& watchCue) {
-  ShellOutlet outlet(app, watchCue);
+  if (app.world.state == PlayState::Playing) {
+    if (app.replay) {
+      FeedReplayTick(app);
+    } else {
+      RecordPlayingTick(app);
+    }
+  }
+  ShellOutlet outlet(app);
   GameTick(app.world, outlet);
+  KeepRoomAhead(app.recorder);
   if (StepCrashAnimation(app.world, app.sprites, app.ports.canvas, app.ports.window)) {
-    RecordCrashedGame(app);
+    if (app.replay) {
+      EndReplay(app);
+    } else {
+      RecordCrashedGame(app);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "render/frame.h"
 #include "shell/commands.h"
+#include "shell/game_recording.h"
 #include "sound/cues.h"
 
 namespace dravik {
@@ -15,9 +16,6 @@ void ShellOutlet::ShowFrame(const GameWorld& world) {
 }
 
 void ShellOutlet::RaiseCue(Cue cue) {
-  if (watchCue_) {
-    watchCue_(cue);
-  }
   PlayCue(app_.switches, app_.ports.audio, cue);
 }
 
@@ -25,6 +23,9 @@ void ShellOutlet::SetCrashMenus() {
   // Only a crash calls this, in the tick of the crash: the speed is still the one the game
   // was played at, and the level recorded at the explosion's end is taken from it.
   app_.crashSpeed = app_.world.speed;
+  if (!app_.replay) {
+    EndRecordedGameByCrash(app_);
+  }
   SetStoppedMenus(app_.ports.window);
 }
 

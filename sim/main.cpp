@@ -1,5 +1,6 @@
 // dravik-sim: the game without a window. Reads a script of commands (from SCRIPT, or from
-// standard input) and prints the world after every tick as one JSON object per line.
+// standard input) and prints the world after every tick as one JSON object per line; or
+// checks and traces game recordings.
 
 #include <fstream>
 #include <iostream>
@@ -9,15 +10,21 @@
 
 #include "sim/script.h"
 #include "sim/simulation.h"
+#include "sim/verify.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: dravik-sim [--final] [SCRIPT]\n"
+    "       dravik-sim --verify FILE...\n"
+    "       dravik-sim --trace FILE\n"
     "Runs the game headless on the commands of SCRIPT (or standard input), one per line:\n"
     "  new | stop | pause | speed 3|7|12 | press DIR | release DIR | tick [N]\n"
     "DIR is left, right, up or down; blank lines and lines starting with # are skipped.\n"
-    "Prints one JSON line per tick; with --final only the last one.\n";
+    "Prints one JSON line per tick; with --final only the last one.\n"
+    "--verify replays each recording and prints one JSON line per file with its verdict\n"
+    "(exit 0 all match, 1 one does not, 2 one cannot be read); --trace prints the trace\n"
+    "of a recording as a script of the same game would.\n";
 
 constexpr int kInputError = 1;
 constexpr int kUsageError = 2;
@@ -81,6 +88,13 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     std::cout << kUsage;
     return 0;
+  }
+  const std::string_view first = argc >= 2 ? argv[1] : "";
+  if (first == "--verify" && argc >= 3) {
+    return dravik::VerifyRecordings({argv + 2, argv + argc}, std::cout, std::cerr);
+  }
+  if (first == "--trace" && argc == 3) {
+    return dravik::TraceRecording(argv[2], std::cout, std::cerr);
   }
   const std::optional<Options> options = ReadOptions(argc, argv);
   if (!options) {

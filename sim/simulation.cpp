@@ -11,13 +11,14 @@
 namespace dravik {
 
 Simulation::Simulation()
-    : app_(Ports{platform_.window, platform_.canvas, platform_.resources, platform_.audio,
-                 platform_.registry}) {
+    : app_(Ports{platform_.window, platform_.canvas, platform_.resources, speaker_,
+                 platform_.registry, platform_.recordings}) {
   // A long run would otherwise keep every call it ever made.
   platform_.log.recording = false;
   platform_.window.defaultAnswer = true;
   platform_.window.commandHandler = [this](int commandId) { HandleCommand(app_, commandId); };
   platform_.window.destroyHandler = [this] { HandleDestroy(app_); };
+  app_.switches.soundOn = 1;  // kept, as no stored Sound value overrides it
   started_ = HandleCreate(app_);
 }
 
@@ -36,8 +37,8 @@ void Simulation::Command(int commandId) {
 }
 
 void Simulation::Tick(const std::function<void(std::string)>& traceLine) {
-  std::vector<Cue> cues;
-  HandleTimer(app_, [&cues](Cue cue) { cues.push_back(cue); });
+  HandleTimer(app_);
+  const std::vector<Cue> cues = speaker_.TakeCues();
   ++ticks_;
   // The line shows the world as the timer handler left it; the commands posted during the
   // tick (a New held over an explosion) run after it, as the event loop would run them.

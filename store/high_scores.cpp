@@ -1,6 +1,6 @@
 #include "store/high_scores.h"
 
-#include "platform/command_ids.h"
+#include "game/world.h"
 
 namespace dravik {
 
@@ -44,31 +44,25 @@ void InsertNewEntry(HighScores& scores, int position) {
 
 }  // namespace
 
-void RecordHighScore(HighScores& scores, std::int32_t score, std::int32_t speed, PlayState& state,
-                     PlayState& savedState, MainWindowPort& window,
-                     const DialogProcedure& enterName) {
+void SetCandidate(HighScores& scores, std::int32_t score, std::int32_t speed) {
   scores.newEntry.score = score;
   if (const std::int32_t level = LevelForSpeed(speed); level != 0) {
     scores.newEntry.level = level;
   }
-  // Strictly greater than the fifth: an equal score never enters, whatever its level. This
-  // also guarantees that ChoosePosition finds a place within the five.
-  if (scores.newEntry.score > scores.table[kHighScoreCount - 1].score) {
-    savedState = state;
-    state = PlayState::Stopped;
-    window.RunDialog("EnterName", enterName);
-    state = savedState;
-    InsertNewEntry(scores, ChoosePosition(scores));
-  }
-  window.SendCommand(IDM_HIGHSCORES);
 }
 
-void ClearHighScores(HighScores& scores, MainWindowPort& window) {
-  // No modal bracket here: a Playing game goes on behind this box until the focus loss that
-  // the box causes pauses it.
-  if (!window.AskYesNo("Are you sure you want to\nclear the High Scores", "Are you sure?")) {
-    return;
-  }
+bool CandidateEntersTable(const HighScores& scores) {
+  // This also guarantees that ChoosePosition finds a place within the five.
+  return scores.newEntry.score > scores.table[kHighScoreCount - 1].score;
+}
+
+int InsertCandidate(HighScores& scores) {
+  const int position = ChoosePosition(scores);
+  InsertNewEntry(scores, position);
+  return position;
+}
+
+void ClearTable(HighScores& scores) {
   for (HighScoreEntry& entry : scores.table) {
     entry.name[0] = '\0';  // only the first byte: the rest of the old name stays behind it
     entry.score = 0;

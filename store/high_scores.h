@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/world.h"
-#include "platform/dialog_port.h"
-#include "platform/main_window_port.h"
 #include "store/high_score_entry.h"
 
 namespace dravik {
@@ -13,15 +10,17 @@ namespace dravik {
 // The level an entry records for a speed, 0 for a speed that has none.
 std::int32_t LevelForSpeed(std::int32_t speed);
 
-// The end of a crashed game: the score enters the table when it beats the fifth entry (the
-// name is asked inside the modal bracket, through enterName on the "EnterName" template),
-// and the High Scores dialog follows in every case (IDM_HIGHSCORES, sent).
-void RecordHighScore(HighScores& scores, std::int32_t score, std::int32_t speed, PlayState& state,
-                     PlayState& savedState, MainWindowPort& window,
-                     const DialogProcedure& enterName);
+// The candidate of a crashed game: its score, and the level of its speed where the speed has
+// one (else the level of an earlier candidate stays). The name is the one typed last.
+void SetCandidate(HighScores& scores, std::int32_t score, std::int32_t speed);
+// Strictly greater than the fifth: an equal score never enters, whatever its level.
+bool CandidateEntersTable(const HighScores& scores);
+// Puts the candidate, all 28 bytes of it, in its row and returns the row (0 is the best);
+// the rows below move down and the fifth falls out. Only for a candidate that enters.
+int InsertCandidate(HighScores& scores);
 
-// Asks, and on Yes empties the five entries; the name bytes after the first stay as they were.
-void ClearHighScores(HighScores& scores, MainWindowPort& window);
+// Empties the five entries; the name bytes after the first stay as they were.
+void ClearTable(HighScores& scores);
 
 // The text of a stored name: up to its NUL, and never more than its 20 bytes, for a name
 // read from the store without a NUL.

@@ -1,4 +1,5 @@
-// Time of one playing tick, with a single rock and with a full field of 101 rocks.
+// Time of one playing tick, with a single rock and with a full field of 101 rocks; and what
+// recording a tick costs beside it, as a ratio measured in the same run.
 //   bench_game_tick [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,8 @@
 #include "game/tick.h"
 #include "game/tick_outlet.h"
 #include "game/world.h"
+#include "replay/held_arrows.h"
+#include "replay/recorder.h"
 
 namespace dravik {
 namespace {
@@ -78,6 +81,47 @@ void BM_GameTick(benchmark::State& state) {
   state.counters["rocks"] = benchmark::Counter(static_cast<double>(rocksTicked) / ticks);
 }
 BENCHMARK(BM_GameTick)->Arg(1)->Arg(kMaxRocks)->UseManualTime();
+
+// The recorder's share of a playing tick: each batch times the ticks and, apart, what the
+// window adds to each of them for the recording (the held arrows taken and packed, and the
+// room kept ahead). The iteration time is the recording's; "ofTick" is its cost as a
+// fraction of the tick's, both measured on the same machine in the same run. Goal: a few
+// nanoseconds, so below half of the lightest tick (one rock) and a fiftieth of a full field's.
+void BM_RecordingCost(benchmark::State& state) {
+  const GameWorld start = MakeField(static_cast<std::int32_t>(state.range(0)));
+  GameWorld world = start;
+  NullOutlet outlet;
+  GameRecorder recorder;
+  BeginRecording(recorder, world, 0);
+  double tickSeconds = 0;
+  double recordSeconds = 0;
+  for (auto _ : state) {
+    world = start;
+    if (recorder.recording.tickCount > kReservedTicks - kTicksPerBatch) {
+      BeginRecording(recorder, world, 0);  // keeps the room; outside the timed spans
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    for (int tick = 0; tick < kTicksPerBatch; ++tick) {
+      world.state = PlayState::Playing;
+      GameTick(world, outlet);
+    }
+    const auto ticked = std::chrono::steady_clock::now();
+    for (int tick = 0; tick < kTicksPerBatch; ++tick) {
+      RecordTick(recorder, HeldArrows(world));
+      KeepRoomAhead(recorder);
+      world.rightHeld ^= 1;  // arrows that change, so nothing is folded away
+    }
+    const auto recorded = std::chrono::steady_clock::now();
+    tickSeconds += std::chrono::duration<double>(ticked - begin).count();
+    recordSeconds += std::chrono::duration<double>(recorded - ticked).count();
+    state.SetIterationTime(std::chrono::duration<double>(recorded - ticked).count());
+    benchmark::DoNotOptimize(recorder.recording.ticks.data());
+  }
+  state.counters["record"] = benchmark::Counter(
+      kTicksPerBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ofTick"] = benchmark::Counter(recordSeconds / tickSeconds);
+}
+BENCHMARK(BM_RecordingCost)->Arg(1)->Arg(kMaxRocks)->UseManualTime();
 
 }  // namespace
 }  // namespace dravik

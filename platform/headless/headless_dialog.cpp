@@ -71,6 +71,15 @@ void HeadlessDialog::ResizeItem(int itemId, int width, int height) {
   itemSizes_[itemId] = {width, height};
 }
 
+void HeadlessDialog::EnableItem(int itemId, bool enabled) {
+  Log("EnableItem " + std::to_string(itemId) + (enabled ? " on" : " off"));
+  if (enabled) {
+    disabledItems_.erase(itemId);
+  } else {
+    disabledItems_.insert(itemId);
+  }
+}
+
 void HeadlessDialog::ShowMessage(std::string_view text, std::string_view caption,
                                  MessageIcon icon) {
   Log("ShowMessage " + Quoted(text) + " " + Quoted(caption) + " " + IconName(icon));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@ class HeadlessDialog : public DialogPort {
   std::string GetItemText(int itemId, int maxCount) override;
   void SetItemBitmap(int itemId, const Bitmap& picture) override;
   void ResizeItem(int itemId, int width, int height) override;
+  void EnableItem(int itemId, bool enabled) override;
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
 
   // Runs the procedure as the platform's modal loop would: InitDialog, then whileOpen (the
@@ -45,6 +47,7 @@ class HeadlessDialog : public DialogPort {
   std::optional<std::pair<int, int>> ItemBitmapSize(int itemId) const;
   std::optional<std::pair<int, int>> ItemSize(int itemId) const;
   int messagesShown() const { return messagesShown_; }
+  bool ItemEnabled(int itemId) const { return !disabledItems_.contains(itemId); }
 
  private:
   void Log(const std::string& line);
@@ -57,6 +60,7 @@ class HeadlessDialog : public DialogPort {
   std::map<int, std::pair<int, int>> bitmapSizes_;
   std::map<int, std::pair<int, int>> itemSizes_;
   int messagesShown_ = 0;
+  std::set<int> disabledItems_;
 };
 
 // How a message icon reads in a call log.

@@ -6,6 +6,7 @@
 #include "platform/headless/headless_registry.h"
 #include "platform/headless/headless_resources.h"
 #include "platform/headless/headless_window.h"
+#include "platform/recordings/memory_recording_store.h"
 
 namespace dravik {
 
@@ -18,6 +19,7 @@ struct HeadlessPlatform {
   HeadlessResources resources{log};
   HeadlessAudio audio{log};
   HeadlessRegistry registry{log};
+  MemoryRecordingStore recordings;  // not in the log: the tests look at its files
 };
 
 }  // namespace dravik

@@ -17,6 +17,8 @@ std::optional<int> VirtualKeyFor(int qtKey) {
       return VK_RIGHT;
     case Qt::Key_Down:
       return VK_DOWN;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
     case Qt::Key_F1:
       return VK_F1;
     case Qt::Key_F2:

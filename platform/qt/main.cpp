@@ -1,17 +1,65 @@
 // dravik: the game in its window.
 
 #include <QApplication>
+#include <iostream>
 #include <memory>
 
+#include "platform/qt/command_line.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/program.h"
+#include "platform/recordings/file_recording_store.h"
+#include "platform/recordings/recording_file.h"
 #include "platform/registry/file_registry.h"
 #include "platform/registry/registry_path.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gamepads.h"
+#include "replay/recording.h"
+#include "shell/replay_run.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+// Beside the settings file; without a settings folder, the recordings last for the run.
+std::unique_ptr<dravik::RecordingStorePort> MakeRecordingStore(
+    const std::optional<std::filesystem::path>& settingsFile) {
+  if (settingsFile) {
+    return std::make_unique<dravik::FileRecordingStore>(
+        dravik::RecordingFolderBeside(*settingsFile));
+  }
+  return std::make_unique<dravik::MemoryRecordingStore>();
+}
+
+// The recording named on the command line; a file that cannot be watched is said on
+// standard error and in a box, and the game starts as usual.
+void WatchAtStart(dravik::App& app, const std::string& file) {
+  auto loaded = dravik::LoadRecordingFile(file);
+  if (const auto* problem = std::get_if<std::string>(&loaded)) {
+    std::cerr << "dravik: " << *problem << '\n';
+    dravik::ShowRecordingProblem(app, *problem);
+    return;
+  }
+  dravik::StartReplay(app, std::get<dravik::Recording>(std::move(loaded)));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace dravik;
+  const CommandLine commandLine = ReadCommandLine(argc, argv);
+  switch (commandLine.action) {
+    case CommandLine::Action::Help:
+      std::cout << kUsage;
+      return 0;
+    case CommandLine::Action::Version:
+      std::cout << "dravik " << kProgramVersion << '\n';
+      return 0;
+    case CommandLine::Action::Usage:
+      std::cerr << "dravik: " << commandLine.problem << '\n' << kUsage;
+      return kUsageError;
+    case CommandLine::Action::Play:
+      break;
+  }
   if (const auto problem = FindDisplayProblem(ReadDisplayEnvironment(argc, argv))) {
     ReportDisplayProblem(*problem);
     return 1;
@@ -27,13 +75,18 @@ int main(int argc, char** argv) {
 
   SdlAudio audio;
   SdlGamepads gamepads;
-  FileRegistry registry(DefaultRegistryPathFromEnvironment());
-  Program program(audio, registry);
+  const std::optional<std::filesystem::path> settingsFile = DefaultRegistryPathFromEnvironment();
+  FileRegistry registry(settingsFile);
+  const auto recordings = MakeRecordingStore(settingsFile);
+  Program program(audio, registry, *recordings);
   program.UseGamepads(gamepads);
   // Boxes and dialogs carry the program's icon as well.
   QApplication::setWindowIcon(program.window().windowIcon());
   if (!program.Start()) {
     return 1;
+  }
+  if (commandLine.replayFile) {
+    WatchAtStart(program.app(), *commandLine.replayFile);
   }
   return QApplication::exec();
 }

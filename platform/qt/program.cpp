@@ -8,8 +8,15 @@ namespace dravik {
 Program::Program(AudioPort& audio, RegistryPort& registry) : Program(audio, registry, embedded_) {}
 
 Program::Program(AudioPort& audio, RegistryPort& registry, ResourcePort& resources)
+    : Program(audio, registry, resources, recordingsOfTheRun_) {}
+
+Program::Program(AudioPort& audio, RegistryPort& registry, RecordingStorePort& recordings)
+    : Program(audio, registry, embedded_, recordings) {}
+
+Program::Program(AudioPort& audio, RegistryPort& registry, ResourcePort& resources,
+                 RecordingStorePort& recordings)
     : registry_(registry),
-      app_(Ports{window_, window_.client(), resources, audio, registry}),
+      app_(Ports{window_, window_.client(), resources, audio, registry, recordings}),
       events_(app_) {
   window_.SetEvents(events_);
   window_.SetDestroyedHandler([this] { SaveZoomChoice(); });

@@ -8,6 +8,7 @@
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_resources.h"
 #include "platform/qt/shell_events.h"
+#include "platform/recordings/memory_recording_store.h"
 #include "platform/registry_port.h"
 #include "shell/app.h"
 
@@ -21,6 +22,8 @@ class Program {
   Program(AudioPort& audio, RegistryPort& registry);
   // With other pictures than the embedded ones.
   Program(AudioPort& audio, RegistryPort& registry, ResourcePort& resources);
+  // Keeping its recordings there; the others keep them in memory, for the run only.
+  Program(AudioPort& audio, RegistryPort& registry, RecordingStorePort& recordings);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -35,10 +38,14 @@ class Program {
   App& app() { return app_; }
 
  private:
+  Program(AudioPort& audio, RegistryPort& registry, ResourcePort& resources,
+          RecordingStorePort& recordings);
+
   void SaveZoomChoice();
 
   RegistryPort& registry_;
   QtResources embedded_;
+  MemoryRecordingStore recordingsOfTheRun_;
   QtMainWindow window_;
   App app_;
   ShellEvents events_;

@@ -183,9 +183,15 @@ int QtDialog::Run() {
 }
 
 void QtDialog::FocusFirstControl() {
-  if (firstFocus_) {
-    firstFocus_->setFocus(Qt::OtherFocusReason);
+  if (firstFocus_ == nullptr) {
+    return;
   }
+  // A grayed first control hands the focus on, as Tab would.
+  QWidget* focus = firstFocus_;
+  while (!focus->isEnabled() && focus->nextInFocusChain() != firstFocus_) {
+    focus = focus->nextInFocusChain();
+  }
+  focus->setFocus(Qt::OtherFocusReason);
 }
 
 void QtDialog::SendCommand(int commandId) {
@@ -269,6 +275,12 @@ void QtDialog::SetItemBitmap(int itemId, const Bitmap& picture) {
 void QtDialog::ResizeItem(int itemId, int width, int height) {
   if (QWidget* item = Item(itemId)) {
     item->resize(width, height);
+  }
+}
+
+void QtDialog::EnableItem(int itemId, bool enabled) {
+  if (QWidget* item = Item(itemId)) {
+    item->setEnabled(enabled);
   }
 }
 

@@ -29,6 +29,7 @@ class QtDialog : public QDialog, public DialogPort {
   std::string GetItemText(int itemId, int maxCount) override;
   void SetItemBitmap(int itemId, const Bitmap& picture) override;
   void ResizeItem(int itemId, int width, int height) override;
+  void EnableItem(int itemId, bool enabled) override;
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
 
   QWidget* Item(int itemId) const;

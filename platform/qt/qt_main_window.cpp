@@ -450,9 +450,14 @@ bool QtMainWindow::OnDisplayKey(const QKeyEvent& event) {
     }
     return true;
   }
-  if (key == Qt::Key_Escape && inFullScreen()) {
-    if (pressed) {
+  // The Escape that left full screen is the window's to its release, which comes once the
+  // window is back.
+  if (key == Qt::Key_Escape && (inFullScreen() || escapeLeftFullScreen_)) {
+    if (pressed && inFullScreen()) {
       ToggleFullScreen();
+      escapeLeftFullScreen_ = true;
+    } else if (!pressed && !event.isAutoRepeat()) {
+      escapeLeftFullScreen_ = false;
     }
     return true;
   }

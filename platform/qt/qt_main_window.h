@@ -101,6 +101,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   int windowedZoom_ = 1;
   std::optional<int> chosenZoom_;
   QRect windowedGeometry_;  // where the window stood before full screen
+  bool escapeLeftFullScreen_ = false;  // its release is still to come
   QTimer timer_;
   std::map<int, QAction*> actions_;
   std::map<int, bool> checked_;  // the check marks as the program set them

@@ -74,7 +74,7 @@ TEST_F(DialogTest, EveryDialogEndsWithOkEscapeAndTheCloseBox) {
       {"Escape", [](QtDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, IDCANCEL},
       {"close box", [](QtDialog& d) { d.close(); }, IDCANCEL},
   };
-  for (const char* name : {"ABOUT", "HELP", "HIGHSCORES", "ENTERNAME"}) {
+  for (const char* name : {"ABOUT", "HELP", "HIGHSCORES", "ENTERNAME", "REPLAYS"}) {
     for (const Way& way : ways) {
       SCOPED_TRACE(std::string(name) + " by " + way.name);
       log.clear();
@@ -113,6 +113,24 @@ TEST_F(DialogTest, EnterPressesTheFocusedButtonOrElseCommandOne) {
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[1], c.command);
   }
+}
+
+// The list of games: a button grayed by the procedure cannot be pressed, and the focus starts
+// on the first one that can.
+TEST_F(DialogTest, AGrayedButtonIsPassedOverAndCannotBePressed) {
+  onInit = [](DialogPort& dialog) {
+    dialog.EnableItem(1101, false);
+    dialog.EnableItem(1102, false);
+  };
+  script.Then([](QWidget& modal) {
+    QtDialog& dialog = AsDialog(modal);
+    EXPECT_FALSE(dialog.Item(1101)->isEnabled());
+    QTest::mouseClick(dialog.Item(1101), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Item(1103));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  Run("REPLAYS", {1103});
+  EXPECT_EQ(log, (std::vector<std::string>{"init", "command 1103"}));
 }
 
 TEST_F(DialogTest, ACommandTheProcedureDoesNotEndOnLeavesTheDialogOpen) {

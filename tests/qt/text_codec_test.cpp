@@ -55,7 +55,7 @@ struct KeyCase {
   std::optional<int> virtualKey;
 };
 
-TEST(KeyMapping, OnlyTheArrowsF1F2AndF4HaveVirtualKeys) {
+TEST(KeyMapping, OnlyTheArrowsF1F2F4AndEscapeHaveVirtualKeys) {
   const KeyCase cases[] = {
       {Qt::Key_Left, VK_LEFT},
       {Qt::Key_Up, VK_UP},
@@ -67,7 +67,7 @@ TEST(KeyMapping, OnlyTheArrowsF1F2AndF4HaveVirtualKeys) {
       {Qt::Key_F3, std::nullopt},
       {Qt::Key_N, std::nullopt},
       {Qt::Key_Space, std::nullopt},
-      {Qt::Key_Escape, std::nullopt},
+      {Qt::Key_Escape, VK_ESCAPE},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.qtKey);

@@ -1,33 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/headless/quiet_ports.h"
 #include "render/crash_animation.h"
 #include "render/frame.h"
+#include "tests/allocation_count.h"
 #include "tests/render/coded_pictures.h"
 #include "tests/render/world_builder.h"
-
-// Every allocation of this test program is counted, so a frame that allocates shows.
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) {
-    return p;
-  }
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace dravik::test {
 namespace {
@@ -46,7 +24,7 @@ TEST(AllocationTest, FramesPaintsAndTheExplosionAllocateNothing) {
   placed.Place(rocks, {100, 100}, {90, 90}, {120, 120}, 0);
   GameWorld& world = placed.world;
 
-  const long before = allocations.load();
+  const long before = AllocationCount();
   for (int tick = 0; tick < 16; ++tick) {
     world.facing = tick % 8;
     DrawFrame(set, world, canvas);
@@ -57,7 +35,7 @@ TEST(AllocationTest, FramesPaintsAndTheExplosionAllocateNothing) {
     StepCrashAnimation(world, set, canvas, window);
     PaintWindow(set, canvas);
   }
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(AllocationCount() - before, 0);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace dravik {
 struct HeadlessApp {
   HeadlessPlatform platform;
   App app{Ports{platform.window, platform.canvas, platform.resources, platform.audio,
-                platform.registry}};
+                platform.registry, platform.recordings}};
 
   HeadlessApp() {
     platform.window.commandHandler = [this](int id) { HandleCommand(app, id); };

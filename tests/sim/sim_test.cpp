@@ -11,7 +11,11 @@
 #include <optional>
 #include <sstream>
 
+#include "replay/recording_format.h"
 #include "sim/script.h"
+#include "tests/registry/temp_folder.h"
+#include "tests/replay/sample_recordings.h"
+#include "tests/sim/played_game.h"
 
 namespace dravik {
 namespace {
@@ -164,6 +168,110 @@ TEST(ScriptLines, BlanksCommentsAndSpacingAreForgiven) {
     EXPECT_EQ(command->kind, *entry.kind) << entry.line;
     EXPECT_EQ(command->value, entry.value) << entry.line;
   }
+}
+
+// Recordings checked and traced by the program: the files are games played at the headless
+// window, and copies of them changed by hand.
+class RecordingCommands : public TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    PlayedGames player;  // the first game of a launch, left alone: hit on tick 242
+    player.StartGame();
+    while (player.Playing()) {
+      player.Tick();
+    }
+    while (player.Exploding()) {
+      player.Tick();
+    }
+    crashed_ = WriteRecording(player.recording());
+    Write("crashed.dvr", crashed_);
+    player.StartGame();
+    player.Key(VK_UP, true);
+    for (int tick = 0; tick < 40; ++tick) {
+      player.Tick();
+    }
+    player.Command(IDM_STOP);
+    Write("stopped.dvr", WriteRecording(player.recording()));
+  }
+  std::string Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary)
+        .write(bytes.data(), static_cast<long>(bytes.size()));
+    return Path(name);
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  // A copy with its bytes changed at `at` and a fresh checksum, as a forger would make it.
+  std::string Forge(const std::string& name, std::size_t at, char value) {
+    std::string bytes = crashed_;
+    bytes[at] = value;
+    Rechecksum(bytes);
+    return Write(name, bytes);
+  }
+
+  const fs::path& dir_ = folder_;
+  std::string crashed_;
+};
+
+TEST_F(RecordingCommands, PlayedGamesVerifyWithOneLineEach) {
+  const SimRun run = RunSim("--verify '" + Path("crashed.dvr") + "' '" + Path("stopped.dvr") + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "{\"file\":\"" + Path("crashed.dvr") +
+                         "\",\"recordedScore\":242,\"speed\":3,\"replayedScore\":242,"
+                         "\"verdict\":\"match\"}\n"
+                         "{\"file\":\"" +
+                         Path("stopped.dvr") +
+                         "\",\"recordedScore\":40,\"speed\":3,\"replayedScore\":40,"
+                         "\"verdict\":\"match\"}\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(RecordingCommands, AForgedScoreOrTickDoesNotMatch) {
+  // The score field is at 28; the arrows of tick 2k and 2k + 1 at 80 + k.
+  const std::string score = Forge("score.dvr", 28, static_cast<char>(243 - 256));
+  const std::string tick = Forge("tick.dvr", 80 + 60, 0x04);  // down on tick 120
+  const SimRun run =
+      RunSim("--verify '" + Path("crashed.dvr") + "' '" + score + "' '" + tick + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("\"recordedScore\":243,\"speed\":3,\"replayedScore\":242,"
+                         "\"verdict\":\"mismatch\""),
+            std::string::npos)
+      << run.out;
+  const std::size_t tickLine = run.out.find(tick + "\",\"recordedScore\":242");
+  ASSERT_NE(tickLine, std::string::npos);
+  const std::string line = run.out.substr(tickLine, run.out.find('\n', tickLine) - tickLine);
+  EXPECT_TRUE(line.ends_with("\"verdict\":\"mismatch\"}")) << line;
+  EXPECT_TRUE(run.out.starts_with("{\"file\":\"" + Path("crashed.dvr") +
+                                  "\",\"recordedScore\":242,\"speed\":3,\"replayedScore\":242,"
+                                  "\"verdict\":\"match\"}\n"));
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3);
+}
+
+TEST_F(RecordingCommands, AnUnreadableFileIsNamedAndOutranksAMismatch) {
+  std::string damaged = crashed_;
+  damaged[90] ^= 0x01;
+  const std::string broken = Write("broken.dvr", damaged);
+  const std::string forged = Forge("forged.dvr", 28, 1);
+  const SimRun run =
+      RunSim("--verify '" + forged + "' '" + broken + "' '" + Path("none.dvr") + "'");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find(broken + ": checksum mismatch"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(Path("none.dvr") + ": No such file"), std::string::npos) << run.err;
+  EXPECT_NE(
+      run.out.find("\"verdict\":\"unreadable\",\"error\":\"" + broken + ": checksum mismatch"),
+      std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("\"verdict\":\"mismatch\""), std::string::npos);
+}
+
+TEST_F(RecordingCommands, TheTraceOfARecordingIsTheTraceOfTheSameScript) {
+  const SimRun traced = RunSim("--trace '" + Path("crashed.dvr") + "'");
+  EXPECT_EQ(traced.status, 0) << traced.err;
+  const SimRun scripted = RunSim("", "new\ntick 242\n");
+  EXPECT_EQ(traced.out, scripted.out);
+  const SimRun missing = RunSim("--trace '" + Path("none.dvr") + "'");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_NE(missing.err.find(Path("none.dvr")), std::string::npos);
 }
 
 }  // namespace

@@ -1,22 +1,19 @@
-// Recording a crashed game's result and clearing the table.
+// The table's rules: where a crashed game's result goes, and clearing the table. (Asking for
+// the name and showing the table are the shell's: tests/shell/high_score_flow_test.cpp.)
 
 #include "store/high_scores.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
-#include "platform/headless/headless_platform.h"
-#include "shell/dialogs.h"
+#include "game/world.h"
+#include "tests/store/table_entries.h"
 
 namespace dravik {
 namespace {
-
-HighScoreEntry Entry(const char* name, std::int32_t score, std::int32_t level) {
-  HighScoreEntry entry{{}, score, level};
-  std::strncpy(entry.name.data(), name, entry.name.size() - 1);
-  return entry;
-}
 
 struct Row {
   std::string name;
@@ -35,14 +32,16 @@ class RecordingAHighScore : public ::testing::Test {
     scores.table = {Entry("Ada", 950, 2), Entry("Ben", 600, 3), Entry("Cy", 600, 2),
                     Entry("Dot", 420, 2), Entry("Eli", 75, 1)};
   }
-  // A game that ended with this score at this speed; the player types name.
+  // A game that ended with this score at this speed; the player types name, which is written
+  // with its NUL over the candidate's bytes, as the name entry writes it.
   void Record(std::int32_t score, std::int32_t speed, const std::string& name = "new") {
-    window.ScriptDialog("EnterName", DialogScript{{IDOK}, {{1001, name}}});
-    window.whileModal = [this] { stateWhileAsked = state; };
-    RecordHighScore(scores, score, speed, state, savedState, window,
-                    [this](DialogPort& dialog, DialogMessage message, int id) {
-                      return EnterNameDlgProc(scores.newEntry, dialog, message, id);
-                    });
+    SetCandidate(scores, score, speed);
+    if (CandidateEntersTable(scores)) {
+      const std::size_t length = std::min(name.size(), scores.newEntry.name.size() - 1);
+      std::copy_n(name.begin(), length, scores.newEntry.name.begin());
+      scores.newEntry.name[length] = '\0';
+      insertedRow = InsertCandidate(scores);
+    }
   }
   std::vector<Row> Rows() const {
     std::vector<Row> rows;
@@ -51,20 +50,9 @@ class RecordingAHighScore : public ::testing::Test {
     }
     return rows;
   }
-  std::vector<std::string> Dialogs() const {
-    std::vector<std::string> names;
-    for (const HeadlessDialog& dialog : window.dialogs()) {
-      names.push_back(dialog.templateName());
-    }
-    return names;
-  }
 
-  CallLog log;
-  HeadlessWindow window{log};
   HighScores scores;
-  PlayState state = PlayState::Stopped;
-  PlayState savedState = PlayState::Stopped;
-  std::optional<PlayState> stateWhileAsked;
+  std::optional<int> insertedRow;
 };
 
 struct WorkedCase {
@@ -104,41 +92,26 @@ TEST_F(RecordingAHighScore, FollowsTheWorkedOrdering) {
   }
 }
 
-TEST_F(RecordingAHighScore, AScoreEqualToTheFifthAsksNothingButShowsTheTable) {
-  Record(75, kFastSpeed);
-  EXPECT_TRUE(Dialogs().empty());
-  EXPECT_EQ(log.lines, std::vector<std::string>{"SendCommand 109"});
+TEST_F(RecordingAHighScore, AScoreEqualToTheFifthDoesNotEnter) {
+  SetCandidate(scores, 75, kFastSpeed);
+  EXPECT_FALSE(CandidateEntersTable(scores));
+  SetCandidate(scores, 76, kSlowSpeed);
+  EXPECT_TRUE(CandidateEntersTable(scores));
 }
 
-TEST_F(RecordingAHighScore, AnEnteringScoreAsksTheNameInsideTheBracketThenShowsTheTable) {
-  state = PlayState::Stopped;
-  savedState = PlayState::Playing;  // whatever an earlier bracket left there
-  Record(500, kSlowSpeed);
-  EXPECT_EQ(Dialogs(), std::vector<std::string>{"EnterName"});
-  EXPECT_EQ(stateWhileAsked, PlayState::Stopped);
-  EXPECT_EQ(state, PlayState::Stopped);
-  EXPECT_EQ(savedState, PlayState::Stopped);
-  EXPECT_EQ(log.lines.back(), "SendCommand 109");
+TEST_F(RecordingAHighScore, InsertingTellsTheRowTheEntryWentTo) {
+  const std::pair<std::int32_t, int> cases[] = {{951, 0}, {700, 1}, {600, 1}, {500, 3}, {76, 4}};
+  for (const auto& [score, row] : cases) {
+    SetUp();
+    Record(score, kFastSpeed);
+    EXPECT_EQ(insertedRow, row) << score;
+  }
 }
 
 TEST_F(RecordingAHighScore, EveryGameEntersAnEmptyTable) {
   scores.table = {};
   Record(1, kSlowSpeed, "First");
   EXPECT_EQ(Rows()[0], (Row{"First", 1, 1}));
-}
-
-TEST_F(RecordingAHighScore, ANameClosedWithEscapeIsTakenAsTyped) {
-  window.ScriptDialog("EnterName", DialogScript{{IDCANCEL}, {{1001, "Quitter"}}});
-  RecordHighScore(scores, 700, kFastSpeed, state, savedState, window,
-                  [this](DialogPort& dialog, DialogMessage message, int id) {
-                    return EnterNameDlgProc(scores.newEntry, dialog, message, id);
-                  });
-  EXPECT_EQ(Rows()[1], (Row{"Quitter", 700, 3}));
-}
-
-TEST_F(RecordingAHighScore, ALongNameIsCutToNineteenCharacters) {
-  Record(700, kFastSpeed, "Maximilian Alexander Longname");
-  EXPECT_EQ(Rows()[1].name, "Maximilian Alexande");
 }
 
 // The candidate is one record for the whole run, never cleared: after a shorter name the end
@@ -169,25 +142,14 @@ TEST_F(RecordingAHighScore, AnUnsortedStoredTableStillGetsANewEntryWithinTheFive
 
 class ClearingTheTable : public RecordingAHighScore {};
 
-TEST_F(ClearingTheTable, YesEmptiesEveryEntryButTheNameBytesBehindTheFirst) {
-  window.answers.push_back(true);
-  ClearHighScores(scores, window);
-  EXPECT_EQ(log.lines, std::vector<std::string>{
-                           "AskYesNo \"Are you sure you want to\nclear the High Scores\" \"Are "
-                           "you sure?\" -> Yes"});
+TEST_F(ClearingTheTable, EmptiesEveryEntryButTheNameBytesBehindTheFirst) {
+  ClearTable(scores);
   for (const HighScoreEntry& entry : scores.table) {
     EXPECT_EQ(entry.name[0], '\0');
     EXPECT_EQ(entry.score, 0);
     EXPECT_EQ(entry.level, 0);
   }
   EXPECT_EQ(std::string(scores.table[0].name.data() + 1, 2), "da");
-}
-
-TEST_F(ClearingTheTable, NoChangesNothing) {
-  const auto before = scores.table;
-  window.answers.push_back(false);
-  ClearHighScores(scores, window);
-  EXPECT_EQ(std::memcmp(&before, &scores.table, sizeof(before)), 0);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/recording_store_port.h"
+
+namespace dravik {
+
+// Recordings as files in one folder (dravik/replays beside the settings file). The folder is
+// made, private to the user, on the first write. Only plain names ending in ".dvr" are
+// listed, read or written: a name can never reach outside the folder.
+class FileRecordingStore : public RecordingStorePort {
+ public:
+  explicit FileRecordingStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  std::vector<std::string> List() override;
+  std::optional<std::string> Read(std::string_view name, std::size_t maxBytes) override;
+  bool Write(std::string_view name, std::string_view bytes) override;
+  void Remove(std::string_view name) override;
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// dravik/replays beside the settings file.
+std::filesystem::path RecordingFolderBeside(const std::filesystem::path& settingsFile);
+
+// A file name the store accepts: letters, digits, '-' and '_', then ".dvr".
+bool IsRecordingFileName(std::string_view name);
+
+}  // namespace dravik

@@ -1,0 +1,57 @@
+#include "replay/recorder.h"
+
+#include <algorithm>
+
+namespace dravik {
+
+namespace {
+
+constexpr std::size_t BytesForTicks(std::uint32_t ticks) {
+  return (static_cast<std::size_t>(ticks) + 1) / 2;
+}
+
+// A minute of play: growing happens at least that long before the room would run out.
+constexpr std::size_t kRoomAhead = BytesForTicks(20u * 60u);
+
+}  // namespace
+
+void BeginRecording(GameRecorder& recorder, const GameWorld& world, std::int64_t playedAt) {
+  Recording& recording = recorder.recording;
+  recording.randomState = world.random.state;
+  recording.speed = world.speed;
+  recording.facing = world.facing;
+  recording.end = GameEnd::Stop;
+  recording.score = 0;
+  recording.playedAt = playedAt;
+  recording.programVersion = std::string(kProgramVersion);
+  recording.name = {};
+  recording.tickCount = 0;
+  recording.ticks.clear();  // keeps the room of earlier games
+  recording.ticks.reserve(BytesForTicks(kReservedTicks));
+  recorder.running = true;
+  recorder.finished = false;
+  recorder.tooLong = false;
+}
+
+void KeepRoomAhead(GameRecorder& recorder) {
+  std::vector<std::uint8_t>& ticks = recorder.recording.ticks;
+  if (ticks.capacity() - ticks.size() < kRoomAhead) {
+    ticks.reserve(std::min(ticks.capacity() * 2, BytesForTicks(kMaxRecordedTicks) + kRoomAhead));
+  }
+}
+
+void FinishRecording(GameRecorder& recorder, GameEnd end, std::int32_t score) {
+  if (!recorder.running) {
+    return;
+  }
+  recorder.recording.end = end;
+  recorder.recording.score = score;
+  recorder.running = false;
+  recorder.finished = !recorder.tooLong;
+}
+
+bool HasFinishedRecording(const GameRecorder& recorder) {
+  return recorder.finished;
+}
+
+}  // namespace dravik

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "replay/recording.h"
+
+namespace dravik {
+
+// The file layout is described in docs/recording-format.md.
+inline constexpr std::string_view kRecordingMagic = "DRAVIKRC";
+inline constexpr std::uint16_t kRecordingVersion = 1;
+inline constexpr std::size_t kRecordingHeaderSize = 80;
+inline constexpr std::size_t kRecordingChecksumSize = 4;
+inline constexpr std::size_t kMaxRecordingFileSize =
+    kRecordingHeaderSize + (kMaxRecordedTicks + 1) / 2 + kRecordingChecksumSize;
+
+// What is wrong with a file, in a few words ("truncated: ...", "checksum mismatch").
+struct RecordingError {
+  std::string what;
+};
+
+std::string WriteRecording(const Recording& recording);
+// Strict: anything that is not exactly a recording of this version, whole and unchanged,
+// is an error. Allocates at most what a recording of kMaxRecordedTicks needs.
+std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes);
+
+}  // namespace dravik

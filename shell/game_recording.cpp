@@ -1,0 +1,157 @@
+#include "shell/game_recording.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "replay/held_arrows.h"
+#include "replay/recording_format.h"
+#include "store/high_scores.h"
+
+namespace dravik {
+
+namespace {
+
+std::int64_t SecondsNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+bool IsTaken(const App& app, const std::vector<std::string>& stored, const std::string& name) {
+  const auto& links = app.recordingLinks;
+  return std::ranges::find(stored, name) != stored.end() ||
+         std::ranges::find(links.entryFiles, name) != links.entryFiles.end() ||
+         std::ranges::find(links.dropped, name) != links.dropped.end();
+}
+
+// "game-<start time>-<score>.dvr", with a number added in the unlikely case that the name is
+// taken.
+std::string NewEntryFileName(App& app, const Recording& recording) {
+  const std::vector<std::string> stored = app.ports.recordings.List();
+  const std::string stem =
+      "game-" + std::to_string(recording.playedAt) + "-" + std::to_string(recording.score);
+  std::string name = stem + ".dvr";
+  for (int n = 2; IsTaken(app, stored, name); ++n) {
+    name = stem + "-" + std::to_string(n) + ".dvr";
+  }
+  return name;
+}
+
+// The crashed game's recording under a new name, for the row it entered; empty when there
+// is none to keep or it could not be written.
+std::string SaveEntryRecording(App& app, const HighScoreEntry& entry) {
+  Recording& recording = app.recorder.recording;
+  if (!HasFinishedRecording(app.recorder) || recording.end != GameEnd::Crash ||
+      recording.score != entry.score) {
+    return {};
+  }
+  recording.name = entry.name;
+  const std::string name = NewEntryFileName(app, recording);
+  return app.ports.recordings.Write(name, WriteRecording(recording)) ? name : std::string();
+}
+
+bool RecordsEntry(const Recording& recording, const HighScoreEntry& entry) {
+  return recording.end == GameEnd::Crash && recording.score == entry.score &&
+         LevelForSpeed(recording.speed) == entry.level && recording.name == entry.name;
+}
+
+}  // namespace
+
+void StartRecordingGame(App& app) {
+  if (app.recorder.running) {
+    EndRecordedGameByPlayer(app, app.world.score);
+  }
+  BeginRecording(app.recorder, app.world, SecondsNow());
+}
+
+void RecordPlayingTick(App& app) {
+  if (app.recorder.running) {
+    RecordTick(app.recorder, HeldArrows(app.world));
+  }
+}
+
+void EndRecordedGameByCrash(App& app) {
+  if (app.recorder.running) {
+    FinishRecording(app.recorder, GameEnd::Crash, app.world.score);
+    app.lastGameKept = false;
+  }
+}
+
+void EndRecordedGameByPlayer(App& app, std::int32_t score) {
+  if (app.recorder.running) {
+    FinishRecording(app.recorder, GameEnd::Stop, score);
+    app.lastGameKept = false;
+    KeepLastGame(app);
+  }
+}
+
+void KeepLastGame(App& app) {
+  if (app.lastGameKept || !HasFinishedRecording(app.recorder)) {
+    return;
+  }
+  app.lastGameKept = true;
+  app.ports.recordings.Write(kLastGameFile, WriteRecording(app.recorder.recording));
+}
+
+void KeepEntryRecording(App& app, int row) {
+  auto& files = app.recordingLinks.entryFiles;
+  if (!files.back().empty()) {
+    app.recordingLinks.dropped.push_back(files.back());
+  }
+  const auto at = static_cast<std::size_t>(row);
+  std::move_backward(files.begin() + row, files.end() - 1, files.end());
+  files[at] = SaveEntryRecording(app, app.highScores.table[at]);
+}
+
+void DropEntryRecordings(App& app) {
+  for (std::string& file : app.recordingLinks.entryFiles) {
+    if (!file.empty()) {
+      app.recordingLinks.dropped.push_back(std::move(file));
+      file.clear();
+    }
+  }
+}
+
+void LinkStoredRecordings(App& app) {
+  auto& files = app.recordingLinks.entryFiles;
+  for (const std::string& name : app.ports.recordings.List()) {
+    if (name == kLastGameFile) {
+      continue;
+    }
+    const auto loaded = LoadKeptRecording(app, name);
+    const auto* recording = std::get_if<Recording>(&loaded);
+    if (recording == nullptr) {
+      continue;
+    }
+    for (std::size_t row = 0; row < files.size(); ++row) {
+      if (files[row].empty() && RecordsEntry(*recording, app.highScores.table[row])) {
+        files[row] = name;
+        break;
+      }
+    }
+  }
+}
+
+void RemoveDroppedRecordings(App& app) {
+  auto& links = app.recordingLinks;
+  for (const std::string& name : links.dropped) {
+    if (std::ranges::find(links.entryFiles, name) == links.entryFiles.end()) {
+      app.ports.recordings.Remove(name);
+    }
+  }
+  links.dropped.clear();
+}
+
+std::variant<Recording, std::string> LoadKeptRecording(App& app, std::string_view fileName) {
+  const auto bytes = app.ports.recordings.Read(fileName, kMaxRecordingFileSize);
+  if (!bytes) {
+    return std::string(fileName) + ": cannot be read";
+  }
+  auto read = ReadRecording(*bytes);
+  if (const auto* error = std::get_if<RecordingError>(&read)) {
+    return std::string(fileName) + ": " + error->what;
+  }
+  return std::get<Recording>(std::move(read));
+}
+
+}  // namespace dravik

@@ -1,0 +1,45 @@
+#include "shell/high_score_flow.h"
+
+#include "platform/command_ids.h"
+#include "shell/dialogs.h"
+#include "shell/game_recording.h"
+#include "store/high_scores.h"
+
+namespace dravik {
+
+namespace {
+
+void AskForName(App& app) {
+  app.savedState = app.world.state;
+  app.world.state = PlayState::Stopped;
+  app.ports.window.RunDialog(
+      "EnterName", [&app](DialogPort& dialog, DialogMessage message, int id) {
+        return EnterNameDlgProc(app.highScores.newEntry, dialog, message, id);
+      });
+  app.world.state = app.savedState;
+}
+
+}  // namespace
+
+void RecordHighScore(App& app, std::int32_t score, std::int32_t speed) {
+  SetCandidate(app.highScores, score, speed);
+  if (CandidateEntersTable(app.highScores)) {
+    AskForName(app);
+    KeepEntryRecording(app, InsertCandidate(app.highScores));
+  }
+  KeepLastGame(app);
+  app.ports.window.SendCommand(IDM_HIGHSCORES);
+}
+
+void ClearHighScores(App& app) {
+  // No modal bracket here: a Playing game goes on behind this box until the focus loss that
+  // the box causes pauses it.
+  if (!app.ports.window.AskYesNo("Are you sure you want to\nclear the High Scores",
+                                 "Are you sure?")) {
+    return;
+  }
+  ClearTable(app.highScores);
+  DropEntryRecordings(app);
+}
+
+}  // namespace dravik

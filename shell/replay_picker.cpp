@@ -1,0 +1,113 @@
+#include "shell/replay_picker.h"
+
+#include "platform/command_ids.h"
+#include "shell/game_recording.h"
+#include "shell/modal_bracket.h"
+#include "shell/replay_run.h"
+#include "store/high_scores.h"
+
+namespace dravik {
+
+namespace {
+
+const char* SpeedName(std::int32_t level) {
+  switch (level) {
+    case 1:
+      return "Slow";
+    case 2:
+      return "Medium";
+    case 3:
+      return "Fast";
+    default:
+      return "";
+  }
+}
+
+std::string RowText(int row, const HighScoreEntry& entry, bool watchable) {
+  std::string text = std::to_string(row + 1) + ".  ";
+  if (!watchable) {
+    return text + (entry.score == 0 ? "-" : NameText(entry) + "  (no recording)");
+  }
+  return text + NameText(entry) + "   " + std::to_string(entry.score) + "   " +
+         SpeedName(entry.level);
+}
+
+ReplayChoice LastGameChoice(App& app) {
+  const auto loaded = LoadKeptRecording(app, kLastGameFile);
+  const auto* recording = std::get_if<Recording>(&loaded);
+  if (recording == nullptr) {
+    return {"Last game  (none)", {}};
+  }
+  return {"Last game   " + std::to_string(recording->score) + "   " +
+              SpeedName(LevelForSpeed(recording->speed)),
+          std::string(kLastGameFile)};
+}
+
+int ChoiceItem(int index) {
+  return kFirstReplayChoiceItem + index;
+}
+
+}  // namespace
+
+ReplayChoices ListReplayChoices(App& app) {
+  ReplayChoices choices;
+  for (int row = 0; row < kHighScoreCount; ++row) {
+    const auto at = static_cast<std::size_t>(row);
+    const std::string& file = app.recordingLinks.entryFiles[at];
+    choices[at] = {RowText(row, app.highScores.table[at], !file.empty()), file};
+  }
+  choices[kLastGameChoice] = LastGameChoice(app);
+  return choices;
+}
+
+bool ReplaysDlgProc(const ReplayChoices& choices, int& chosen, DialogPort& dialog,
+                    DialogMessage message, int commandId) {
+  if (message == DialogMessage::InitDialog) {
+    for (int index = 0; index < kReplayChoiceCount; ++index) {
+      const ReplayChoice& choice = choices[static_cast<std::size_t>(index)];
+      dialog.SetItemText(ChoiceItem(index), choice.text);
+      dialog.EnableItem(ChoiceItem(index), !choice.fileName.empty());
+    }
+    return true;
+  }
+  if (message != DialogMessage::Command) {
+    return false;
+  }
+  if (commandId == IDOK || commandId == IDCANCEL) {
+    dialog.EndDialog(commandId);
+    return true;
+  }
+  const int index = commandId - kFirstReplayChoiceItem;
+  if (index >= 0 && index < kReplayChoiceCount &&
+      !choices[static_cast<std::size_t>(index)].fileName.empty()) {
+    chosen = index;
+    dialog.EndDialog(commandId);
+    return true;
+  }
+  return false;
+}
+
+void ChooseReplay(App& app) {
+  // Its result is not recorded yet; the list would also not show it.
+  if (app.world.crashActive != 0 && !app.replay) {
+    return;
+  }
+  const ReplayChoices choices = ListReplayChoices(app);
+  int chosen = -1;
+  OpenBracket(app);
+  app.ports.window.RunDialog("REPLAYS", [&](DialogPort& dialog, DialogMessage message, int id) {
+    return ReplaysDlgProc(choices, chosen, dialog, message, id);
+  });
+  RestoreBracket(app);
+  if (chosen < 0) {
+    return;
+  }
+  auto loaded = LoadKeptRecording(app, choices[static_cast<std::size_t>(chosen)].fileName);
+  if (auto* problem = std::get_if<std::string>(&loaded)) {
+    ShowRecordingProblem(app, *problem);
+    return;
+  }
+  StartReplay(app, std::get<Recording>(std::move(loaded)));
+}
+
+}  // namespace dravik

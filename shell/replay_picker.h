@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/dialog_port.h"
+#include "shell/app.h"
+
+namespace dravik {
+
+// The "Watch a Game" dialog: one button for each row of the table and one for the last game
+// played; a button without a recording behind it is grayed.
+inline constexpr int kFirstReplayChoiceItem = 1101;
+inline constexpr int kReplayChoiceCount = kHighScoreCount + 1;
+inline constexpr int kLastGameChoice = kHighScoreCount;  // the index of the "last game" button
+
+struct ReplayChoice {
+  std::string text;
+  std::string fileName;  // empty: nothing to watch
+};
+using ReplayChoices = std::array<ReplayChoice, kReplayChoiceCount>;
+
+ReplayChoices ListReplayChoices(App& app);
+// Sets chosen to the index of the button pressed; Close, Escape and the close box leave it.
+bool ReplaysDlgProc(const ReplayChoices& choices, int& chosen, DialogPort& dialog,
+                    DialogMessage message, int commandId);
+
+// The command: the dialog inside the modal bracket, then the replay of the game chosen.
+void ChooseReplay(App& app);
+
+}  // namespace dravik

@@ -1,0 +1,66 @@
+#include "shell/replay_run.h"
+
+#include "render/frame.h"
+#include "replay/held_arrows.h"
+#include "shell/commands.h"
+#include "shell/modal_bracket.h"
+#include "shell/pane_texts.h"
+
+namespace dravik {
+
+bool StartReplay(App& app, Recording recording) {
+  if (app.world.crashActive != 0 && !app.replay) {
+    return false;
+  }
+  if (app.replay) {
+    EndReplay(app);
+  }
+  app.replay.emplace(ReplayRun{std::move(recording), 0, app.world});
+  const Recording& played = app.replay->recording;
+  // The same steps as a New game's, from the recorded start.
+  GameWorld& world = app.world;
+  world.random.state = played.randomState;
+  world.speed = played.speed;
+  world.facing = played.facing;
+  ResetWorld(world);
+  world.state = PlayState::Playing;
+  MainWindowPort& window = app.ports.window;
+  SetPlayingMenus(window);
+  window.SetPaneText(Pane::Status, kReplayText);
+  window.SetPaneText(Pane::Score, FormatScore(world.score));
+  return true;
+}
+
+void FeedReplayTick(App& app) {
+  ReplayRun& run = *app.replay;
+  if (run.nextTick >= run.recording.tickCount) {
+    EndReplay(app);
+    return;
+  }
+  SetHeldArrows(app.world, ArrowsOfTick(run.recording, run.nextTick));
+  ++run.nextTick;
+}
+
+void EndReplay(App& app) {
+  app.world = app.replay->savedWorld;
+  app.replay.reset();
+  MainWindowPort& window = app.ports.window;
+  if (app.world.state == PlayState::Stopped) {
+    SetStoppedMenus(window);
+    window.SetPaneText(Pane::Status, kReplayEndedText);
+    return;
+  }
+  app.world.state = PlayState::Paused;
+  SetPlayingMenus(window);
+  window.SetPaneText(Pane::Status, kPausedText);
+  window.SetPaneText(Pane::Score, FormatScore(app.world.score));
+  DrawFrame(app.sprites, app.world, app.ports.canvas);
+}
+
+void ShowRecordingProblem(App& app, std::string_view problem) {
+  OpenBracket(app);
+  app.ports.window.ShowMessage(problem, "DRAVIK Info", MessageIcon::Warning);
+  RestoreBracket(app);
+}
+
+}  // namespace dravik

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace dravik {
+
+// Exit statuses of the recording commands.
+inline constexpr int kAllMatch = 0;
+inline constexpr int kSomeMismatch = 1;
+inline constexpr int kSomeUnreadable = 2;
+
+// --verify: replays each recording headless and prints one JSON line per file (its name, the
+// recorded score and speed, the replayed score and the verdict "match", "mismatch" or
+// "unreadable"). 2 when a file cannot be read, else 1 when one does not match, else 0.
+int VerifyRecordings(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+
+// --trace: the per-tick trace of the recording, as a script of the same game prints it.
+// 2 when the file cannot be read.
+int TraceRecording(const std::string& file, std::ostream& out, std::ostream& err);
+
+}  // namespace dravik
