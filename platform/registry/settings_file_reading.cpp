@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/registry/bounded_read.h"
 #include "platform/registry/file_descriptor.h"
 
 namespace dravik {
@@ -50,28 +51,6 @@ std::optional<std::filesystem::path> LinkTarget(const std::filesystem::path& lin
     return std::nullopt;
   }
   return std::filesystem::path(resolved.get());
-}
-
-// Up to maxBytes + 1 bytes, so that a file that grew past the bound since it was looked at
-// is still seen to be too large.
-std::optional<std::string> ReadAtMost(int fd, std::size_t maxBytes, std::size_t expected) {
-  std::string bytes;
-  bytes.reserve(std::min(expected, maxBytes) + 1);
-  char buffer[8192];
-  while (bytes.size() <= maxBytes) {
-    const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, maxBytes + 1 - bytes.size()));
-    if (got == 0) {
-      return bytes;
-    }
-    if (got < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return std::nullopt;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  return bytes;
 }
 
 FileContents ReadRegularFile(const std::filesystem::path& target, bool throughLink,

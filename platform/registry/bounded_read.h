@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace dravik {
+
+// Up to maxBytes + 1 bytes from the descriptor, so that a file that grew past the bound since
+// it was looked at is still seen to be too large; none on a read error, with errno saying why.
+// expected, the size the file was said to have, only sizes the first allocation.
+std::optional<std::string> ReadAtMost(int fd, std::size_t maxBytes, std::size_t expected = 0);
+
+}  // namespace dravik
