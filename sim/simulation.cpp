@@ -11,7 +11,7 @@
 namespace dravik {
 
 Simulation::Simulation()
-    : app_(Ports{platform_.window, platform_.canvas, platform_.resources, platform_.audio,
+    : app_(Ports{platform_.window, canvas_, platform_.resources, platform_.audio,
                  platform_.registry}) {
   // A long run would otherwise keep every call it ever made.
   platform_.log.recording = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/null_canvas.h"
 #include "shell/app.h"
 #include "sim/script.h"
 
@@ -13,6 +14,7 @@ namespace dravik {
 // The whole program on the headless platform, driven through its real handlers: made with
 // an empty settings store (Sound and Music off), every question answered Yes, every dialog
 // closed with OK at once. A command whose menu item is grayed does nothing, as in the menu.
+// It draws on a canvas without pixels: the rules run in full, the frames cost nothing.
 class Simulation {
  public:
   Simulation();
@@ -33,6 +35,7 @@ class Simulation {
   void Tick(const std::function<void(std::string)>& traceLine);
 
   HeadlessPlatform platform_;
+  NullCanvas canvas_;
   App app_;
   std::int64_t ticks_ = 0;
   bool started_ = false;
