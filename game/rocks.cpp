@@ -21,8 +21,11 @@ std::int32_t DrawNearRebound(GameWorld& world) {
 }
 
 // The comparisons are strict: a rock that lands exactly on 0 or 288 keeps its velocity.
-void BounceAxis(GameWorld& world, std::int32_t& position, std::int32_t& velocity) {
-  position += velocity;
+bool OffField(std::int32_t position) {
+  return position > kFieldLimit || position < 0;
+}
+
+void Rebound(GameWorld& world, std::int32_t& position, std::int32_t& velocity) {
   if (position > kFieldLimit) {
     velocity = DrawFarRebound(world);
     position = kFieldLimit;
@@ -33,12 +36,17 @@ void BounceAxis(GameWorld& world, std::int32_t& position, std::int32_t& velocity
 }
 
 void MoveRock(GameWorld& world, tagRock& rock) {
-  // x before y: the order in which the rebounds take their draws.
-  BounceAxis(world, rock.x, rock.dx);
-  BounceAxis(world, rock.y, rock.dy);
+  rock.x += rock.dx;
+  rock.y += rock.dy;
+  // Neither axis's move depends on the other's rebound; the rebounds take their draws x
+  // before y.
+  if (OffField(rock.x) || OffField(rock.y)) {
+    Rebound(world, rock.x, rock.dx);
+    Rebound(world, rock.y, rock.dy);
+  }
 }
 
-void SpawnBehind(GameWorld& world, tagRock& last, TickOutlet& outlet) {
+void SpawnBehind(GameWorld& world, tagRock& last, RockContacts& contacts, TickOutlet& outlet) {
   const std::int32_t n = world.spawnStep;
   if (last.age < kSpawnBase + kAgeHeadroom - n) {
     ++last.age;
@@ -47,6 +55,7 @@ void SpawnBehind(GameWorld& world, tagRock& last, TickOutlet& outlet) {
     return;
   }
   last.nextRock = CreateRock(world);
+  AddRock(contacts, *last.nextRock);
   outlet.RaiseCue(Cue::NewRock);
   ++world.rockCount;
   ++world.spawnStep;
@@ -93,15 +102,23 @@ void ResetRocks(GameWorld& world) {
   world.rockCount = 1;
 }
 
-void MoveRocks(GameWorld& world, TickOutlet& outlet) {
+RockContacts MoveRocks(GameWorld& world, TickOutlet& outlet) {
+  RockContacts contacts;
+  // Counted here rather than in the record, which the compiler would otherwise have to
+  // reload after every write to a rock.
+  std::size_t count = 0;
   for (tagRock* rock = world.rocks; rock != nullptr; rock = rock->nextRock) {
     MoveRock(world, *rock);
+    SetEntry(contacts, count++, *rock);
     if (rock->nextRock == nullptr) {
       // The rock appended here does not move until the next tick: the loop ends with it.
-      SpawnBehind(world, *rock, outlet);
-      return;
+      contacts.count = static_cast<int>(count);
+      SpawnBehind(world, *rock, contacts, outlet);
+      break;
     }
   }
+  TestContacts(world, contacts);
+  return contacts;
 }
 
 }  // namespace dravik
