@@ -104,26 +104,30 @@ bool SweeperHitsRock(const GameWorld& world, const tagRock& rock) {
          Touches(rock, world.trail[kSmallSweeperEntry], kSmallSweeperReach);
 }
 
-void TestContacts(const GameWorld& world, RockContacts& contacts) {
+// With wider vectors where the processor has them.
+[[gnu::target_clones("avx2", "default")]] void TestContacts(const GameWorld& world,
+                                                             RockContacts& contacts) {
   const POINT large = world.trail[kLargeSweeperEntry];
   const POINT small = world.trail[kSmallSweeperEntry];
   const POINT ship{world.ship.x, world.ship.y};
   int sweeperTouches = 0;
   int shipTouches = 0;
   // One plain loop over plain arrays, without a branch, which the compiler vectorises: the
-  // same tests as Touches, rock by rock.
-  const auto within = [](std::int32_t distance, std::int32_t reach) {
-    return static_cast<std::int32_t>(std::abs(distance) <= reach);
+  // same tests as Touches, rock by rock. |a - b| <= reach is a - b + reach in 0..2 reach,
+  // one unsigned comparison.
+  const auto within = [](std::int32_t a, std::int32_t b, std::int32_t reach) {
+    const std::uint32_t shifted = static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b) +
+                                  static_cast<std::uint32_t>(reach);
+    return static_cast<std::int32_t>(shifted <= 2 * static_cast<std::uint32_t>(reach));
   };
   const auto count = static_cast<std::size_t>(contacts.count);
   for (std::size_t i = 0; i < count; ++i) {
     const std::int32_t x = contacts.x[i];
     const std::int32_t y = contacts.y[i];
     const std::int32_t sweeper =
-        (within(x - large.x, kLargeSweeperReach.x) & within(y - large.y, kLargeSweeperReach.y)) |
-        (within(x - small.x, kSmallSweeperReach.x) & within(y - small.y, kSmallSweeperReach.y));
-    const std::int32_t hit =
-        within(x - ship.x, kShipReach.x) & within(y - ship.y, kShipReach.y);
+        (within(x, large.x, kLargeSweeperReach.x) & within(y, large.y, kLargeSweeperReach.y)) |
+        (within(x, small.x, kSmallSweeperReach.x) & within(y, small.y, kSmallSweeperReach.y));
+    const std::int32_t hit = within(x, ship.x, kShipReach.x) & within(y, ship.y, kShipReach.y);
     contacts.touchesSweeper[i] = sweeper;
     contacts.touchesShip[i] = hit;
     sweeperTouches += sweeper;

@@ -23,16 +23,16 @@ struct RockContacts {
   int shipTouches = 0;     // how many of them touch the ship
 };
 
-// Puts a rock, where it stands now, at an entry of the record; TestContacts then says what it
+// Puts a rock standing at `at` at an entry of the record; TestContacts then says what it
 // touches.
-inline void SetEntry(RockContacts& contacts, std::size_t entry, tagRock& rock) {
+inline void SetEntry(RockContacts& contacts, std::size_t entry, tagRock& rock, POINT at) {
   contacts.rocks[entry] = &rock;
-  contacts.x[entry] = rock.x;
-  contacts.y[entry] = rock.y;
+  contacts.x[entry] = at.x;
+  contacts.y[entry] = at.y;
 }
 
 inline void AddRock(RockContacts& contacts, tagRock& rock) {
-  SetEntry(contacts, static_cast<std::size_t>(contacts.count), rock);
+  SetEntry(contacts, static_cast<std::size_t>(contacts.count), rock, POINT{rock.x, rock.y});
   ++contacts.count;
 }
 

@@ -35,15 +35,18 @@ void Rebound(GameWorld& world, std::int32_t& position, std::int32_t& velocity) {
   }
 }
 
-void MoveRock(GameWorld& world, tagRock& rock) {
-  rock.x += rock.dx;
-  rock.y += rock.dy;
+// Returns where the rock now stands.
+POINT MoveRock(GameWorld& world, tagRock& rock) {
+  POINT at{rock.x + rock.dx, rock.y + rock.dy};
   // Neither axis's move depends on the other's rebound; the rebounds take their draws x
-  // before y.
-  if (OffField(rock.x) || OffField(rock.y)) {
-    Rebound(world, rock.x, rock.dx);
-    Rebound(world, rock.y, rock.dy);
+  // before y. One branch for both axes: most moves need neither.
+  if (OffField(at.x) | OffField(at.y)) {
+    Rebound(world, at.x, rock.dx);
+    Rebound(world, at.y, rock.dy);
   }
+  rock.x = at.x;
+  rock.y = at.y;
+  return at;
 }
 
 void SpawnBehind(GameWorld& world, tagRock& last, RockContacts& contacts, TickOutlet& outlet) {
@@ -63,6 +66,40 @@ void SpawnBehind(GameWorld& world, tagRock& last, RockContacts& contacts, TickOu
   if (world.spawnStep > kSpawnStepCeiling) {
     world.spawnStep = kSpawnStepPullBack;
   }
+}
+
+// Moves every rock in list order and notes each in the record; returns how many there are.
+// A walk that waits on each link before it can fetch the next rock is what a full field
+// costs most, so the walk follows the order the last one found, rock after rock, and only
+// checks that each link still leads where that order says: the processor fetches the next
+// rock while the check is under way. From the first link that differs (a rock came or went)
+// the walk goes link by link and notes the order afresh.
+std::size_t MoveInListOrder(GameWorld& world, RockContacts& contacts) {
+  RockPool& pool = world.rockPool;
+  const auto known = static_cast<std::size_t>(pool.listOrderLength);
+  std::size_t count = 0;
+  const tagRock* expected = world.rocks;
+  for (; count < known; ++count) {
+    tagRock& rock = pool.storage[pool.listOrder[count]];
+    if (&rock != expected) {
+      break;
+    }
+    SetEntry(contacts, count, rock, MoveRock(world, rock));
+    expected = rock.nextRock;
+  }
+  std::size_t noted = count;
+  for (tagRock* rock = const_cast<tagRock*>(expected); rock != nullptr && count < kMaxRocks;
+       rock = rock->nextRock) {
+    SetEntry(contacts, count, *rock, MoveRock(world, *rock));
+    ++count;
+    const std::ptrdiff_t slot = SlotOf(pool, rock);
+    if (noted + 1 == count && slot >= 0) {
+      pool.listOrder[noted] = static_cast<std::uint8_t>(slot);
+      ++noted;
+    }
+  }
+  pool.listOrderLength = static_cast<std::int32_t>(noted);
+  return count;
 }
 
 }  // namespace
@@ -104,18 +141,11 @@ void ResetRocks(GameWorld& world) {
 
 RockContacts MoveRocks(GameWorld& world, TickOutlet& outlet) {
   RockContacts contacts;
-  // Counted here rather than in the record, which the compiler would otherwise have to
-  // reload after every write to a rock.
-  std::size_t count = 0;
-  for (tagRock* rock = world.rocks; rock != nullptr; rock = rock->nextRock) {
-    MoveRock(world, *rock);
-    SetEntry(contacts, count++, *rock);
-    if (rock->nextRock == nullptr) {
-      // The rock appended here does not move until the next tick: the loop ends with it.
-      contacts.count = static_cast<int>(count);
-      SpawnBehind(world, *rock, contacts, outlet);
-      break;
-    }
+  const std::size_t count = MoveInListOrder(world, contacts);
+  contacts.count = static_cast<int>(count);
+  if (count > 0) {
+    // The rock appended here does not move until the next tick.
+    SpawnBehind(world, *contacts.rocks[count - 1], contacts, outlet);
   }
   TestContacts(world, contacts);
   return contacts;
