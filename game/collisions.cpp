@@ -59,8 +59,7 @@ int SweepFirstRock(GameWorld& world, RockContacts& contacts, TickOutlet& outlet)
 // Only rocks behind the first are tested, so a rock that has just become the first rock is
 // left for the next tick. The record holds the list in order: the rock after entry f is
 // entry f + 1 until f is unlinked.
-void SweepFollowingRocks(GameWorld& world, RockContacts& contacts, int first,
-                         TickOutlet& outlet) {
+void SweepFollowingRocks(GameWorld& world, RockContacts& contacts, int first, TickOutlet& outlet) {
   int c = first;
   for (int f = first + 1; f < contacts.count; ++f) {
     if (contacts.touchesSweeper[static_cast<std::size_t>(f)] == 0) {
@@ -106,7 +105,7 @@ bool SweeperHitsRock(const GameWorld& world, const tagRock& rock) {
 
 // With wider vectors where the processor has them.
 [[gnu::target_clones("avx2", "default")]] void TestContacts(const GameWorld& world,
-                                                             RockContacts& contacts) {
+                                                            RockContacts& contacts) {
   const POINT large = world.trail[kLargeSweeperEntry];
   const POINT small = world.trail[kSmallSweeperEntry];
   const POINT ship{world.ship.x, world.ship.y};

@@ -163,8 +163,7 @@ void NarrowToSource(int origin, int limit, int factor, int& first, int& last) {
 
 // Destination columns [column0, column1) of a row enlarged `factor` times from the source
 // row `from`, read from column sourceX on.
-void RepeatPixels(Pixel* to, const Pixel* from, int sourceX, int column0, int column1,
-                  int factor) {
+void RepeatPixels(Pixel* to, const Pixel* from, int sourceX, int column0, int column1, int factor) {
   if (factor == 2 && column0 % 2 == 0 && column1 % 2 == 0) {
     // The explosion's case, in a loop the compiler turns into vector shuffles.
     const auto pairs = static_cast<std::size_t>((column1 - column0) / 2);
@@ -260,11 +259,11 @@ void MaskedBlt(Bitmap* destination, int x, int y, int width, int height, const B
     return;
   }
   const std::size_t from = Offset(*mask, block.column0, block.row0);
-  DrawMaskedRows({destination->pixels.data() +
-                      Offset(*destination, x + block.column0, y + block.row0),
-                  static_cast<std::size_t>(destination->width), mask->pixels.data() + from,
-                  sprite->pixels.data() + from, static_cast<std::size_t>(mask->width),
-                  static_cast<std::size_t>(block.Columns()), block.row1 - block.row0});
+  DrawMaskedRows(
+      {destination->pixels.data() + Offset(*destination, x + block.column0, y + block.row0),
+       static_cast<std::size_t>(destination->width), mask->pixels.data() + from,
+       sprite->pixels.data() + from, static_cast<std::size_t>(mask->width),
+       static_cast<std::size_t>(block.Columns()), block.row1 - block.row0});
 }
 
 void StretchBlt(Bitmap* destination, int x, int y, int width, int height, const Bitmap* source,

@@ -5,13 +5,13 @@
 // interleaved with what it measures, and reports its result as a multiple of it, so that a
 // goal can be checked on any machine and a busy machine slows both sides alike.
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-#include <benchmark/benchmark.h>
 
 namespace dravik::bench {
 

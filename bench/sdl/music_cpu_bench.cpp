@@ -1,7 +1,9 @@
 // The share of one core that the whole program spends while the music plays, on SDL's disk
 // driver, which takes the sound at the pace of a real device. Each iteration is one second
 // of the piece, from its start (a new game rewinds it). The same second with the mixer open
-// and nothing playing is the baseline: music_core is what the music adds to it.
+// and nothing playing is the baseline: music_core is what the music adds to it. What the
+// music costs once, when it is opened, is load_cpu_s: the CPU seconds of the first seconds
+// after the open, beyond the baseline (the synthesiser renders the piece then).
 // Goal: music_core <= 0.01 (1 % of a core).
 #include <benchmark/benchmark.h>
 
@@ -23,13 +25,16 @@ double ProcessSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// CPU seconds of the process over one second of wall time.
-double CoreShareOverASecond() {
+constexpr auto kLoadTime = 5s;
+
+// CPU seconds of the process over `time` of wall time, per second.
+double CoreShareOver(std::chrono::seconds time) {
   const double cpuBefore = ProcessSeconds();
   const auto wallBefore = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(1s);
+  std::this_thread::sleep_for(time);
   const double cpu = ProcessSeconds() - cpuBefore;
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
   return cpu / wall;
 }
 
@@ -42,15 +47,15 @@ void BM_MusicCpu(benchmark::State& state) {
     return;
   }
   audio.SendMusicCommand("open dravik2.mid alias music");
-  audio.QueryMusicState();  // loaded before anything is timed
+  const double loading = CoreShareOver(kLoadTime);
   double silent = 0;
   double playing = 0;
   for (auto _ : state) {
-    silent += CoreShareOverASecond();
+    silent += CoreShareOver(1s);
     audio.SendMusicCommand("seek music to start");
     audio.SendMusicCommand("play music notify");
     audio.QueryMusicState();
-    playing += CoreShareOverASecond();
+    playing += CoreShareOver(1s);
     audio.SendMusicCommand("stop music");
     audio.QueryMusicState();
   }
@@ -58,6 +63,7 @@ void BM_MusicCpu(benchmark::State& state) {
   state.counters["silent_core"] = silent / n;
   state.counters["playing_core"] = playing / n;
   state.counters["music_core"] = (playing - silent) / n;
+  state.counters["load_cpu_s"] = (loading - silent / n) * static_cast<double>(kLoadTime.count());
 }
 
 BENCHMARK(BM_MusicCpu)->Iterations(5)->Unit(benchmark::kSecond);

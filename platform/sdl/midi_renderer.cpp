@@ -40,8 +40,8 @@ int LoadSoundFont(const char* path, void* synth) {
 
 }  // namespace
 
-std::unique_ptr<MidiRenderer> MidiRenderer::Open(const std::filesystem::path& file,
-                                                 int sampleRate, int blockFrames) {
+std::unique_ptr<MidiRenderer> MidiRenderer::Open(const std::filesystem::path& file, int sampleRate,
+                                                 int blockFrames) {
   auto synthesiser = std::make_unique<Synthesiser>();
   synthesiser->settings = new_fluid_settings();
   if (synthesiser->settings == nullptr) {

@@ -33,7 +33,7 @@ class PcmTape {
   using Block = std::array<std::int16_t, kBlockFrames * 2>;
 
   std::array<std::unique_ptr<Block>, kMaxBlocks> blocks_;
-  std::size_t written_ = 0;              // the writer's own count
+  std::size_t written_ = 0;                // the writer's own count
   std::atomic<std::size_t> published_{0};  // frames the reader may read
   std::atomic<bool> closed_{false};
 };

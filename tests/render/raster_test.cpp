@@ -206,8 +206,8 @@ Bitmap ReferenceStretch(Bitmap destination, const Bitmap& source, const StretchC
       const int dx = c.x + column, dy = c.y + row;
       const int sx = c.sourceX + column * c.sourceWidth / c.width;
       const int sy = c.sourceY + row * c.sourceHeight / c.height;
-      const bool inDestination = dx >= 0 && dy >= 0 && dx < destination.width &&
-                                 dy < destination.height;
+      const bool inDestination =
+          dx >= 0 && dy >= 0 && dx < destination.width && dy < destination.height;
       const bool inSource = sx >= 0 && sy >= 0 && sx < source.width && sy < source.height;
       if (inDestination && inSource) {
         destination.at(dx, dy) = source.at(sx, sy);
