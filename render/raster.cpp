@@ -95,12 +95,18 @@ struct Block {
   int Columns() const { return column1 > column0 && row1 > row0 ? column1 - column0 : 0; }
 };
 
-Block ClipBlock(const Bitmap& destination, int x, int y, int width, int height,
-                const Bitmap& source, int sourceX, int sourceY) {
+// The part of a width x height block at (x, y) that lies inside the destination.
+Block DestinationPart(const Bitmap& destination, int x, int y, int width, int height) {
   Block block{0, width, 0, height};
   Narrow(x, destination.width, block.column0, block.column1);
-  Narrow(sourceX, source.width, block.column0, block.column1);
   Narrow(y, destination.height, block.row0, block.row1);
+  return block;
+}
+
+Block ClipBlock(const Bitmap& destination, int x, int y, int width, int height,
+                const Bitmap& source, int sourceX, int sourceY) {
+  Block block = DestinationPart(destination, x, y, width, height);
+  Narrow(sourceX, source.width, block.column0, block.column1);
   Narrow(sourceY, source.height, block.row0, block.row1);
   if (block.Columns() == 0) {
     block.row1 = block.row0;  // nothing to draw: no row is visited
@@ -109,12 +115,7 @@ Block ClipBlock(const Bitmap& destination, int x, int y, int width, int height,
 }
 
 void FillBlack(Bitmap& destination, int x, int y, int width, int height) {
-  int column0 = 0;
-  int column1 = width;
-  int row0 = 0;
-  int row1 = height;
-  Narrow(x, destination.width, column0, column1);
-  Narrow(y, destination.height, row0, row1);
+  const auto [column0, column1, row0, row1] = DestinationPart(destination, x, y, width, height);
   if (column1 <= column0) {
     return;
   }
@@ -132,12 +133,8 @@ struct Stretch {
 
 // Each destination pixel works out the source pixel it falls on.
 void StretchEachPixel(Bitmap& destination, const Bitmap& source, const Stretch& s, RasterOp op) {
-  int column0 = 0;
-  int column1 = s.width;
-  int row0 = 0;
-  int row1 = s.height;
-  Narrow(s.x, destination.width, column0, column1);
-  Narrow(s.y, destination.height, row0, row1);
+  const auto [column0, column1, row0, row1] =
+      DestinationPart(destination, s.x, s.y, s.width, s.height);
   for (int row = row0; row < row1; ++row) {
     const int fromRow = s.sourceY + static_cast<int>(std::int64_t{row} * s.sourceHeight / s.height);
     if (fromRow < 0 || fromRow >= source.height) {
@@ -185,12 +182,7 @@ void RepeatPixels(Pixel* to, const Pixel* from, int sourceX, int column0, int co
 void EnlargeByWholeFactors(Bitmap& destination, const Bitmap& source, const Stretch& s) {
   const int factorX = s.width / s.sourceWidth;
   const int factorY = s.height / s.sourceHeight;
-  int column0 = 0;
-  int column1 = s.width;
-  int row0 = 0;
-  int row1 = s.height;
-  Narrow(s.x, destination.width, column0, column1);
-  Narrow(s.y, destination.height, row0, row1);
+  auto [column0, column1, row0, row1] = DestinationPart(destination, s.x, s.y, s.width, s.height);
   NarrowToSource(s.sourceX, source.width, factorX, column0, column1);
   NarrowToSource(s.sourceY, source.height, factorY, row0, row1);
   if (column1 <= column0) {

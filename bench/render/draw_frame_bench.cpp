@@ -42,6 +42,15 @@ class MemoryPictures : public ResourcePort {
   std::map<std::string, Bitmap> pictures_;
 };
 
+// The game's sprite set on a canvas of its own, as the window has it.
+struct Scene {
+  MemoryPictures pictures;
+  QuietCanvas canvas;
+  QuietWindow window;
+  SpriteSet set;
+  bool made = CreateSpriteSet(set, 0, canvas, pictures, window);
+};
+
 // Times `draw` once per iteration, beside one copy of the back buffer.
 template <typename Draw>
 void TimeAgainstCopy(benchmark::State& state, Draw draw) {
@@ -60,11 +69,8 @@ void TimeAgainstCopy(benchmark::State& state, Draw draw) {
 }
 
 void BM_DrawFrame(benchmark::State& state) {
-  MemoryPictures pictures;
-  QuietCanvas canvas;
-  QuietWindow window;
-  SpriteSet set;
-  if (!CreateSpriteSet(set, 0, canvas, pictures, window)) {
+  Scene scene;
+  if (!scene.made) {
     state.SkipWithError("the sprite set could not be made");
     return;
   }
@@ -82,8 +88,8 @@ void BM_DrawFrame(benchmark::State& state) {
   world.trail[kSmallSweeperEntry] = {110, 150};
   TimeAgainstCopy(state, [&] {
     world.facing = (world.facing + 1) % 8;
-    DrawFrame(set, world, canvas);
-    benchmark::DoNotOptimize(canvas.window.pixels.data());
+    DrawFrame(scene.set, world, scene.canvas);
+    benchmark::DoNotOptimize(scene.canvas.window.pixels.data());
   });
   state.SetLabel(std::to_string(state.range(0)) + (state.range(0) == 1 ? " rock" : " rocks"));
 }
@@ -92,11 +98,8 @@ BENCHMARK(BM_DrawFrame)->Arg(1)->Arg(kMaxRocks)->UseManualTime()->Unit(benchmark
 
 // A frame of the explosion that goes to the window, every second tick of a running one.
 void BM_ExplosionFrame(benchmark::State& state) {
-  MemoryPictures pictures;
-  QuietCanvas canvas;
-  QuietWindow window;
-  SpriteSet set;
-  if (!CreateSpriteSet(set, 0, canvas, pictures, window)) {
+  Scene scene;
+  if (!scene.made) {
     state.SkipWithError("the sprite set could not be made");
     return;
   }
@@ -106,8 +109,8 @@ void BM_ExplosionFrame(benchmark::State& state) {
     world.crashActive = 1;
     world.crashDivider = 1;
     world.crashFrame = (world.crashFrame + 1) % 7;
-    StepCrashAnimation(world, set, canvas, window);
-    benchmark::DoNotOptimize(canvas.window.pixels.data());
+    StepCrashAnimation(world, scene.set, scene.canvas, scene.window);
+    benchmark::DoNotOptimize(scene.canvas.window.pixels.data());
   });
 }
 
