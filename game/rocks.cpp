@@ -1,5 +1,7 @@
 #include "game/rocks.h"
 
+#include <algorithm>
+
 namespace dravik {
 
 namespace {
@@ -21,8 +23,11 @@ std::int32_t DrawNearRebound(GameWorld& world) {
 }
 
 // The comparisons are strict: a rock that lands exactly on 0 or 288 keeps its velocity.
-bool OffField(std::int32_t position) {
-  return position > kFieldLimit || position < 0;
+// A position below 0 is, as an unsigned number, above any limit: one comparison per point.
+bool OffField(POINT at) {
+  const auto farthest =
+      std::max(static_cast<std::uint32_t>(at.x), static_cast<std::uint32_t>(at.y));
+  return farthest > static_cast<std::uint32_t>(kFieldLimit);
 }
 
 void Rebound(GameWorld& world, std::int32_t& position, std::int32_t& velocity) {
@@ -40,7 +45,7 @@ POINT MoveRock(GameWorld& world, tagRock& rock) {
   POINT at{rock.x + rock.dx, rock.y + rock.dy};
   // Neither axis's move depends on the other's rebound; the rebounds take their draws x
   // before y. One branch for both axes: most moves need neither.
-  if (OffField(at.x) | OffField(at.y)) {
+  if (OffField(at)) {
     Rebound(world, at.x, rock.dx);
     Rebound(world, at.y, rock.dy);
   }
