@@ -7,6 +7,9 @@
 
 namespace dravik {
 
+namespace {
+
+// The slot index of a rock of this pool, or -1 for a pointer from elsewhere.
 std::ptrdiff_t SlotOf(const RockPool& pool, const tagRock* rock) {
   const tagRock* first = pool.storage.data();
   const tagRock* end = first + pool.storage.size();
@@ -16,6 +19,8 @@ std::ptrdiff_t SlotOf(const RockPool& pool, const tagRock* rock) {
   }
   return rock - first;
 }
+
+}  // namespace
 
 tagRock* AllocateRock(RockPool& pool) {
   for (std::size_t i = 0; i < pool.storage.size(); ++i) {

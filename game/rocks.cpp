@@ -83,27 +83,18 @@ std::size_t MoveInListOrder(GameWorld& world, RockContacts& contacts) {
   RockPool& pool = world.rockPool;
   const auto known = static_cast<std::size_t>(pool.listOrderLength);
   std::size_t count = 0;
-  const tagRock* expected = world.rocks;
-  for (; count < known; ++count) {
-    tagRock& rock = pool.storage[pool.listOrder[count]];
-    if (&rock != expected) {
-      break;
-    }
+  tagRock* expected = world.rocks;
+  for (; count < known && pool.listOrder[count] == expected; ++count) {
+    tagRock& rock = *pool.listOrder[count];
     SetEntry(contacts, count, rock, MoveRock(world, rock));
     expected = rock.nextRock;
   }
-  std::size_t noted = count;
-  for (tagRock* rock = const_cast<tagRock*>(expected); rock != nullptr && count < kMaxRocks;
-       rock = rock->nextRock) {
+  for (tagRock* rock = expected; rock != nullptr && count < kMaxRocks; rock = rock->nextRock) {
     SetEntry(contacts, count, *rock, MoveRock(world, *rock));
+    pool.listOrder[count] = rock;
     ++count;
-    const std::ptrdiff_t slot = SlotOf(pool, rock);
-    if (noted + 1 == count && slot >= 0) {
-      pool.listOrder[noted] = static_cast<std::uint8_t>(slot);
-      ++noted;
-    }
   }
-  pool.listOrderLength = static_cast<std::int32_t>(noted);
+  pool.listOrderLength = static_cast<std::int32_t>(count);
   return count;
 }
 

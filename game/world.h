@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 #include "game/random.h"
@@ -53,9 +52,9 @@ struct tagRock {
 struct RockPool {
   std::array<tagRock, kMaxRocks> storage{};  // not "slots": Qt keeps that word as a macro
   std::array<bool, kMaxRocks> inUse{};
-  // The slots of the list in list order as the last move found them, first rock first. Only
-  // a guide: the move checks every link against it (see MoveRocks).
-  std::array<std::uint8_t, kMaxRocks> listOrder{};
+  // The rocks of the list in list order as the last move found them, first rock first. Only
+  // a guide: the move checks every link against it before it touches a rock (see MoveRocks).
+  std::array<tagRock*, kMaxRocks> listOrder{};
   std::int32_t listOrderLength = 0;
 };
 
@@ -63,8 +62,6 @@ struct RockPool {
 tagRock* AllocateRock(RockPool& pool);
 // Clears the rock's own link first, so freeing one rock never frees those behind it.
 void FreeRock(RockPool& pool, tagRock* rock);
-// The slot the rock holds in the pool, or -1 for a rock from elsewhere (or none).
-std::ptrdiff_t SlotOf(const RockPool& pool, const tagRock* rock);
 
 // All game state. One per process; CreateWorld adds the ship and the first rock.
 struct GameWorld {
