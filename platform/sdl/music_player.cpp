@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <future>
@@ -150,6 +151,8 @@ void MusicPlayer::RenderSome() {
         !tape_->Append(block.data(), static_cast<std::size_t>(blockFrames_))) {
       tape_->Close();
       renderer_.reset();  // the synthesiser and its soundfont are let go
+      // Their memory goes back to the system: from here on the piece is all the music holds.
+      malloc_trim(0);
       return;
     }
   }
