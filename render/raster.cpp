@@ -48,6 +48,10 @@ void CombineRow(Pixel* to, const Pixel* from, int count, RasterOp op) {
 // Rows of a sprite through the same rows of its mask, each in one plain loop the compiler
 // vectorises; with wider vectors where the processor has them, since a field full of rocks
 // spends most of its frame here.
+// The widths of the game's sprites, drawn whole almost always.
+constexpr std::size_t kShipAndBallWidth = 32;
+constexpr std::size_t kRockWidth = 36;
+
 struct MaskedRows {
   Pixel* to;
   std::size_t toStride;
@@ -58,17 +62,35 @@ struct MaskedRows {
   int rows;
 };
 
-[[gnu::target_clones("avx2", "default")]] void DrawMaskedRows(const MaskedRows& r) {
-  Pixel* to = r.to;
-  const Pixel* mask = r.mask;
-  const Pixel* sprite = r.sprite;
+// Row by row, each in one plain loop; `Columns` fixed lets the compiler turn a row into
+// straight vector code without a loop's set-up and leftovers, which cost more than the row
+// itself at the game's sprite widths.
+template <std::size_t Columns>
+void DrawRows(const MaskedRows& r, std::size_t columns = Columns) {
+  // MaskedBlt never draws a picture into itself.
+  Pixel* __restrict to = r.to;
+  const Pixel* __restrict mask = r.mask;
+  const Pixel* __restrict sprite = r.sprite;
   for (int row = 0; row < r.rows; ++row) {
-    for (std::size_t i = 0; i < r.columns; ++i) {
+    for (std::size_t i = 0; i < columns; ++i) {
       to[i] = (to[i] & mask[i]) | sprite[i];
     }
     to += r.toStride;
     mask += r.fromStride;
     sprite += r.fromStride;
+  }
+}
+
+[[gnu::target_clones("avx2", "default")]] void DrawMaskedRows(const MaskedRows& r) {
+  switch (r.columns) {
+    case kShipAndBallWidth:
+      DrawRows<kShipAndBallWidth>(r);
+      return;
+    case kRockWidth:
+      DrawRows<kRockWidth>(r);
+      return;
+    default:  // a sprite cut off by an edge
+      DrawRows<0>(r, r.columns);
   }
 }
 
