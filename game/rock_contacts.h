@@ -31,9 +31,12 @@ inline void SetEntry(RockContacts& contacts, std::size_t entry, tagRock& rock, P
   contacts.y[entry] = at.y;
 }
 
+// The field never holds more than kMaxRocks rocks; a record that is full takes no more.
 inline void AddRock(RockContacts& contacts, tagRock& rock) {
-  SetEntry(contacts, static_cast<std::size_t>(contacts.count), rock, POINT{rock.x, rock.y});
-  ++contacts.count;
+  if (contacts.count < kMaxRocks) {
+    SetEntry(contacts, static_cast<std::size_t>(contacts.count), rock, POINT{rock.x, rock.y});
+    ++contacts.count;
+  }
 }
 
 // Tests every rock of the record against the sweepers and the ship of the world.
