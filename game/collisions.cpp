@@ -34,10 +34,10 @@ int SweepFirstRock(GameWorld& world, RockContacts& contacts, TickOutlet& outlet)
   if (contacts.count == 0 || contacts.touchesSweeper[0] == 0) {
     return 0;
   }
-  tagRock* first = contacts.rocks[0];
+  tagRock* first = RockAt(world, 0);
   ForgetRock(contacts, 0);
   if (contacts.count > 1) {
-    world.rocks = contacts.rocks[1];
+    world.rocks = RockAt(world, 1);
     FreeRock(world.rockPool, first);
     --world.rockCount;
     outlet.RaiseCue(Cue::RockSwept);
@@ -51,7 +51,7 @@ int SweepFirstRock(GameWorld& world, RockContacts& contacts, TickOutlet& outlet)
   world.rocks = CreateRock(world);
   ++world.spawnStep;
   contacts.count = 0;
-  AddRock(contacts, *world.rocks);
+  AddRock(world, contacts, *world.rocks);
   TestContacts(world, contacts);
   return 0;
 }
@@ -66,8 +66,8 @@ void SweepFollowingRocks(GameWorld& world, RockContacts& contacts, int first, Ti
       c = f;
       continue;
     }
-    tagRock* predecessor = contacts.rocks[static_cast<std::size_t>(c)];
-    tagRock* rock = contacts.rocks[static_cast<std::size_t>(f)];
+    tagRock* predecessor = RockAt(world, c);
+    tagRock* rock = RockAt(world, f);
     ForgetRock(contacts, f);
     if (f + 1 < contacts.count) {
       predecessor->nextRock = rock->nextRock;
@@ -136,11 +136,11 @@ bool SweeperHitsRock(const GameWorld& world, const tagRock& rock) {
   contacts.shipTouches = shipTouches;
 }
 
-RockContacts FindContacts(const GameWorld& world) {
+RockContacts FindContacts(GameWorld& world) {
   RockContacts contacts;
   for (tagRock* rock = world.rocks; rock != nullptr && contacts.count < kMaxRocks;
        rock = rock->nextRock) {
-    AddRock(contacts, *rock);
+    AddRock(world, contacts, *rock);
   }
   TestContacts(world, contacts);
   return contacts;

@@ -63,7 +63,7 @@ void SpawnBehind(GameWorld& world, tagRock& last, RockContacts& contacts, TickOu
     return;
   }
   last.nextRock = CreateRock(world);
-  AddRock(contacts, *last.nextRock);
+  AddRock(world, contacts, *last.nextRock);
   outlet.RaiseCue(Cue::NewRock);
   ++world.rockCount;
   ++world.spawnStep;
@@ -86,11 +86,11 @@ std::size_t MoveInListOrder(GameWorld& world, RockContacts& contacts) {
   tagRock* expected = world.rocks;
   for (; count < known && pool.listOrder[count] == expected; ++count) {
     tagRock& rock = *pool.listOrder[count];
-    SetEntry(contacts, count, rock, MoveRock(world, rock));
+    SetEntry(contacts, count, MoveRock(world, rock));
     expected = rock.nextRock;
   }
   for (tagRock* rock = expected; rock != nullptr && count < kMaxRocks; rock = rock->nextRock) {
-    SetEntry(contacts, count, *rock, MoveRock(world, *rock));
+    SetEntry(contacts, count, MoveRock(world, *rock));
     pool.listOrder[count] = rock;
     ++count;
   }
@@ -141,7 +141,7 @@ RockContacts MoveRocks(GameWorld& world, TickOutlet& outlet) {
   contacts.count = static_cast<int>(count);
   if (count > 0) {
     // The rock appended here does not move until the next tick.
-    SpawnBehind(world, *contacts.rocks[count - 1], contacts, outlet);
+    SpawnBehind(world, *RockAt(world, contacts.count - 1), contacts, outlet);
   }
   TestContacts(world, contacts);
   return contacts;
