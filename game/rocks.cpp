@@ -1,5 +1,7 @@
 #include "game/rocks.h"
 
+#include <algorithm>
+
 namespace dravik {
 
 namespace {
@@ -21,8 +23,14 @@ std::int32_t DrawNearRebound(GameWorld& world) {
 }
 
 // The comparisons are strict: a rock that lands exactly on 0 or 288 keeps its velocity.
-void BounceAxis(GameWorld& world, std::int32_t& position, std::int32_t& velocity) {
-  position += velocity;
+// A position below 0 is, as an unsigned number, above any limit: one comparison per point.
+bool OffField(POINT at) {
+  const auto farthest =
+      std::max(static_cast<std::uint32_t>(at.x), static_cast<std::uint32_t>(at.y));
+  return farthest > static_cast<std::uint32_t>(kFieldLimit);
+}
+
+void Rebound(GameWorld& world, std::int32_t& position, std::int32_t& velocity) {
   if (position > kFieldLimit) {
     velocity = DrawFarRebound(world);
     position = kFieldLimit;
@@ -32,13 +40,21 @@ void BounceAxis(GameWorld& world, std::int32_t& position, std::int32_t& velocity
   }
 }
 
-void MoveRock(GameWorld& world, tagRock& rock) {
-  // x before y: the order in which the rebounds take their draws.
-  BounceAxis(world, rock.x, rock.dx);
-  BounceAxis(world, rock.y, rock.dy);
+// Returns where the rock now stands.
+POINT MoveRock(GameWorld& world, tagRock& rock) {
+  POINT at{rock.x + rock.dx, rock.y + rock.dy};
+  // Neither axis's move depends on the other's rebound; the rebounds take their draws x
+  // before y. One branch for both axes: most moves need neither.
+  if (OffField(at)) {
+    Rebound(world, at.x, rock.dx);
+    Rebound(world, at.y, rock.dy);
+  }
+  rock.x = at.x;
+  rock.y = at.y;
+  return at;
 }
 
-void SpawnBehind(GameWorld& world, tagRock& last, TickOutlet& outlet) {
+void SpawnBehind(GameWorld& world, tagRock& last, RockContacts& contacts, TickOutlet& outlet) {
   const std::int32_t n = world.spawnStep;
   if (last.age < kSpawnBase + kAgeHeadroom - n) {
     ++last.age;
@@ -47,6 +63,7 @@ void SpawnBehind(GameWorld& world, tagRock& last, TickOutlet& outlet) {
     return;
   }
   last.nextRock = CreateRock(world);
+  AddRock(world, contacts, *last.nextRock);
   outlet.RaiseCue(Cue::NewRock);
   ++world.rockCount;
   ++world.spawnStep;
@@ -54,6 +71,31 @@ void SpawnBehind(GameWorld& world, tagRock& last, TickOutlet& outlet) {
   if (world.spawnStep > kSpawnStepCeiling) {
     world.spawnStep = kSpawnStepPullBack;
   }
+}
+
+// Moves every rock in list order and notes each in the record; returns how many there are.
+// A walk that waits on each link before it can fetch the next rock is what a full field
+// costs most, so the walk follows the order the last one found, rock after rock, and only
+// checks that each link still leads where that order says: the processor fetches the next
+// rock while the check is under way. From the first link that differs (a rock came or went)
+// the walk goes link by link and notes the order afresh.
+std::size_t MoveInListOrder(GameWorld& world, RockContacts& contacts) {
+  RockPool& pool = world.rockPool;
+  const auto known = static_cast<std::size_t>(pool.listOrderLength);
+  std::size_t count = 0;
+  tagRock* expected = world.rocks;
+  for (; count < known && pool.listOrder[count] == expected; ++count) {
+    tagRock& rock = *pool.listOrder[count];
+    SetEntry(contacts, count, MoveRock(world, rock));
+    expected = rock.nextRock;
+  }
+  for (tagRock* rock = expected; rock != nullptr && count < kMaxRocks; rock = rock->nextRock) {
+    SetEntry(contacts, count, MoveRock(world, *rock));
+    pool.listOrder[count] = rock;
+    ++count;
+  }
+  pool.listOrderLength = static_cast<std::int32_t>(count);
+  return count;
 }
 
 }  // namespace
@@ -93,15 +135,16 @@ void ResetRocks(GameWorld& world) {
   world.rockCount = 1;
 }
 
-void MoveRocks(GameWorld& world, TickOutlet& outlet) {
-  for (tagRock* rock = world.rocks; rock != nullptr; rock = rock->nextRock) {
-    MoveRock(world, *rock);
-    if (rock->nextRock == nullptr) {
-      // The rock appended here does not move until the next tick: the loop ends with it.
-      SpawnBehind(world, *rock, outlet);
-      return;
-    }
+RockContacts MoveRocks(GameWorld& world, TickOutlet& outlet) {
+  RockContacts contacts;
+  const std::size_t count = MoveInListOrder(world, contacts);
+  contacts.count = static_cast<int>(count);
+  if (count > 0) {
+    // The rock appended here does not move until the next tick.
+    SpawnBehind(world, *RockAt(world, contacts.count - 1), contacts, outlet);
   }
+  TestContacts(world, contacts);
+  return contacts;
 }
 
 }  // namespace dravik

@@ -29,11 +29,12 @@ void GameTick(GameWorld& world, TickOutlet& outlet) {
   ++world.score;
   ShowScore(world, outlet);
   MoveShip(world);
-  MoveRocks(world, outlet);
-  SweepRocks(world, outlet);
+  // The rocks stand still from here to the hit test: what each touches is noted as it moves.
+  RockContacts contacts = MoveRocks(world, outlet);
+  SweepRocks(world, contacts, outlet);
   // The frame comes before the hit test, so the crash frame shows the positions of the hit.
   outlet.ShowFrame(world);
-  if (ShipHitsRock(world)) {
+  if (ShipHitsRock(contacts)) {
     StartCrash(world, outlet);
   }
 }

@@ -35,6 +35,9 @@ GameWorld& GameWorld::operator=(const GameWorld& other) {
   for (tagRock& slot : rockPool.storage) {
     slot.nextRock = RelinkRock(other.rockPool, rockPool, slot.nextRock);
   }
+  for (tagRock*& rock : rockPool.listOrder) {
+    rock = RelinkRock(other.rockPool, rockPool, rock);
+  }
   rocks = RelinkRock(other.rockPool, rockPool, other.rocks);
   return *this;
 }

@@ -52,6 +52,10 @@ struct tagRock {
 struct RockPool {
   std::array<tagRock, kMaxRocks> storage{};  // not "slots": Qt keeps that word as a macro
   std::array<bool, kMaxRocks> inUse{};
+  // The rocks of the list in list order as the last move found them, first rock first. Only
+  // a guide: the move checks every link against it before it touches a rock (see MoveRocks).
+  std::array<tagRock*, kMaxRocks> listOrder{};
+  std::int32_t listOrderLength = 0;
 };
 
 // Takes a free slot, zeroed; ends the program if none is left (the rules never get there).

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/aligned_allocator.h"
+
 namespace dravik {
 
 // A picture in the display's format: width x height pixels, rows top to bottom, each pixel
@@ -13,10 +15,14 @@ using Pixel = std::uint32_t;
 inline constexpr Pixel kBlack = 0xff000000u;
 inline constexpr Pixel kWhite = 0xffffffffu;
 
+// Every picture's pixels start on a cache line, so whole-picture copies run at full speed.
+inline constexpr std::size_t kPixelAlignment = 64;
+using PixelStorage = std::vector<Pixel, AlignedAllocator<Pixel, kPixelAlignment>>;
+
 struct Bitmap {
   int width = 0;
   int height = 0;
-  std::vector<Pixel> pixels;  // width * height, row-major
+  PixelStorage pixels;  // width * height, row-major
 
   Bitmap() = default;
   Bitmap(int w, int h, Pixel fill = kBlack)

@@ -4,12 +4,11 @@ namespace dravik {
 
 namespace {
 
-// AND the mask, then OR the sprite: the footprint is cleared and filled, every pixel around
-// it stays as it was, since the sprite is black wherever its mask is white.
+// AND the mask, then OR the sprite (in one pass): the footprint is cleared and filled, every
+// pixel around it stays as it was, since the sprite is black wherever its mask is white.
 void DrawMasked(Bitmap* backBuffer, int x, int y, int size, const std::optional<Surface>& mask,
                 const std::optional<Surface>& sprite) {
-  BitBlt(backBuffer, x, y, size, size, SelectedBitmap(mask), 0, 0, RasterOp::SRCAND);
-  BitBlt(backBuffer, x, y, size, size, SelectedBitmap(sprite), 0, 0, RasterOp::SRCPAINT);
+  MaskedBlt(backBuffer, x, y, size, size, SelectedBitmap(mask), SelectedBitmap(sprite));
 }
 
 void DrawRocks(Bitmap* backBuffer, const SpriteSet& set, const tagRock* rock) {

@@ -30,9 +30,17 @@ Bitmap* SelectObject(Surface& surface, Bitmap* bitmap);
 void BitBlt(Bitmap* destination, int x, int y, int width, int height, const Bitmap* source,
             int sourceX, int sourceY, RasterOp op);
 
+// A sprite through its mask, both read from their top-left corner, in one pass:
+// destination = (destination AND mask) OR sprite. The same pixels as BitBlt of the mask with
+// SRCAND followed by BitBlt of the sprite with SRCPAINT, which it falls back to where the two
+// would clip differently (pictures of different sizes, a missing one).
+void MaskedBlt(Bitmap* destination, int x, int y, int width, int height, const Bitmap* mask,
+               const Bitmap* sprite);
+
 // As BitBlt, but the source block sourceWidth x sourceHeight is scaled to width x height,
 // every destination pixel taking the source pixel it falls on (no smoothing: doubling turns
-// each source pixel into a 2 x 2 block).
+// each source pixel into a 2 x 2 block). Enlarging by whole factors takes a faster path that
+// repeats pixels and rows instead of working out each one's source.
 void StretchBlt(Bitmap* destination, int x, int y, int width, int height, const Bitmap* source,
                 int sourceX, int sourceY, int sourceWidth, int sourceHeight, RasterOp op);
 

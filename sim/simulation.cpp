@@ -11,8 +11,8 @@
 namespace dravik {
 
 Simulation::Simulation()
-    : app_(Ports{platform_.window, platform_.canvas, platform_.resources, speaker_,
-                 platform_.registry, platform_.recordings}) {
+    : app_(Ports{platform_.window, canvas_, platform_.resources, speaker_, platform_.registry,
+                 platform_.recordings}) {
   // A long run would otherwise keep every call it ever made.
   platform_.log.recording = false;
   platform_.window.defaultAnswer = true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/null_canvas.h"
 #include "replay/recording.h"
 #include "shell/app.h"
 #include "sim/cue_tap.h"
@@ -14,8 +15,9 @@ namespace dravik {
 
 // The whole program on the headless platform, driven through its real handlers: made with
 // an empty settings store but Sound on (the cues go to a tap that notes them for the trace)
-// and Music off, every question answered Yes, every dialog closed with OK at once. A command whose
-// menu item is grayed does nothing, as in the menu.
+// and Music off, every question answered Yes, every dialog closed with OK at once. A command
+// whose menu item is grayed does nothing, as in the menu. It draws on a canvas without
+// pixels: the rules run in full, the frames cost nothing.
 class Simulation {
  public:
   Simulation();
@@ -46,6 +48,7 @@ class Simulation {
 
   HeadlessPlatform platform_;
   CueTap speaker_{platform_.audio};
+  NullCanvas canvas_;
   App app_;
   std::int64_t ticks_ = 0;
   bool started_ = false;

@@ -1,5 +1,8 @@
 #include "sim/trace.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace dravik {
 
 const char* CueTraceName(Cue cue) {
@@ -16,11 +19,19 @@ const char* CueTraceName(Cue cue) {
 
 namespace {
 
+// A line is written for every tick, so numbers go straight into the line, without a string
+// of their own.
+void AppendNumber(std::string& out, std::int64_t value) {
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
 void AppendPair(std::string& out, std::int32_t x, std::int32_t y) {
   out += '[';
-  out += std::to_string(x);
+  AppendNumber(out, x);
   out += ',';
-  out += std::to_string(y);
+  AppendNumber(out, y);
   out += ']';
 }
 
@@ -28,7 +39,7 @@ void AppendField(std::string& out, const char* key, std::int64_t value) {
   out += ",\"";
   out += key;
   out += "\":";
-  out += std::to_string(value);
+  AppendNumber(out, value);
 }
 
 void AppendRocks(std::string& out, const tagRock* rock) {
@@ -38,9 +49,11 @@ void AppendRocks(std::string& out, const tagRock* rock) {
       out += ',';
     }
     out += '[';
-    out += std::to_string(rock->x) + ',' + std::to_string(rock->y) + ',' +
-           std::to_string(rock->dx) + ',' + std::to_string(rock->dy) + ',' +
-           std::to_string(rock->age);
+    for (const std::int32_t value : {rock->x, rock->y, rock->dx, rock->dy}) {
+      AppendNumber(out, value);
+      out += ',';
+    }
+    AppendNumber(out, rock->age);
     out += ']';
   }
   out += ']';
@@ -50,7 +63,13 @@ void AppendRocks(std::string& out, const tagRock* rock) {
 
 std::string FormatTraceLine(std::int64_t tick, const GameWorld& world,
                             const std::vector<Cue>& cues) {
-  std::string out = "{\"tick\":" + std::to_string(tick);
+  // Room for the fixed part and a rock of five numbers at their longest, once.
+  constexpr std::size_t kFixedPart = 256;
+  constexpr std::size_t kPerRock = 40;
+  std::string out;
+  out.reserve(kFixedPart + kPerRock * static_cast<std::size_t>(std::max(world.rockCount, 0)));
+  out += "{\"tick\":";
+  AppendNumber(out, tick);
   AppendField(out, "state", static_cast<std::int32_t>(world.state));
   AppendField(out, "speed", world.speed);
   AppendField(out, "score", world.score);

@@ -1,68 +1,37 @@
-// Time of one playing tick, with a single rock and with a full field of 101 rocks; and what
-// recording a tick costs beside it, as a ratio measured in the same run.
+// Time of one playing tick, with a single rock and with a full field of 101 rocks, also as a
+// multiple of one copy of the back buffer timed in the same run (x_copy); and what recording
+// a tick costs beside it, as a ratio measured in the same run.
 //   bench_game_tick [--benchmark_filter=...]
+// Goal: with 101 rocks at most 300 ns where such a copy takes 12.1 us, so x_copy <= 0.025.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 
-#include "game/rocks.h"
+#include "bench/baseline/back_buffer_copy.h"
+#include "bench/game/full_field.h"
 #include "game/tick.h"
-#include "game/tick_outlet.h"
-#include "game/world.h"
 #include "replay/held_arrows.h"
 #include "replay/recorder.h"
 
 namespace dravik {
 namespace {
 
-// Takes everything a tick hands out and keeps the compiler from dropping it.
-class NullOutlet : public TickOutlet {
- public:
-  void ShowScore(std::string_view scoreText) override { benchmark::DoNotOptimize(scoreText); }
-  void ShowFrame(const GameWorld& world) override { benchmark::DoNotOptimize(&world); }
-  void RaiseCue(Cue cue) override { benchmark::DoNotOptimize(cue); }
-  void SetCrashMenus() override {}
-};
-
-// A game in progress with `rocks` rocks spread over the field, the ship and both sweepers
-// in the top-left corner.
-GameWorld MakeField(std::int32_t rocks) {
-  GameWorld world;
-  world.speed = kMediumSpeed;
-  CreateWorld(world);
-  ResetWorld(world);
-  world.state = PlayState::Playing;
-  world.ship.x = 0;
-  world.ship.y = 0;
-  world.trail.fill(POINT{0, 0});
-  tagRock* last = world.rocks;
-  while (world.rockCount < rocks) {
-    last->nextRock = CreateRock(world);
-    last = last->nextRock;
-    ++world.rockCount;
-  }
-  for (tagRock* rock = world.rocks; rock != nullptr; rock = rock->nextRock) {
-    rock->x = DrawRandom(world.random) % kFieldLimit;
-    rock->y = 64 + DrawRandom(world.random) % (kFieldLimit - 64);
-    rock->dx = DrawRandom(world.random) % 15 - 7;
-    rock->dy = DrawRandom(world.random) % 15 - 7;
-  }
-  world.spawnStep = rocks - 1;
-  return world;
-}
-
 // One iteration is a batch of ticks from the start field; the world goes back to it before
 // every batch, outside the timed span, so what is timed stays a tick of a (nearly) full
-// field. A crash is waved off so that every tick plays.
+// field; that also brings the world back into the cache after the copy. A crash is waved off
+// so that every tick plays.
 constexpr int kTicksPerBatch = 50;
 
 void BM_GameTick(benchmark::State& state) {
-  const GameWorld start = MakeField(static_cast<std::int32_t>(state.range(0)));
+  const GameWorld start = bench::MakeFullField(static_cast<std::int32_t>(state.range(0)));
   GameWorld world = start;
-  NullOutlet outlet;
+  bench::NullOutlet outlet;
+  bench::BackBufferCopy copy;
+  bench::Ratio ratio;
   std::int64_t rocksTicked = 0;
   for (auto _ : state) {
+    const double copySeconds = copy.Time();
     world = start;
     const auto begin = std::chrono::steady_clock::now();
     for (int tick = 0; tick < kTicksPerBatch; ++tick) {
@@ -71,7 +40,9 @@ void BM_GameTick(benchmark::State& state) {
       rocksTicked += world.rockCount;
     }
     const auto end = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    const double seconds = std::chrono::duration<double>(end - begin).count();
+    state.SetIterationTime(seconds);
+    ratio.Add(seconds, kTicksPerBatch, copySeconds);
   }
   const auto ticks = static_cast<double>(state.iterations()) * kTicksPerBatch;
   state.SetItemsProcessed(static_cast<std::int64_t>(ticks));
@@ -79,6 +50,7 @@ void BM_GameTick(benchmark::State& state) {
   state.counters["tick"] = benchmark::Counter(
       kTicksPerBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["rocks"] = benchmark::Counter(static_cast<double>(rocksTicked) / ticks);
+  state.counters["x_copy"] = ratio.Value();
 }
 BENCHMARK(BM_GameTick)->Arg(1)->Arg(kMaxRocks)->UseManualTime();
 
@@ -88,9 +60,9 @@ BENCHMARK(BM_GameTick)->Arg(1)->Arg(kMaxRocks)->UseManualTime();
 // fraction of the tick's, both measured on the same machine in the same run. Goal: a few
 // nanoseconds, so below half of the lightest tick (one rock) and a fiftieth of a full field's.
 void BM_RecordingCost(benchmark::State& state) {
-  const GameWorld start = MakeField(static_cast<std::int32_t>(state.range(0)));
+  const GameWorld start = bench::MakeFullField(static_cast<std::int32_t>(state.range(0)));
   GameWorld world = start;
-  NullOutlet outlet;
+  bench::NullOutlet outlet;
   GameRecorder recorder;
   BeginRecording(recorder, world, 0);
   double tickSeconds = 0;

@@ -1,14 +1,21 @@
-// DrawFrame with the game's own pictures, for one rock and for a full field of 101.
+// DrawFrame with the game's own pictures, for one rock and for a full field of 101, and one
+// frame of the explosion (160 x 160 doubled onto the playfield). Each is also reported as a
+// multiple of one copy of the back buffer timed in the same run (x_copy).
+// Goals: DrawFrame x_copy <= 3 with 101 rocks (its two full-field copies alone make 2), one
+// explosion frame x_copy <= 2.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bench/baseline/back_buffer_copy.h"
 #include "game/world.h"
 #include "platform/headless/quiet_ports.h"
 #include "platform/resource_port.h"
+#include "render/crash_animation.h"
 #include "render/frame.h"
 #include "render/sprite_set.h"
 #include "tools/art/pictures.h"
@@ -35,12 +42,35 @@ class MemoryPictures : public ResourcePort {
   std::map<std::string, Bitmap> pictures_;
 };
 
-void BM_DrawFrame(benchmark::State& state) {
+// The game's sprite set on a canvas of its own, as the window has it.
+struct Scene {
   MemoryPictures pictures;
   QuietCanvas canvas;
   QuietWindow window;
   SpriteSet set;
-  if (!CreateSpriteSet(set, 0, canvas, pictures, window)) {
+  bool made = CreateSpriteSet(set, 0, canvas, pictures, window);
+};
+
+// Times `draw` once per iteration, beside one copy of the back buffer.
+template <typename Draw>
+void TimeAgainstCopy(benchmark::State& state, Draw draw) {
+  bench::BackBufferCopy copy;
+  bench::Ratio ratio;
+  for (auto _ : state) {
+    const double copySeconds = copy.Time();
+    const auto begin = std::chrono::steady_clock::now();
+    draw();
+    const auto end = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(end - begin).count();
+    state.SetIterationTime(seconds);
+    ratio.Add(seconds, 1, copySeconds);
+  }
+  state.counters["x_copy"] = ratio.Value();
+}
+
+void BM_DrawFrame(benchmark::State& state) {
+  Scene scene;
+  if (!scene.made) {
     state.SkipWithError("the sprite set could not be made");
     return;
   }
@@ -56,15 +86,35 @@ void BM_DrawFrame(benchmark::State& state) {
   world.ship = {150, 150, 0, 0, 0, 0};
   world.trail[kLargeSweeperEntry] = {130, 150};
   world.trail[kSmallSweeperEntry] = {110, 150};
-  for (auto _ : state) {
+  TimeAgainstCopy(state, [&] {
     world.facing = (world.facing + 1) % 8;
-    DrawFrame(set, world, canvas);
-    benchmark::DoNotOptimize(canvas.window.pixels.data());
-  }
+    DrawFrame(scene.set, world, scene.canvas);
+    benchmark::DoNotOptimize(scene.canvas.window.pixels.data());
+  });
   state.SetLabel(std::to_string(state.range(0)) + (state.range(0) == 1 ? " rock" : " rocks"));
 }
 
-BENCHMARK(BM_DrawFrame)->Arg(1)->Arg(kMaxRocks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawFrame)->Arg(1)->Arg(kMaxRocks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A frame of the explosion that goes to the window, every second tick of a running one.
+void BM_ExplosionFrame(benchmark::State& state) {
+  Scene scene;
+  if (!scene.made) {
+    state.SkipWithError("the sprite set could not be made");
+    return;
+  }
+  GameWorld world;
+  TimeAgainstCopy(state, [&] {
+    // Frames 0 to 6 only: the eighth would end the explosion.
+    world.crashActive = 1;
+    world.crashDivider = 1;
+    world.crashFrame = (world.crashFrame + 1) % 7;
+    StepCrashAnimation(world, scene.set, scene.canvas, scene.window);
+    benchmark::DoNotOptimize(scene.canvas.window.pixels.data());
+  });
+}
+
+BENCHMARK(BM_ExplosionFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace dravik

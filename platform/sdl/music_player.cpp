@@ -2,18 +2,30 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <future>
+#include <vector>
 
 namespace dravik {
 
-MusicPlayer::MusicPlayer(bool audible) : audible_(audible) {
+namespace {
+
+constexpr int kStereo = 2;
+// Blocks rendered between two looks at the queue: a request waits for at most this many.
+constexpr int kBlocksPerTurn = 8;
+
+}  // namespace
+
+MusicPlayer::MusicPlayer(bool audible, int blockFrames)
+    : audible_(audible), blockFrames_(std::max(blockFrames, 1)) {
   worker_ = SDL_CreateThread(&MusicPlayer::RunWorker, "dravik-music", this);
 }
 
 MusicPlayer::~MusicPlayer() {
-  // Whatever is queued is still carried out, and the file is freed on the worker before the
-  // mixer it belongs to closes.
+  // Whatever is queued is still carried out, and the music is let go on the worker before
+  // the mixer it plays on closes.
   Post([this] { ReleaseNow(); });
   if (worker_ != nullptr) {
     {
@@ -35,11 +47,11 @@ void MusicPlayer::Play() {
 
 void MusicPlayer::Rewind() {
   Post([this] {
-    // The MIDI synthesiser has no way back to the start (halting it only pauses it where it
-    // is), so a piece that has begun is loaded afresh.
     if (loaded_ && position_ != Position::AtStart) {
-      const std::filesystem::path file = file_;
-      LoadNow(file);
+      std::lock_guard lock(playbackMutex_);
+      playback_.running = false;
+      playback_.cursor = 0;
+      position_ = Position::AtStart;
     }
   });
 }
@@ -47,9 +59,8 @@ void MusicPlayer::Rewind() {
 void MusicPlayer::Stop() {
   Post([this] {
     if (position_ == Position::Running && StateNow() == MusicState::Playing) {
-      if (music_ != nullptr) {
-        Mix_PauseMusic();
-      }
+      std::lock_guard lock(playbackMutex_);
+      playback_.running = false;
       position_ = Position::Paused;
     }
   });
@@ -69,6 +80,10 @@ MusicState MusicPlayer::Query() {
 void MusicPlayer::Post(std::function<void()> job) {
   if (worker_ == nullptr) {
     job();
+    // Without a worker the piece is rendered whole before the request returns.
+    while (renderer_ != nullptr) {
+      RenderSome();
+    }
     return;
   }
   {
@@ -88,24 +103,58 @@ void MusicPlayer::Run() {
     std::function<void()> job;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) {
+      // The renderer is the worker's own: only this thread reads it.
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty() || renderer_ != nullptr; });
+      if (!jobs_.empty()) {
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      } else if (stopping_) {
         return;  // stopping, with nothing left to do
       }
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
     }
-    job();
+    if (job) {
+      job();
+    } else {
+      RenderSome();
+    }
   }
 }
 
 void MusicPlayer::LoadNow(const std::filesystem::path& file) {
   ReleaseNow();
-  file_ = file;
   loaded_ = true;
   position_ = Position::AtStart;
-  if (audible_) {
-    music_ = Mix_LoadMUS(file.c_str());
+  int rate = 0;
+  std::uint16_t format = 0;
+  int channels = 0;
+  if (!audible_ || Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS ||
+      channels != kStereo) {
+    return;  // silent
+  }
+  renderer_ = MidiRenderer::Open(file, rate, blockFrames_);
+  if (renderer_ == nullptr) {
+    return;  // silent
+  }
+  tape_ = std::make_unique<PcmTape>();
+  {
+    std::lock_guard lock(playbackMutex_);
+    playback_ = Playback{tape_.get(), false, 0};
+  }
+  Mix_HookMusic(&MusicPlayer::FeedMixer, this);
+  hooked_ = true;
+}
+
+void MusicPlayer::RenderSome() {
+  std::vector<std::int16_t> block(static_cast<std::size_t>(blockFrames_) * kStereo);
+  for (int turn = 0; turn < kBlocksPerTurn; ++turn) {
+    if (!renderer_->RenderBlock(block.data()) ||
+        !tape_->Append(block.data(), static_cast<std::size_t>(blockFrames_))) {
+      tape_->Close();
+      renderer_.reset();  // the synthesiser and its soundfont are let go
+      // Their memory goes back to the system: from here on the piece is all the music holds.
+      malloc_trim(0);
+      return;
+    }
   }
 }
 
@@ -114,38 +163,35 @@ void MusicPlayer::PlayNow() {
     return;
   }
   if (position_ == Position::AtStart) {
-    if (music_ != nullptr) {
-      Mix_PlayMusic(music_, 0);  // 0: once through, no repeat
-      Mix_ResumeMusic();         // in case a stop left the mixer paused
-    }
+    std::lock_guard lock(playbackMutex_);
+    playback_.cursor = 0;
+    playback_.running = true;
     position_ = Position::Running;
   } else if (position_ == Position::Paused) {
-    if (music_ != nullptr) {
-      Mix_ResumeMusic();
-    }
+    std::lock_guard lock(playbackMutex_);
+    playback_.running = true;
     position_ = Position::Running;
   }
   // Running, or finished: playing on from the end plays nothing.
 }
 
-void MusicPlayer::HaltNow() {
-  if (music_ != nullptr) {
-    Mix_HaltMusic();
-    Mix_ResumeMusic();
-  }
-}
-
 void MusicPlayer::ReleaseNow() {
-  HaltNow();
-  if (music_ != nullptr) {
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
+  if (hooked_) {
+    // Returns once the mixer is out of FeedMixer and will not call it again.
+    Mix_HookMusic(nullptr, nullptr);
+    hooked_ = false;
   }
+  {
+    std::lock_guard lock(playbackMutex_);
+    playback_ = Playback{};
+  }
+  renderer_.reset();
+  tape_.reset();
   loaded_ = false;
   position_ = Position::AtStart;
 }
 
-MusicState MusicPlayer::StateNow() const {
+MusicState MusicPlayer::StateNow() {
   if (!loaded_) {
     return MusicState::Closed;
   }
@@ -153,10 +199,28 @@ MusicState MusicPlayer::StateNow() const {
     return MusicState::Open;
   }
   // Only a piece that plays can end; a silent one (no mixer, no synthesiser) stays Playing.
-  if (music_ != nullptr && Mix_PlayingMusic() == 0) {
-    return MusicState::Finished;
+  if (tape_ != nullptr) {
+    std::lock_guard lock(playbackMutex_);
+    if (tape_->EndsBefore(playback_.cursor)) {
+      return MusicState::Finished;
+    }
   }
   return MusicState::Playing;
+}
+
+// On the mixer's thread. The stream holds silence; the music goes in first, at full volume,
+// and the cues are mixed over it.
+void MusicPlayer::FeedMixer(void* self, std::uint8_t* stream, int length) {
+  auto* player = static_cast<MusicPlayer*>(self);
+  std::lock_guard lock(player->playbackMutex_);
+  Playback& playback = player->playback_;
+  if (playback.tape == nullptr || !playback.running || length <= 0) {
+    return;
+  }
+  const std::size_t frames = static_cast<std::size_t>(length) / (sizeof(std::int16_t) * kStereo);
+  // SDL hands out its buffers aligned for any sample type.
+  auto* samples = reinterpret_cast<std::int16_t*>(stream);
+  playback.cursor += playback.tape->Read(playback.cursor, samples, frames);
 }
 
 }  // namespace dravik

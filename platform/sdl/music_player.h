@@ -1,25 +1,32 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 
+#include "platform/sdl/midi_renderer.h"
 #include "platform/sdl/music_state.h"
+#include "platform/sdl/pcm_tape.h"
 
-typedef struct _Mix_Music Mix_Music;
 struct SDL_Thread;
 
 namespace dravik {
 
-// Plays one MIDI file on a thread of its own, so that loading the synthesiser and its
-// soundfont never holds up the game's thread: every request is queued and returns at once,
-// and the worker carries them out in order. Without an audible mixer the requests still move
-// the player through its states in silence.
+// Plays one MIDI file on a thread of its own, so that the synthesiser never holds up the
+// game's thread: every request is queued and returns at once, and the worker carries them out
+// in order. The worker renders the piece once, in the time between requests, into samples in
+// memory, which the mixer plays as its music from the first block on: playing costs a copy,
+// not a synthesiser, and going back to the start renders nothing again. Without an audible
+// mixer the requests still move the player through its states in silence.
 class MusicPlayer {
  public:
-  explicit MusicPlayer(bool audible);
+  // `blockFrames`: the frames the mixer asks for at a time, which the synthesiser renders in.
+  MusicPlayer(bool audible, int blockFrames);
   ~MusicPlayer();
   MusicPlayer(const MusicPlayer&) = delete;
   MusicPlayer& operator=(const MusicPlayer&) = delete;
@@ -36,21 +43,34 @@ class MusicPlayer {
  private:
   enum class Position { AtStart, Paused, Running };
 
+  // What the mixer's thread reads each time it asks for music.
+  struct Playback {
+    const PcmTape* tape = nullptr;  // none: silence
+    bool running = false;
+    std::size_t cursor = 0;  // frames heard so far
+  };
+
   void Post(std::function<void()> job);
   static int RunWorker(void* self);
   void Run();
   void LoadNow(const std::filesystem::path& file);
+  void RenderSome();
   void PlayNow();
-  void HaltNow();
   void ReleaseNow();
-  MusicState StateNow() const;
+  MusicState StateNow();
+  static void FeedMixer(void* self, std::uint8_t* stream, int length);
 
   const bool audible_;
+  const int blockFrames_;
   // Touched by the worker only.
   bool loaded_ = false;
-  std::filesystem::path file_;
-  Mix_Music* music_ = nullptr;  // null when loaded but not decodable: silent
   Position position_ = Position::AtStart;
+  std::unique_ptr<MidiRenderer> renderer_;  // while the piece is still being rendered
+  std::unique_ptr<PcmTape> tape_;           // none when loaded but not playable: silent
+  bool hooked_ = false;                     // the mixer calls FeedMixer for its music
+
+  std::mutex playbackMutex_;
+  Playback playback_;
 
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -49,7 +49,7 @@ SdlAudio::SdlAudio(SdlAudioOptions options)
   if (audible_) {
     waves_ = std::make_unique<WaveCache>(folders_);
   }
-  music_ = std::make_unique<MusicPlayer>(audible_);
+  music_ = std::make_unique<MusicPlayer>(audible_, options.bufferFrames);
 }
 
 SdlAudio::~SdlAudio() {

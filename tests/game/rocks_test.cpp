@@ -196,6 +196,44 @@ TEST(ReboundDraws, RocksTakeThemInListOrder) {
   EXPECT_EQ(list[1]->dx, 221838220 % 5 + 3);
 }
 
+// A list changed between two moves (by the sweep, or by hand) is moved in its new order: the
+// rebounds take their draws as in a list that was always in that order.
+TEST(ReboundDraws, FollowTheListAsItIsNowNotAsItWas) {
+  const std::vector<testing::RockPlacement> placed = {
+      {280, 10, 3, 0, 0}, {281, 50, 3, 0, 0}, {282, 90, 3, 0, 0}};
+  GameWorld relinked;
+  BuildRocks(relinked, placed);
+  RecordingOutlet outlet;
+  MoveRocks(relinked, outlet);  // to 283..285: no rebound yet
+  const auto before = ListRocks(relinked);
+  // Last rock first, the middle one dropped out of the list.
+  relinked.rocks = before[2];
+  before[2]->nextRock = before[0];
+  before[0]->nextRock = nullptr;
+  FreeRock(relinked.rockPool, before[1]);
+  relinked.rockCount = 2;
+
+  GameWorld fresh;
+  BuildRocks(fresh, {{285, 90, 3, 0, 1}, {283, 10, 3, 0, 0}});  // it was the last rock: age 1
+  fresh.random = relinked.random;
+
+  for (int tick = 0; tick < 3; ++tick) {  // the third one bounces both
+    MoveRocks(relinked, outlet);
+    MoveRocks(fresh, outlet);
+  }
+  std::vector<std::vector<std::int32_t>> moved;
+  std::vector<std::vector<std::int32_t>> expected;
+  for (const tagRock* rock : ListRocks(relinked)) {
+    moved.push_back({rock->x, rock->y, rock->dx, rock->dy, rock->age});
+  }
+  for (const tagRock* rock : ListRocks(fresh)) {
+    expected.push_back({rock->x, rock->y, rock->dx, rock->dy, rock->age});
+  }
+  EXPECT_EQ(moved, expected);
+  EXPECT_EQ(relinked.random.state, fresh.random.state);
+  ExpectSoundList(relinked);
+}
+
 // Runs MoveRocks alone (nothing sweeps) and notes the ticks on which rocks appear.
 class SpawnPace : public ::testing::Test {
  protected:

@@ -1,10 +1,14 @@
 // The music on the disk driver: the commands' effect on what comes out of the device.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
+#include <vector>
 
+#include "platform/sdl/midi_renderer.h"
 #include "platform/sdl/soundfont_choice.h"
 #include "tests/sdl/disk_recording.h"
 #include "tools/sounds/midi_file.h"
@@ -160,6 +164,49 @@ TEST_F(FastMusicPlayback, ThePiecePlaysOnceAndThenIsFinished) {
 
   EXPECT_LT(out.PeakFrom(atEnd, again), kSilence);
   EXPECT_GT(out.PeakFrom(again), 0.05);
+}
+
+// The piece is rendered ahead by the synthesiser set up as the mixer sets it up for its own
+// music: it must be the very sound the mixer would have made of it.
+TEST_F(FastMusicPlayback, TheRenderedPieceIsTheSoundOfTheMixersOwnMusic) {
+  const std::filesystem::path piece =
+      std::filesystem::path(DRAVIK_SOUND_SOURCE_DIR) / "dravik2.mid";
+  Mix_Music* music = Mix_LoadMUS(piece.c_str());
+  ASSERT_NE(music, nullptr) << Mix_GetError();
+  Mix_PlayMusic(music, 0);
+  session_.Play(1500ms);
+  Mix_HaltMusic();
+  Mix_FreeMusic(music);
+  constexpr std::size_t kBlockFrames = 512;  // the session's buffer
+  const auto renderer = MidiRenderer::Open(piece, kRecordingRate, int{kBlockFrames});
+  ASSERT_NE(renderer, nullptr);
+  std::vector<double> rendered;  // the left channel, as the recording holds it
+  std::vector<std::int16_t> block(2 * kBlockFrames);
+  while (rendered.size() < Frames(1000ms) && renderer->RenderBlock(block.data())) {
+    for (std::size_t i = 0; i < kBlockFrames; ++i) {
+      rendered.push_back(block[2 * i] / 32768.0);
+    }
+  }
+  const Recording out = session_.Finish();
+
+  // Each from its first sound on; the recording began before the music did.
+  const auto firstSound = [](const std::vector<double>& samples) {
+    std::size_t i = 0;
+    while (i < samples.size() && samples[i] == 0.0) {
+      ++i;
+    }
+    return i;
+  };
+  const std::size_t heard = firstSound(out.samples);
+  const std::size_t made = firstSound(rendered);
+  const std::size_t compared = Frames(500ms);
+  ASSERT_GE(out.size(), heard + compared);
+  ASSERT_GE(rendered.size(), made + compared);
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < compared; ++i) {
+    differing += out.samples[heard + i] != rendered[made + i] ? 1u : 0u;
+  }
+  EXPECT_EQ(differing, 0u) << "of " << compared << " samples";
 }
 
 TEST_F(MusicPlayback, AfterCloseNothingPlays) {
