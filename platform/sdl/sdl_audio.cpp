@@ -27,7 +27,10 @@ void ChooseSynthesiserFont(const SoundFontPlaces& places) {
 }
 
 bool OpenMixer(const SdlAudioOptions& options) {
-  if (Mix_OpenAudio(options.sampleRate, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
+  // Always 16-bit stereo, which the rendered music is made for: SDL converts for a device of
+  // other channels. Only the rate may follow the device.
+  if (Mix_OpenAudioDevice(options.sampleRate, AUDIO_S16SYS, 2, options.bufferFrames, nullptr,
+                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
     return false;
   }
   Mix_AllocateChannels(1);
