@@ -58,7 +58,7 @@ BENCHMARK(BM_GameTick)->Arg(1)->Arg(kMaxRocks)->UseManualTime();
 // window adds to each of them for the recording (the held arrows taken and packed, and the
 // room kept ahead). The iteration time is the recording's; "ofTick" is its cost as a
 // fraction of the tick's, both measured on the same machine in the same run. Goal: a few
-// nanoseconds, so below half of the lightest tick (one rock) and a fiftieth of a full field's.
+// nanoseconds, so below half of the lightest tick (one rock).
 void BM_RecordingCost(benchmark::State& state) {
   const GameWorld start = bench::MakeFullField(static_cast<std::int32_t>(state.range(0)));
   GameWorld world = start;
