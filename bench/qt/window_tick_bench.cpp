@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <vector>
 
+#include "bench/baseline/back_buffer_copy.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_registry.h"
 #include "platform/qt/program.h"
@@ -26,17 +26,12 @@ double Percentile(std::vector<double> samples, double fraction) {
   return samples[index];
 }
 
-// The median time of one copy of the back buffer's 409,600 bytes, in microseconds.
+// The median time of one copy of the back buffer, in microseconds.
 double BackBufferCopyMicroseconds() {
-  std::vector<Pixel> from(320 * 320, 0xff123456u);
-  std::vector<Pixel> to(from.size());
+  bench::BackBufferCopy copy;
   std::vector<double> samples;
   for (int i = 0; i < 2000; ++i) {
-    const auto start = Clock::now();
-    std::memcpy(to.data(), from.data(), from.size() * sizeof(Pixel));
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-    samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    samples.push_back(copy.Time() * 1e6);
   }
   return Percentile(samples, 0.5);
 }
