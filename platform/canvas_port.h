@@ -32,6 +32,16 @@ class CanvasPort {
   virtual void DrawEdge(const Rect& rect, EdgeKind kind) = 0;
   // A bitmap in the window's format; none when it cannot be made.
   virtual std::optional<Bitmap> CreateCompatibleBitmap(int width, int height) = 0;
+
+  // Puts a whole playfield picture (320 x 320) on screen as if it had been copied into the
+  // device context and given back, but without the copy: a canvas that can, shows the picture
+  // itself and makes the device context its copy only when it is next taken (GetDC,
+  // BeginPaint) or when told to let go. False where the canvas cannot; the caller then copies
+  // the picture in as usual. Until the canvas has let go, the caller keeps the picture alive
+  // and changes it only to show it again.
+  virtual bool ShowPicture(const Bitmap& /*picture*/) { return false; }
+  // The device context becomes a copy of the picture being shown, which is no longer read.
+  virtual void LetGoOfPicture() {}
 };
 
 }  // namespace dravik

@@ -45,19 +45,28 @@ void CopyBackBuffer(Bitmap& window, const SpriteSet& set) {
          0, RasterOp::SRCCOPY);
 }
 
+// The window sees only the finished picture: the back buffer itself where the window can
+// show it, else in one copy.
+void ShowBackBuffer(const SpriteSet& set, CanvasPort& canvas) {
+  const Bitmap* backBuffer = SelectedBitmap(set.backBufferSurface);
+  if (backBuffer != nullptr && canvas.ShowPicture(*backBuffer)) {
+    return;
+  }
+  Bitmap& window = canvas.GetDC();
+  CopyBackBuffer(window, set);
+  canvas.ReleaseDC();
+}
+
 }  // namespace
 
 void DrawFrame(SpriteSet& set, const GameWorld& world, CanvasPort& canvas) {
-  Bitmap& window = canvas.GetDC();
   Bitmap* backBuffer = SelectedBitmap(set.backBufferSurface);
   BitBlt(backBuffer, 0, 0, kBackBufferSize, kBackBufferSize, SelectedBitmap(set.backgroundSurface),
          0, 0, RasterOp::SRCCOPY);
   DrawRocks(backBuffer, set, world.rocks);
   DrawSweepers(backBuffer, set, world);
   DrawShip(backBuffer, set, world);
-  // The window sees only the finished picture, in one copy.
-  CopyBackBuffer(window, set);
-  canvas.ReleaseDC();
+  ShowBackBuffer(set, canvas);
 }
 
 void PaintWindow(const SpriteSet& set, CanvasPort& canvas) {

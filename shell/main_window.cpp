@@ -68,6 +68,8 @@ void HandleDestroy(App& app) {
   EndRecordedGameByPlayer(app, app.replay ? app.replay->savedWorld.score : app.world.score);
   KeepLastGame(app);
   StopMusic(app.ports.audio);
+  // The window may be showing the back buffer itself; it keeps its own copy of the last frame.
+  app.ports.canvas.LetGoOfPicture();
   ReleaseSpriteSet(app.sprites);
   app.ports.window.StopTimer();
   // A start that failed before the settings were read has nothing of its own to store, and

@@ -1,8 +1,9 @@
 // DrawFrame with the game's own pictures, for one rock and for a full field of 101, and one
 // frame of the explosion (160 x 160 doubled onto the playfield). Each is also reported as a
 // multiple of one copy of the back buffer timed in the same run (x_copy).
-// Goals: DrawFrame x_copy <= 3 with 101 rocks (its two full-field copies alone make 2), one
-// explosion frame x_copy <= 2.
+// Goals: DrawFrame x_copy <= 3 with 101 rocks for the game's window, which shows the back
+// buffer itself (a window that takes a copy adds one full-field copy), one explosion frame
+// x_copy <= 2.
 
 #include <benchmark/benchmark.h>
 
@@ -42,10 +43,21 @@ class MemoryPictures : public ResourcePort {
   std::map<std::string, Bitmap> pictures_;
 };
 
+// A canvas that shows the finished back buffer itself, as the game's window does, instead of
+// taking a copy into its device context.
+class ShowingCanvas : public QuietCanvas {
+ public:
+  bool ShowPicture(const Bitmap& picture) override {
+    shown = &picture;
+    return true;
+  }
+  const Bitmap* shown = nullptr;
+};
+
 // The game's sprite set on a canvas of its own, as the window has it.
 struct Scene {
   MemoryPictures pictures;
-  QuietCanvas canvas;
+  ShowingCanvas canvas;
   QuietWindow window;
   SpriteSet set;
   bool made = CreateSpriteSet(set, 0, canvas, pictures, window);
@@ -86,15 +98,25 @@ void BM_DrawFrame(benchmark::State& state) {
   world.ship = {150, 150, 0, 0, 0, 0};
   world.trail[kLargeSweeperEntry] = {130, 150};
   world.trail[kSmallSweeperEntry] = {110, 150};
+  // The second argument: 1 draws for a window that shows the back buffer itself (the game's
+  // own), 0 for one that takes a copy into its device context.
+  const bool shown = state.range(1) == 1;
+  QuietCanvas copying;
+  CanvasPort& canvas = shown ? static_cast<CanvasPort&>(scene.canvas) : copying;
   TimeAgainstCopy(state, [&] {
     world.facing = (world.facing + 1) % 8;
-    DrawFrame(scene.set, world, scene.canvas);
-    benchmark::DoNotOptimize(scene.canvas.window.pixels.data());
+    DrawFrame(scene.set, world, canvas);
+    benchmark::DoNotOptimize(scene.canvas.shown);
+    benchmark::DoNotOptimize(copying.window.pixels.data());
   });
-  state.SetLabel(std::to_string(state.range(0)) + (state.range(0) == 1 ? " rock" : " rocks"));
+  state.SetLabel(std::to_string(state.range(0)) + (state.range(0) == 1 ? " rock" : " rocks") +
+                 (shown ? ", shown as it is" : ", copied to the window"));
 }
 
-BENCHMARK(BM_DrawFrame)->Arg(1)->Arg(kMaxRocks)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawFrame)
+    ->ArgsProduct({{1, kMaxRocks}, {1, 0}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A frame of the explosion that goes to the window, every second tick of a running one.
 void BM_ExplosionFrame(benchmark::State& state) {

@@ -34,6 +34,7 @@ ClientArea::ClientArea(QWidget* parent)
 ClientArea::~ClientArea() = default;
 
 Bitmap& ClientArea::GetDC() {
+  LetGoOfPicture();
   return playfield_;
 }
 
@@ -41,14 +42,37 @@ void ClientArea::ReleaseDC() {
   if (panelPainter_) {
     return;  // inside a paint request the picture goes on screen at its end anyway
   }
-  // Shown at once and without a paint request: what was drawn straight onto the window (an
-  // explosion frame) must not be painted over from the back buffer.
+  Present();
+}
+
+bool ClientArea::ShowPicture(const Bitmap& picture) {
+  // Inside a paint request the device context is being drawn; a picture of another size
+  // would show only in part.
+  if (panelPainter_ || picture.width != kFieldSize || picture.height != kFieldSize) {
+    return false;
+  }
+  shownPicture_ = &picture;
+  Present();
+  return true;
+}
+
+void ClientArea::LetGoOfPicture() {
+  if (shownPicture_ != nullptr) {
+    playfield_.pixels = shownPicture_->pixels;
+    shownPicture_ = nullptr;
+  }
+}
+
+// Shown at once and without a paint request: what was drawn straight onto the window (an
+// explosion frame) must not be painted over from the back buffer.
+void ClientArea::Present() {
   presenting_ = true;
   repaint(0, 0, kFieldSize * zoom_, kFieldSize * zoom_);
   presenting_ = false;
 }
 
 Bitmap& ClientArea::BeginPaint() {
+  LetGoOfPicture();
   panel_.fill(palette().color(QPalette::Window));
   panelPainter_ = std::make_unique<QPainter>(&panel_);
   panelPainter_->translate(0, -kFieldSize);
@@ -110,6 +134,7 @@ QRegion ClientArea::Unzoomed(const QRegion& region) const {
 }
 
 void ClientArea::RunPaintHandler(const QRegion& region) {
+  LetGoOfPicture();  // the handler draws into the playfield's own pixels
   // A paint request draws only inside the area to repaint; the rest of the playfield keeps
   // what is on screen (an explosion frame, say), as if the drawing had been clipped. The
   // usual request covers it all and draws straight into the playfield.
@@ -145,9 +170,10 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
   // Whole pixels only: the zoom and a high-density screen enlarge every pixel into a sharp
-  // block. The playfield goes from its device context to the screen in this one copy.
+  // block. The playfield goes from its device context (or the picture shown in its place) to
+  // the screen in this one copy.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(0, 0, kFieldSize * zoom_, kFieldSize * zoom_), ImageView(playfield_));
+  painter.drawImage(QRect(0, 0, kFieldSize * zoom_, kFieldSize * zoom_), ImageView(playfield()));
   painter.drawImage(QRect(0, kFieldSize * zoom_, kWidth * zoom_, kPanelHeight * zoom_), panel_);
 }
 

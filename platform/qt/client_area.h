@@ -38,9 +38,11 @@ class ClientArea : public QWidget, public CanvasPort {
   void EndPaint() override;
   void DrawEdge(const Rect& rect, EdgeKind kind) override;
   std::optional<Bitmap> CreateCompatibleBitmap(int width, int height) override;
+  bool ShowPicture(const Bitmap& picture) override;
+  void LetGoOfPicture() override;
 
   // What the playfield shows now.
-  const Bitmap& playfield() const { return playfield_; }
+  const Bitmap& playfield() const { return shownPicture_ != nullptr ? *shownPicture_ : playfield_; }
 
   int zoom() const { return zoom_; }
   void SetZoom(int zoom);
@@ -52,6 +54,7 @@ class ClientArea : public QWidget, public CanvasPort {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void Present();
   void RunPaintHandler(const QRegion& region);
   QRegion Unzoomed(const QRegion& region) const;
 
@@ -61,6 +64,9 @@ class ClientArea : public QWidget, public CanvasPort {
   };
 
   Bitmap playfield_{kFieldSize, kFieldSize};
+  // A picture shown in place of the playfield's own (the game's back buffer after each frame),
+  // until the device context is next taken: it then becomes the playfield's copy.
+  const Bitmap* shownPicture_ = nullptr;
   // What a paint request draws into when it covers only part of the playfield; its pixels
   // inside the area to repaint are then taken over.
   Bitmap clippedPaint_{kFieldSize, kFieldSize};

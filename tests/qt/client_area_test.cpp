@@ -97,6 +97,60 @@ TEST_F(ClientAreaTest, ARepaintOfThePanelAloneLeavesThePlayfieldAsItWas) {
   EXPECT_EQ(OnScreen(0, 320), Role(QPalette::Light));
 }
 
+TEST_F(ClientAreaTest, AShownPictureIsOnScreenUntilTheDeviceContextIsTakenAndThenItsCopy) {
+  Bitmap picture(320, 320, kRed);
+  ASSERT_TRUE(canvas().ShowPicture(picture));
+  EXPECT_TRUE(events.Only("paint").empty());
+  EXPECT_EQ(OnScreen(10, 10), kRed);
+
+  Fill(picture, kBlue);  // the next frame
+  ASSERT_TRUE(canvas().ShowPicture(picture));
+  EXPECT_EQ(OnScreen(319, 319), kBlue);
+  EXPECT_EQ(canvas().playfield().at(0, 0), kBlue);
+
+  Bitmap& dc = canvas().GetDC();
+  EXPECT_EQ(dc.at(160, 160), kBlue);
+  Fill(picture, kGreen);  // no longer read
+  EXPECT_EQ(canvas().playfield().at(160, 160), kBlue);
+  dc.at(10, 10) = kRed;
+  canvas().ReleaseDC();
+  EXPECT_EQ(OnScreen(10, 10), kRed);
+  EXPECT_EQ(OnScreen(11, 10), kBlue);
+}
+
+TEST_F(ClientAreaTest, AShownPictureIsLetGoOfByAPaintRequestOrWhenAsked) {
+  for (const bool paint : {true, false}) {
+    SCOPED_TRACE(paint ? "a paint request of the panel" : "let go of");
+    {
+      Bitmap picture(320, 320, paint ? kRed : kBlue);
+      ASSERT_TRUE(canvas().ShowPicture(picture));
+      if (paint) {
+        canvas().repaint(0, 320, 320, 64);
+      } else {
+        canvas().LetGoOfPicture();
+      }
+    }  // the picture is gone
+    EXPECT_EQ(canvas().playfield().at(10, 10), paint ? kRed : kBlue);
+    canvas().repaint(0, 320, 320, 64);
+    EXPECT_EQ(OnScreen(10, 10), paint ? kRed : kBlue);
+  }
+}
+
+TEST_F(ClientAreaTest, OnlyAWholePlayfieldIsShownAndNeverInsideAPaintRequest) {
+  const Bitmap small(100, 100, kRed);
+  EXPECT_FALSE(canvas().ShowPicture(small));
+  const Bitmap whole(320, 320, kRed);
+  bool shownInPaint = true;
+  events.onPaint = [&] {
+    canvas().BeginPaint();
+    shownInPaint = canvas().ShowPicture(whole);
+    canvas().EndPaint();
+  };
+  canvas().repaint();
+  EXPECT_FALSE(shownInPaint);
+  EXPECT_NE(canvas().playfield().at(10, 10), kRed);
+}
+
 TEST_F(ClientAreaTest, PixelsStaySharpOnAHighDensityScreen) {
   Bitmap& dc = canvas().GetDC();
   for (int y = 0; y < 320; ++y) {

@@ -318,6 +318,21 @@ TEST_F(ProgramTest, ACrashLeadsThroughTheExplosionToTheNameAndTheHighScores) {
   EXPECT_EQ(window().client().playfield().at(200, 200), last.pixel(100, 100));
 }
 
+TEST_F(ProgramTest, ThePlayfieldShowsEachFrameAndKeepsTheLastWhenTheWindowCloses) {
+  Start();
+  StartGame();
+  Ticks(5);
+  const Bitmap& backBuffer = *program->app().sprites.backBuffer;
+  EXPECT_EQ(window().client().playfield().pixels, backBuffer.pixels);
+  const Bitmap lastFrame = backBuffer;
+
+  window().DestroyMainWindow();
+
+  // The sprite set is gone; the window kept its own copy of what it showed.
+  EXPECT_FALSE(program->app().sprites.backBuffer);
+  EXPECT_EQ(window().client().playfield().pixels, lastFrame.pixels);
+}
+
 // Counts the ticks that reach the program's handlers.
 class CountingEvents : public ShellEvents {
  public:

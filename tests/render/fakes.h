@@ -21,6 +21,8 @@ class FakeCanvas : public CanvasPort {
   std::vector<std::string> log;
   int borrowed = 0;  // GetDC / BeginPaint not yet given back
   bool backBufferFails = false;
+  bool showsPictures = false;  // as the game's window: a finished frame is shown as it is
+  const Bitmap* shown = nullptr;
 
   Bitmap& GetDC() override {
     log.push_back("GetDC");
@@ -44,6 +46,14 @@ class FakeCanvas : public CanvasPort {
     log.push_back(std::string(kind == EdgeKind::Raised ? "Raised " : "Sunken ") +
                   std::to_string(r.left) + "," + std::to_string(r.top) + "," +
                   std::to_string(r.right) + "," + std::to_string(r.bottom));
+  }
+  bool ShowPicture(const Bitmap& picture) override {
+    if (!showsPictures) {
+      return false;
+    }
+    log.push_back("ShowPicture");
+    shown = &picture;
+    return true;
   }
   std::optional<Bitmap> CreateCompatibleBitmap(int width, int height) override {
     log.push_back("CreateCompatibleBitmap");

@@ -112,6 +112,21 @@ TEST_F(FrameTest, ShowsTheFrameInOneCopyWithTheWindowBorrowedOnce) {
   EXPECT_EQ(canvas.borrowed, 0);
 }
 
+TEST_F(FrameTest, AWindowThatShowsTheBackBufferItselfGetsTheFrameWithoutACopy) {
+  canvas.showsPictures = true;
+  const Bitmap before = canvas.window;
+  const SceneCase scene{"", {{10, 10}, {20, 16}}, {40, 40}, {80, 80}, {120, 120}, 2};
+  Place(scene.rocks, scene.large, scene.small, scene.ship, scene.facing);
+  canvas.log.clear();
+
+  DrawFrame(set, world, canvas);
+
+  EXPECT_THAT(canvas.log, ElementsAre("ShowPicture"));
+  EXPECT_EQ(canvas.shown, &*set.backBuffer);
+  EXPECT_EQ(set.backBuffer->pixels, Composed(LayersOf(scene)).pixels);
+  EXPECT_EQ(canvas.window.pixels, before.pixels);
+}
+
 TEST_F(FrameTest, BetweenFramesTheSurfacesHoldTheLargeBallAndTheLastFacing) {
   Place({{10, 10}}, {40, 40}, {80, 80}, {120, 120}, 6);
   DrawFrame(set, world, canvas);
