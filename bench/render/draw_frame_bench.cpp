@@ -43,14 +43,18 @@ class MemoryPictures : public ResourcePort {
   std::map<std::string, Bitmap> pictures_;
 };
 
-// A canvas that shows the finished back buffer itself, as the game's window does, instead of
-// taking a copy into its device context.
+// A canvas that shows the finished back buffer itself, as the game's window does, or else
+// takes a copy into its device context.
 class ShowingCanvas : public QuietCanvas {
  public:
   bool ShowPicture(const Bitmap& picture) override {
+    if (!showsPictures) {
+      return false;
+    }
     shown = &picture;
     return true;
   }
+  bool showsPictures = true;
   const Bitmap* shown = nullptr;
 };
 
@@ -100,17 +104,15 @@ void BM_DrawFrame(benchmark::State& state) {
   world.trail[kSmallSweeperEntry] = {110, 150};
   // The second argument: 1 draws for a window that shows the back buffer itself (the game's
   // own), 0 for one that takes a copy into its device context.
-  const bool shown = state.range(1) == 1;
-  QuietCanvas copying;
-  CanvasPort& canvas = shown ? static_cast<CanvasPort&>(scene.canvas) : copying;
+  scene.canvas.showsPictures = state.range(1) == 1;
   TimeAgainstCopy(state, [&] {
     world.facing = (world.facing + 1) % 8;
-    DrawFrame(scene.set, world, canvas);
+    DrawFrame(scene.set, world, scene.canvas);
     benchmark::DoNotOptimize(scene.canvas.shown);
-    benchmark::DoNotOptimize(copying.window.pixels.data());
+    benchmark::DoNotOptimize(scene.canvas.window.pixels.data());
   });
   state.SetLabel(std::to_string(state.range(0)) + (state.range(0) == 1 ? " rock" : " rocks") +
-                 (shown ? ", shown as it is" : ", copied to the window"));
+                 (scene.canvas.showsPictures ? ", shown as it is" : ", copied to the window"));
 }
 
 BENCHMARK(BM_DrawFrame)
