@@ -1,6 +1,6 @@
 #include "game/collisions.h"
 
-#include <cstdlib>
+#include <cstdint>
 
 #include "game/rocks.h"
 
@@ -18,8 +18,20 @@ constexpr Reach kShipReach{36, 32};
 constexpr Reach kLargeSweeperReach{26, 22};
 constexpr Reach kSmallSweeperReach{16, 12};
 
+// |a - b| <= reach, as a - b + reach in 0..2 reach: one unsigned comparison without a branch,
+// so that a loop of them over plain arrays vectorises. 1 or 0.
+std::int32_t WithinReach(std::int32_t a, std::int32_t b, std::int32_t reach) {
+  const std::uint32_t shifted = static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b) +
+                                static_cast<std::uint32_t>(reach);
+  return static_cast<std::int32_t>(shifted <= 2 * static_cast<std::uint32_t>(reach));
+}
+
+std::int32_t Touches(std::int32_t x, std::int32_t y, POINT at, Reach reach) {
+  return WithinReach(x, at.x, reach.x) & WithinReach(y, at.y, reach.y);
+}
+
 bool Touches(const tagRock& rock, POINT at, Reach reach) {
-  return std::abs(rock.x - at.x) <= reach.x && std::abs(rock.y - at.y) <= reach.y;
+  return Touches(rock.x, rock.y, at, reach) != 0;
 }
 
 // A removed rock no longer counts for the hit test.
@@ -112,21 +124,14 @@ bool SweeperHitsRock(const GameWorld& world, const tagRock& rock) {
   int sweeperTouches = 0;
   int shipTouches = 0;
   // One plain loop over plain arrays, without a branch, which the compiler vectorises: the
-  // same tests as Touches, rock by rock. |a - b| <= reach is a - b + reach in 0..2 reach,
-  // one unsigned comparison.
-  const auto within = [](std::int32_t a, std::int32_t b, std::int32_t reach) {
-    const std::uint32_t shifted = static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b) +
-                                  static_cast<std::uint32_t>(reach);
-    return static_cast<std::int32_t>(shifted <= 2 * static_cast<std::uint32_t>(reach));
-  };
+  // same tests as ShipHitsRock and SweeperHitsRock, rock by rock.
   const auto count = static_cast<std::size_t>(contacts.count);
   for (std::size_t i = 0; i < count; ++i) {
     const std::int32_t x = contacts.x[i];
     const std::int32_t y = contacts.y[i];
     const std::int32_t sweeper =
-        (within(x, large.x, kLargeSweeperReach.x) & within(y, large.y, kLargeSweeperReach.y)) |
-        (within(x, small.x, kSmallSweeperReach.x) & within(y, small.y, kSmallSweeperReach.y));
-    const std::int32_t hit = within(x, ship.x, kShipReach.x) & within(y, ship.y, kShipReach.y);
+        Touches(x, y, large, kLargeSweeperReach) | Touches(x, y, small, kSmallSweeperReach);
+    const std::int32_t hit = Touches(x, y, ship, kShipReach);
     contacts.touchesSweeper[i] = sweeper;
     contacts.touchesShip[i] = hit;
     sweeperTouches += sweeper;
