@@ -73,13 +73,13 @@ void SpawnBehind(GameWorld& world, tagRock& last, RockContacts& contacts, TickOu
   }
 }
 
-// Moves every rock in list order and notes each in the record; returns how many there are.
+// Moves every rock in list order and notes each in the record.
 // A walk that waits on each link before it can fetch the next rock is what a full field
 // costs most, so the walk follows the order the last one found, rock after rock, and only
 // checks that each link still leads where that order says: the processor fetches the next
 // rock while the check is under way. From the first link that differs (a rock came or went)
 // the walk goes link by link and notes the order afresh.
-std::size_t MoveInListOrder(GameWorld& world, RockContacts& contacts) {
+void MoveInListOrder(GameWorld& world, RockContacts& contacts) {
   RockPool& pool = world.rockPool;
   const auto known = static_cast<std::size_t>(pool.listOrderLength);
   std::size_t count = 0;
@@ -89,13 +89,13 @@ std::size_t MoveInListOrder(GameWorld& world, RockContacts& contacts) {
     SetEntry(contacts, count, MoveRock(world, rock));
     expected = rock.nextRock;
   }
-  for (tagRock* rock = expected; rock != nullptr && count < kMaxRocks; rock = rock->nextRock) {
-    SetEntry(contacts, count, MoveRock(world, *rock));
-    pool.listOrder[count] = rock;
-    ++count;
+  contacts.count = static_cast<int>(count);
+  pool.listOrderLength = contacts.count;
+  for (tagRock* rock = expected; rock != nullptr && contacts.count < kMaxRocks;
+       rock = rock->nextRock) {
+    MoveRock(world, *rock);
+    AddRock(world, contacts, *rock);
   }
-  pool.listOrderLength = static_cast<std::int32_t>(count);
-  return count;
 }
 
 }  // namespace
@@ -137,9 +137,8 @@ void ResetRocks(GameWorld& world) {
 
 RockContacts MoveRocks(GameWorld& world, TickOutlet& outlet) {
   RockContacts contacts;
-  const std::size_t count = MoveInListOrder(world, contacts);
-  contacts.count = static_cast<int>(count);
-  if (count > 0) {
+  MoveInListOrder(world, contacts);
+  if (contacts.count > 0) {
     // The rock appended here does not move until the next tick.
     SpawnBehind(world, *RockAt(world, contacts.count - 1), contacts, outlet);
   }
