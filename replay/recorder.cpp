@@ -6,12 +6,8 @@ namespace dravik {
 
 namespace {
 
-constexpr std::size_t BytesForTicks(std::uint32_t ticks) {
-  return (static_cast<std::size_t>(ticks) + 1) / 2;
-}
-
 // A minute of play: growing happens at least that long before the room would run out.
-constexpr std::size_t kRoomAhead = BytesForTicks(20u * 60u);
+constexpr std::size_t kRoomAhead = TickBytes(20u * 60u);
 
 }  // namespace
 
@@ -27,7 +23,7 @@ void BeginRecording(GameRecorder& recorder, const GameWorld& world, std::int64_t
   recording.name = {};
   recording.tickCount = 0;
   recording.ticks.clear();  // keeps the room of earlier games
-  recording.ticks.reserve(BytesForTicks(kReservedTicks));
+  recording.ticks.reserve(TickBytes(kReservedTicks));
   recorder.running = true;
   recorder.finished = false;
   recorder.tooLong = false;
@@ -36,7 +32,7 @@ void BeginRecording(GameRecorder& recorder, const GameWorld& world, std::int64_t
 void KeepRoomAhead(GameRecorder& recorder) {
   std::vector<std::uint8_t>& ticks = recorder.recording.ticks;
   if (ticks.capacity() - ticks.size() < kRoomAhead) {
-    ticks.reserve(std::min(ticks.capacity() * 2, BytesForTicks(kMaxRecordedTicks) + kRoomAhead));
+    ticks.reserve(std::min(ticks.capacity() * 2, TickBytes(kMaxRecordedTicks) + kRoomAhead));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,8 +28,13 @@ struct Recording {
   std::string programVersion;   // of the program that played it
   std::array<char, 20> name{};  // the table entry's name bytes; all zero for no entry
   std::uint32_t tickCount = 0;
-  std::vector<std::uint8_t> ticks;  // (tickCount + 1) / 2 bytes
+  std::vector<std::uint8_t> ticks;  // TickBytes(tickCount) bytes
 };
+
+// Two ticks to a byte, the odd last one in a byte of its own.
+constexpr std::size_t TickBytes(std::uint32_t tickCount) {
+  return (static_cast<std::size_t>(tickCount) + 1) / 2;
+}
 
 // A game of a day of play is the longest a recording can hold: it bounds what the reader
 // ever allocates.

@@ -58,10 +58,6 @@ class FieldReader {
   std::size_t at_ = 0;
 };
 
-constexpr std::size_t TickBytes(std::uint32_t ticks) {
-  return (static_cast<std::size_t>(ticks) + 1) / 2;
-}
-
 RecordingError Error(std::string what) {
   return RecordingError{std::move(what)};
 }

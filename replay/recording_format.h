@@ -15,7 +15,7 @@ inline constexpr std::uint16_t kRecordingVersion = 1;
 inline constexpr std::size_t kRecordingHeaderSize = 80;
 inline constexpr std::size_t kRecordingChecksumSize = 4;
 inline constexpr std::size_t kMaxRecordingFileSize =
-    kRecordingHeaderSize + (kMaxRecordedTicks + 1) / 2 + kRecordingChecksumSize;
+    kRecordingHeaderSize + TickBytes(kMaxRecordedTicks) + kRecordingChecksumSize;
 
 // What is wrong with a file, in a few words ("truncated: ...", "checksum mismatch").
 struct RecordingError {
