@@ -41,10 +41,7 @@ void StartNewGame(App& app) {
     RestartMusic(app.ports.audio);
   }
   StartRecordingGame(app);
-  ResetWorld(app.world);
-  app.world.state = PlayState::Playing;
-  window.SetPaneText(Pane::Status, kPlayingText);
-  window.SetPaneText(Pane::Score, FormatScore(app.world.score));
+  BeginPlay(app, kPlayingText);
 }
 
 void NewGame(App& app) {
@@ -126,6 +123,13 @@ void ChooseSpeed(App& app, std::int32_t speed) {
 }
 
 }  // namespace
+
+void BeginPlay(App& app, std::string_view statusText) {
+  ResetWorld(app.world);
+  app.world.state = PlayState::Playing;
+  app.ports.window.SetPaneText(Pane::Status, statusText);
+  app.ports.window.SetPaneText(Pane::Score, FormatScore(app.world.score));
+}
 
 void HandleCommand(App& app, int commandId) {
   switch (commandId) {

@@ -17,17 +17,13 @@ bool StartReplay(App& app, Recording recording) {
   }
   app.replay.emplace(ReplayRun{std::move(recording), 0, app.world});
   const Recording& played = app.replay->recording;
-  // The same steps as a New game's, from the recorded start.
+  // A new game's start, from the recorded random state, speed and facing.
   GameWorld& world = app.world;
   world.random.state = played.randomState;
   world.speed = played.speed;
   world.facing = played.facing;
-  ResetWorld(world);
-  world.state = PlayState::Playing;
-  MainWindowPort& window = app.ports.window;
-  SetPlayingMenus(window);
-  window.SetPaneText(Pane::Status, kReplayText);
-  window.SetPaneText(Pane::Score, FormatScore(world.score));
+  SetPlayingMenus(app.ports.window);
+  BeginPlay(app, kReplayText);
   return true;
 }
 
