@@ -175,4 +175,13 @@ std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes) {
   return fields;
 }
 
+std::variant<Recording, std::string> ReadNamedRecording(std::string_view name,
+                                                        std::string_view bytes) {
+  auto read = ReadRecording(bytes);
+  if (const auto* error = std::get_if<RecordingError>(&read)) {
+    return std::string(name) + ": " + error->what;
+  }
+  return std::get<Recording>(std::move(read));
+}
+
 }  // namespace dravik

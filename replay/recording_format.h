@@ -26,5 +26,8 @@ std::string WriteRecording(const Recording& recording);
 // Strict: anything that is not exactly a recording of this version, whole and unchanged,
 // is an error. Allocates at most what a recording of kMaxRecordedTicks needs.
 std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes);
+// As ReadRecording, with what is wrong told as one line naming the file: "NAME: what".
+std::variant<Recording, std::string> ReadNamedRecording(std::string_view name,
+                                                        std::string_view bytes);
 
 }  // namespace dravik

@@ -147,11 +147,7 @@ std::variant<Recording, std::string> LoadKeptRecording(App& app, std::string_vie
   if (!bytes) {
     return std::string(fileName) + ": cannot be read";
   }
-  auto read = ReadRecording(*bytes);
-  if (const auto* error = std::get_if<RecordingError>(&read)) {
-    return std::string(fileName) + ": " + error->what;
-  }
-  return std::get<Recording>(std::move(read));
+  return ReadNamedRecording(fileName, *bytes);
 }
 
 }  // namespace dravik

@@ -35,11 +35,7 @@ std::variant<Recording, std::string> LoadRecordingFile(const std::filesystem::pa
   if (const auto* error = std::get_if<RecordingError>(&bytes)) {
     return file.string() + ": " + error->what;
   }
-  auto read = ReadRecording(std::get<std::string>(bytes));
-  if (const auto* error = std::get_if<RecordingError>(&read)) {
-    return file.string() + ": " + error->what;
-  }
-  return std::get<Recording>(std::move(read));
+  return ReadNamedRecording(file.string(), std::get<std::string>(bytes));
 }
 
 }  // namespace dravik
