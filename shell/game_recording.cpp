@@ -58,9 +58,7 @@ bool RecordsEntry(const Recording& recording, const HighScoreEntry& entry) {
 }  // namespace
 
 void StartRecordingGame(App& app) {
-  if (app.recorder.running) {
-    EndRecordedGameByPlayer(app, app.world.score);
-  }
+  EndRecordedGameByPlayer(app, app.world.score);  // a game still under way
   BeginRecording(app.recorder, app.world, SecondsNow());
 }
 
