@@ -56,10 +56,8 @@ std::optional<std::string> FileRecordingStore::Read(std::string_view name, std::
 }
 
 bool FileRecordingStore::Write(std::string_view name, std::string_view bytes) {
-  if (!IsRecordingFileName(name) || !MakeFolders(folder_)) {
-    return false;
-  }
-  return ReplaceFileAtomically(folder_ / name, bytes);
+  // The save makes the private folder when it is missing.
+  return IsRecordingFileName(name) && ReplaceFileAtomically(folder_ / name, bytes);
 }
 
 void FileRecordingStore::Remove(std::string_view name) {
