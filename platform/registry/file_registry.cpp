@@ -194,14 +194,15 @@ std::optional<std::string> FileRegistry::PathOf(RegistryKey key) {
 // by backslashes; an empty subkey names the key itself.
 std::optional<std::string> FileRegistry::SubkeyPath(RegistryKey parent, std::string_view subkey) {
   std::optional<std::string> path = PathOf(parent);
-  if (!path || (!subkey.empty() && !IsValidKeyPath(subkey))) {
+  if (!path) {
     return std::nullopt;
   }
   if (!subkey.empty()) {
     *path += kKeySeparator;
     *path += subkey;
   }
-  // No deeper than the file can hold: a key too deep would be lost at the next reading.
+  // The parent's path is valid, so this checks each level of the subkey, and that the key is
+  // no deeper than the file can hold: a key too deep would be lost at the next reading.
   if (!IsValidKeyPath(*path)) {
     return std::nullopt;
   }
