@@ -64,14 +64,25 @@ bool IsOwnRegularFile(const std::filesystem::path& file) {
          status.st_uid == ::geteuid();
 }
 
+// The name of a temporary made beside a target: the prefix, then mkstemp's random part.
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+  const std::size_t randomPart = kTemporarySuffix.size() - 1;
+  if (name.size() != prefix.size() + randomPart || !name.starts_with(prefix)) {
+    return false;
+  }
+  return std::ranges::all_of(name.substr(prefix.size()),
+                             [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 // A save killed between making its temporary and the rename leaves the temporary behind.
 // Only this program's own names in the target's folder are touched, and only plain files
 // of this user.
 void RemoveStaleTemporaries(const std::filesystem::path& target) {
+  const std::string prefix = TemporaryPrefixOf(target) + ".";
   std::error_code error;
   std::vector<std::filesystem::path> stale;
   for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), error)) {
-    if (IsTemporaryNameOf(target, entry.path().filename().string()) &&
+    if (IsTemporaryName(entry.path().filename().string(), prefix) &&
         IsOwnRegularFile(entry.path())) {
       stale.push_back(entry.path());
     }
@@ -114,16 +125,6 @@ bool MakeFolders(const std::filesystem::path& folder) {
     return false;
   }
   return ::mkdir(folder.c_str(), kPrivateFolderMode) == 0 || errno == EEXIST;
-}
-
-bool IsTemporaryNameOf(const std::filesystem::path& target, std::string_view name) {
-  const std::string prefix = TemporaryPrefixOf(target) + ".";
-  const std::size_t randomPart = kTemporarySuffix.size() - 1;
-  if (name.size() != prefix.size() + randomPart || !name.starts_with(prefix)) {
-    return false;
-  }
-  return std::ranges::all_of(name.substr(prefix.size()),
-                             [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,

@@ -35,9 +35,6 @@ bool MakeFolders(const std::filesystem::path& folder);
 bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                            const SaveSteps& steps = {});
 
-// True for the name of a temporary that ReplaceFileAtomically makes beside this target.
-bool IsTemporaryNameOf(const std::filesystem::path& target, std::string_view name);
-
 // Keeps the file under a new name beside it, target.unreadable-YYYYMMDD-HHMMSS (from the
 // given time, with -2, -3... when that name is taken), and returns that name. The file
 // stays at the target too, until a save replaces it, where the file system has hard links.
