@@ -3,15 +3,13 @@
 // - round trip: the written file reads back as the same keys, with every value (known to
 //   the game or not) kept byte for byte under its own spelling;
 // - idempotence: writing what was read back gives the very same text;
-// - the settings store's queries through the registry never give more than was asked for.
+// - the settings store's reads through the registry never give more than was asked for.
 #include <unistd.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +17,7 @@
 
 #include "platform/registry/file_registry.h"
 #include "platform/registry/regedit_format.h"
+#include "store/settings.h"
 
 namespace {
 
@@ -57,29 +56,46 @@ const std::filesystem::path& ScratchFile() {
   return file;
 }
 
-// What the settings store asks at the start of a game, into buffers of exactly the record's
-// size, so that a byte too many is an overflow the sanitizer sees.
-void QueryAsTheSettingsStoreDoes(std::string_view bytes) {
+// The file's registry as the settings store reaches it, with every answer checked: a stored
+// size beyond the buffer would mean bytes written past it.
+class CheckedRegistry : public RegistryPort {
+ public:
+  explicit CheckedRegistry(RegistryPort& registry) : registry_(registry) {}
+
+  std::optional<RegistryKey> OpenKey(RegistryKey parent, std::string_view subkey) override {
+    return registry_.OpenKey(parent, subkey);
+  }
+  std::optional<RegistryKey> CreateKey(RegistryKey parent, std::string_view subkey) override {
+    return registry_.CreateKey(parent, subkey);
+  }
+  std::optional<std::size_t> QueryValue(RegistryKey key, std::string_view name,
+                                        std::span<std::uint8_t> buffer) override {
+    const std::optional<std::size_t> stored = registry_.QueryValue(key, name, buffer);
+    Require(!stored || *stored <= buffer.size());
+    return stored;
+  }
+  bool SetValue(RegistryKey key, std::string_view name,
+                std::span<const std::uint8_t> data) override {
+    return registry_.SetValue(key, name, data);
+  }
+  void CloseKey(RegistryKey key) override { registry_.CloseKey(key); }
+
+ private:
+  RegistryPort& registry_;
+};
+
+// What the program reads at its start: the table, the switches and the zoom, each into a
+// buffer of exactly its record's size, so that a byte too many is an overflow the sanitizer
+// sees.
+void LoadAsTheProgramDoes(std::string_view bytes) {
   std::ofstream(ScratchFile(), std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  FileRegistry registry(ScratchFile(), {}, [](const std::string&) {});
-  const auto key = registry.OpenKey(kLocalMachine, "Software\\Tamberlyn\\DRAVIK2");
-  if (!key) {
-    return;
-  }
-  constexpr std::array<std::pair<const char*, std::size_t>, 7> kValues = {{{"FirstGame", 28},
-                                                                           {"SecondGame", 28},
-                                                                           {"ThirdGame", 28},
-                                                                           {"FourthGame", 28},
-                                                                           {"FifthGame", 28},
-                                                                           {"Music", 4},
-                                                                           {"Sound", 4}}};
-  for (const auto& [name, size] : kValues) {
-    const auto buffer = std::make_unique<std::uint8_t[]>(size);
-    const std::optional<std::size_t> stored =
-        registry.QueryValue(*key, name, std::span<std::uint8_t>(buffer.get(), size));
-    Require(!stored || *stored <= size);
-  }
+  FileRegistry file(ScratchFile(), {}, [](const std::string&) {});
+  CheckedRegistry registry(file);
+  HighScores scores;
+  SoundSwitches switches;
+  LoadSettings(scores, switches, registry);
+  LoadZoom(registry);
 }
 
 }  // namespace
@@ -94,6 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RequireSameKeys(parsed.document, reread.document);
     Require(WriteRegedit(reread.document) == written);
   }
-  QueryAsTheSettingsStoreDoes(bytes);
+  LoadAsTheProgramDoes(bytes);
   return 0;
 }
