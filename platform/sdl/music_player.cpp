@@ -141,7 +141,6 @@ void MusicPlayer::LoadNow(const std::filesystem::path& file) {
     playback_ = Playback{tape_.get(), false, 0};
   }
   Mix_HookMusic(&MusicPlayer::FeedMixer, this);
-  hooked_ = true;
 }
 
 void MusicPlayer::RenderSome() {
@@ -176,10 +175,9 @@ void MusicPlayer::PlayNow() {
 }
 
 void MusicPlayer::ReleaseNow() {
-  if (hooked_) {
+  if (tape_ != nullptr) {
     // Returns once the mixer is out of FeedMixer and will not call it again.
     Mix_HookMusic(nullptr, nullptr);
-    hooked_ = false;
   }
   {
     std::lock_guard lock(playbackMutex_);

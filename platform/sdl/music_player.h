@@ -66,8 +66,9 @@ class MusicPlayer {
   bool loaded_ = false;
   Position position_ = Position::AtStart;
   std::unique_ptr<MidiRenderer> renderer_;  // while the piece is still being rendered
-  std::unique_ptr<PcmTape> tape_;           // none when loaded but not playable: silent
-  bool hooked_ = false;                     // the mixer calls FeedMixer for its music
+  // None when loaded but not playable: silent. While there is one, the mixer calls
+  // FeedMixer for its music.
+  std::unique_ptr<PcmTape> tape_;
 
   std::mutex playbackMutex_;
   Playback playback_;
