@@ -131,8 +131,7 @@ void QtMainWindow::BuildMenuBar() {
     }
     if (popup.text == kZoomMenuHome) {
       menu->addSeparator();
-      zoomMenu_ = new ZoomMenu(*this, menu);
-      menu->addMenu(zoomMenu_);
+      menu->addMenu(new ZoomMenu(*this, menu));
     }
   }
 }

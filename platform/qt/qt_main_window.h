@@ -17,8 +17,6 @@ class QAction;
 
 namespace dravik {
 
-class ZoomMenu;
-
 // The program's one window: title, icon and cursor, the menu bar, the client area with its
 // two panes, timer 1, and the message boxes and dialogs it owns. It hands every event on to
 // the program's handlers (WindowEvents) and carries out what they ask of a main window.
@@ -97,10 +95,9 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
 
   Stage* stage_;
   ClientArea* client_;
-  ZoomMenu* zoomMenu_ = nullptr;
   int windowedZoom_ = 1;
   std::optional<int> chosenZoom_;
-  QRect windowedGeometry_;  // where the window stood before full screen
+  QRect windowedGeometry_;             // where the window stood before full screen
   bool escapeLeftFullScreen_ = false;  // its release is still to come
   QTimer timer_;
   std::map<int, QAction*> actions_;
