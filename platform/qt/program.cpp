@@ -28,7 +28,8 @@ bool Program::Start() {
     ShowMessageBox(nullptr, "No Window", "Oh Oh...", MessageIcon::Warning);
     return false;
   }
-  window_.RestoreZoom(LoadZoom(registry_));
+  storedZoom_ = LoadZoom(registry_);
+  window_.RestoreZoom(storedZoom_);
   window_.ShowCentred();
   return true;
 }
@@ -37,9 +38,10 @@ void Program::UseGamepads(GamepadPort& pads) {
   gamepads_ = std::make_unique<GamepadBridge>(pads, window_, events_);
 }
 
-// Only a zoom the player chose is kept: a plain run stores what it always stored.
+// Only a zoom the player chose is kept: a plain run stores what it always stored. A choice
+// the file already holds needs no second write after the settings' own.
 void Program::SaveZoomChoice() {
-  if (app_.settingsLoaded && window_.chosenZoom()) {
+  if (app_.settingsLoaded && window_.chosenZoom() && window_.chosenZoom() != storedZoom_) {
     SaveZoom(*window_.chosenZoom(), registry_);
   }
 }

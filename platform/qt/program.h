@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/audio_port.h"
 #include "platform/gamepad_port.h"
@@ -44,6 +45,7 @@ class Program {
   void SaveZoomChoice();
 
   RegistryPort& registry_;
+  std::optional<int> storedZoom_;  // as the settings file held it at the start
   QtResources embedded_;
   MemoryRecordingStore recordingsOfTheRun_;
   QtMainWindow window_;

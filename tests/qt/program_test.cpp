@@ -48,7 +48,13 @@ class ProgramTest : public ::testing::Test {
   }
 
   void Start() {
-    registry.emplace(DefaultRegistryPathFromEnvironment());
+    saves = 0;
+    SaveSteps counted;
+    counted.rename = [this](const std::filesystem::path& from, const std::filesystem::path& to) {
+      ++saves;
+      return RenameFile(from, to);
+    };
+    registry.emplace(DefaultRegistryPathFromEnvironment(), counted);
     program.emplace(audio, *registry);
     program->window().SetQuitHandler([this] { ++quits; });
     ASSERT_TRUE(program->Start());
@@ -151,6 +157,7 @@ class ProgramTest : public ::testing::Test {
   CallLog calls;
   HeadlessAudio audio{calls};
   std::optional<FileRegistry> registry;
+  int saves = 0;  // the settings file written, since the last Start
   std::optional<Program> program;
   ModalScript script;
   int quits = 0;
@@ -587,6 +594,8 @@ TEST_F(ProgramTest, TheZoomIsStoredOnceChosenAndComesBackOnTheNextStart) {
   Start();
   EXPECT_EQ(window().zoom(), 2);
   EXPECT_EQ(window().client().size(), QSize(640, 768));
+  EXPECT_EQ(endRun(), zoomed);
+  EXPECT_EQ(saves, 1) << "a zoom the file already holds is not written a second time";
 }
 
 TEST_F(ProgramTest, AStoredTableIsShownAndClearingItEmptiesEveryRow) {
