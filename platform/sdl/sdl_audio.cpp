@@ -34,7 +34,6 @@ bool OpenMixer(const SdlAudioOptions& options) {
     return false;
   }
   Mix_AllocateChannels(1);
-  Mix_Init(MIX_INIT_MID);
   ChooseSynthesiserFont(options.soundFonts ? *options.soundFonts : DefaultSoundFontPlaces());
   return true;
 }
