@@ -255,10 +255,6 @@ ParsedRegedit ReadRegedit(std::string_view bytes) {
   return parsed;
 }
 
-RegeditDocument ParseRegedit(std::string_view bytes) {
-  return ReadRegedit(bytes).document;
-}
-
 std::string WriteRegedit(const RegeditDocument& document) {
   std::string out(kHeader);
   out += '\n';

@@ -31,9 +31,6 @@ struct ParsedRegedit {
 // without a word: a damaged file is read as far as it goes.
 ParsedRegedit ReadRegedit(std::string_view bytes);
 
-// The document of ReadRegedit, whatever it made of the file.
-RegeditDocument ParseRegedit(std::string_view bytes);
-
 // Writes the document in the REGEDIT4 text format, as the platform's registry editor
 // exports it: binary values only, wrapped at 80 columns. A key that holds no value and has
 // keys below it is left out, since the lines of its subkeys make it anyway.

@@ -82,7 +82,7 @@ TEST(RegeditWriting, ReadsBackEverythingItWrites) {
   PutValue(AddKey(document, R"(HKEY_CURRENT_USER\Other Key [1])"), "x",
            std::vector<std::uint8_t>{0});
 
-  const RegeditDocument reread = ParseRegedit(WriteRegedit(document));
+  const RegeditDocument reread = ReadRegedit(WriteRegedit(document)).document;
   EXPECT_EQ(reread.keys, document.keys);
 }
 
