@@ -15,8 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/registry/file_registry.h"
-#include "platform/registry/regedit_format.h"
+#include "platform/files/file_registry.h"
+#include "platform/files/regedit_format.h"
+#include "platform/posix/posix_file_system.h"
 #include "store/settings.h"
 
 namespace {
@@ -90,7 +91,8 @@ class CheckedRegistry : public RegistryPort {
 void LoadAsTheProgramDoes(std::string_view bytes) {
   std::ofstream(ScratchFile(), std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  FileRegistry file(ScratchFile(), {}, [](const std::string&) {});
+  PosixFileSystem files;
+  FileRegistry file(files, ScratchFile(), [](const std::string&) {});
   CheckedRegistry registry(file);
   HighScores scores;
   SoundSwitches switches;

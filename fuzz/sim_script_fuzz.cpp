@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 #include "sim/script.h"
 
 namespace {

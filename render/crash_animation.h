@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/world.h"
-#include "platform/canvas_port.h"
-#include "platform/main_window_port.h"
+#include "ports/canvas_port.h"
+#include "ports/main_window_port.h"
 #include "render/sprite_set.h"
 
 namespace dravik {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/world.h"
-#include "platform/canvas_port.h"
+#include "ports/canvas_port.h"
 #include "render/sprite_set.h"
 
 namespace dravik {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
 
 namespace dravik {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/canvas_port.h"
-#include "platform/main_window_port.h"
-#include "platform/resource_port.h"
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
+#include "ports/canvas_port.h"
+#include "ports/main_window_port.h"
+#include "ports/resource_port.h"
 #include "render/raster.h"
 
 namespace dravik {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 
 namespace dravik {
 namespace {

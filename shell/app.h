@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "game/world.h"
-#include "platform/audio_port.h"
-#include "platform/canvas_port.h"
-#include "platform/main_window_port.h"
-#include "platform/recording_store_port.h"
-#include "platform/registry_port.h"
-#include "platform/resource_port.h"
+#include "ports/audio_port.h"
+#include "ports/canvas_port.h"
+#include "ports/main_window_port.h"
+#include "ports/recording_store_port.h"
+#include "ports/registry_port.h"
+#include "ports/resource_port.h"
 #include "render/sprite_set.h"
 #include "replay/recorder.h"
 #include "shell/replay_state.h"

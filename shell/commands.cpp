@@ -1,7 +1,7 @@
 #include "shell/commands.h"
 
 #include "game/rocks.h"
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 #include "shell/dialogs.h"
 #include "shell/game_recording.h"
 #include "shell/high_score_flow.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 #include "store/high_scores.h"
 
 namespace dravik {

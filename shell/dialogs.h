@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/dialog_port.h"
-#include "platform/resource_port.h"
+#include "ports/dialog_port.h"
+#include "ports/resource_port.h"
 #include "store/high_score_entry.h"
 
 namespace dravik {

@@ -1,6 +1,6 @@
 #include "shell/high_score_flow.h"
 
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 #include "shell/dialogs.h"
 #include "shell/game_recording.h"
 #include "store/high_scores.h"

@@ -1,6 +1,6 @@
 #include "shell/keyboard.h"
 
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 #include "shell/replay_run.h"
 
 namespace dravik {

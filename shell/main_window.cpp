@@ -1,7 +1,7 @@
 #include "shell/main_window.h"
 
 #include "game/tick.h"
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 #include "render/crash_animation.h"
 #include "render/frame.h"
 #include "render/sprite_set.h"

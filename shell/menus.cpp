@@ -1,7 +1,7 @@
 #include "shell/menus.h"
 
 #include "game/world.h"
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 #include "shell/commands.h"
 
 namespace dravik {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/main_window_port.h"
+#include "ports/main_window_port.h"
 
 namespace dravik {
 

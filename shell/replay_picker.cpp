@@ -1,6 +1,6 @@
 #include "shell/replay_picker.h"
 
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 #include "shell/game_recording.h"
 #include "shell/modal_bracket.h"
 #include "shell/replay_run.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/dialog_port.h"
+#include "ports/dialog_port.h"
 #include "shell/app.h"
 
 namespace dravik {

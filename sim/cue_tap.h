@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/tick_outlet.h"
-#include "platform/audio_port.h"
+#include "ports/audio_port.h"
 
 namespace dravik {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/posix/posix_file_system.h"
 #include "sim/script.h"
 #include "sim/simulation.h"
 #include "sim/verify.h"
@@ -90,11 +91,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::string_view first = argc >= 2 ? argv[1] : "";
+  dravik::PosixFileSystem files;
   if (first == "--verify" && argc >= 3) {
-    return dravik::VerifyRecordings({argv + 2, argv + argc}, std::cout, std::cerr);
+    return dravik::VerifyRecordings(files, {argv + 2, argv + argc}, std::cout, std::cerr);
   }
   if (first == "--trace" && argc == 3) {
-    return dravik::TraceRecording(argv[2], std::cout, std::cerr);
+    return dravik::TraceRecording(files, argv[2], std::cout, std::cerr);
   }
   const std::optional<Options> options = ReadOptions(argc, argv);
   if (!options) {

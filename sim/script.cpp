@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 
 namespace dravik {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 #include "shell/commands.h"
 #include "shell/keyboard.h"
 #include "shell/main_window.h"

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "platform/recordings/recording_file.h"
+#include "platform/files/recording_file.h"
 #include "shell/replay_run.h"
 #include "sim/simulation.h"
 
@@ -56,11 +56,12 @@ void IgnoreTrace(std::string) {}
 
 }  // namespace
 
-int VerifyRecordings(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+int VerifyRecordings(FileSystemPort& fileSystem, const std::vector<std::string>& files,
+                     std::ostream& out, std::ostream& err) {
   bool mismatch = false;
   bool unreadable = false;
   for (const std::string& file : files) {
-    auto loaded = LoadRecordingFile(file);
+    auto loaded = LoadRecordingFile(fileSystem, file);
     if (const auto* problem = std::get_if<std::string>(&loaded)) {
       err << "dravik-sim: " << *problem << '\n';
       out << "{\"file\":" << JsonString(file)
@@ -81,8 +82,9 @@ int VerifyRecordings(const std::vector<std::string>& files, std::ostream& out, s
   return unreadable ? kSomeUnreadable : mismatch ? kSomeMismatch : kAllMatch;
 }
 
-int TraceRecording(const std::string& file, std::ostream& out, std::ostream& err) {
-  auto loaded = LoadRecordingFile(file);
+int TraceRecording(FileSystemPort& fileSystem, const std::string& file, std::ostream& out,
+                   std::ostream& err) {
+  auto loaded = LoadRecordingFile(fileSystem, file);
   if (const auto* problem = std::get_if<std::string>(&loaded)) {
     err << "dravik-sim: " << *problem << '\n';
     return kSomeUnreadable;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ports/file_system_port.h"
+
 namespace dravik {
 
 // Exit statuses of the recording commands.
@@ -14,10 +16,12 @@ inline constexpr int kSomeUnreadable = 2;
 // --verify: replays each recording headless and prints one JSON line per file (its name, the
 // recorded score and speed, the replayed score and the verdict "match", "mismatch" or
 // "unreadable"). 2 when a file cannot be read, else 1 when one does not match, else 0.
-int VerifyRecordings(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+int VerifyRecordings(FileSystemPort& fileSystem, const std::vector<std::string>& files,
+                     std::ostream& out, std::ostream& err);
 
 // --trace: the per-tick trace of the recording, as a script of the same game prints it.
 // 2 when the file cannot be read.
-int TraceRecording(const std::string& file, std::ostream& out, std::ostream& err);
+int TraceRecording(FileSystemPort& fileSystem, const std::string& file, std::ostream& out,
+                   std::ostream& err);
 
 }  // namespace dravik

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/tick_outlet.h"
-#include "platform/audio_port.h"
+#include "ports/audio_port.h"
 #include "sound/sound_switches.h"
 
 namespace dravik {

@@ -1,6 +1,6 @@
 #include "sound/music.h"
 
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 
 namespace dravik {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/audio_port.h"
-#include "platform/main_window_port.h"
+#include "ports/audio_port.h"
+#include "ports/main_window_port.h"
 #include "sound/sound_switches.h"
 
 namespace dravik {

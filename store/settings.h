@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/registry_port.h"
+#include "ports/registry_port.h"
 #include "sound/sound_switches.h"
 #include "store/high_score_entry.h"
 

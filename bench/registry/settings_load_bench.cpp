@@ -11,8 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/registry/file_registry.h"
-#include "platform/registry/regedit_format.h"
+#include "platform/files/file_registry.h"
+#include "platform/files/regedit_format.h"
+#include "platform/posix/posix_file_system.h"
 
 namespace dravik {
 namespace {
@@ -53,8 +54,9 @@ void BM_LoadSettingsFile(benchmark::State& state) {
   }
   const std::filesystem::path file = std::filesystem::path(folder) / "registry.reg";
   std::ofstream(file, std::ios::binary) << FileOfKeys(state.range(0));
+  PosixFileSystem files;
   for (auto _ : state) {
-    FileRegistry registry(file);
+    FileRegistry registry(files, file);
     benchmark::DoNotOptimize(registry.OpenKey(kLocalMachine, "Software\\Tamberlyn\\DRAVIK2"));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio_port.h"
 #include "platform/headless/call_log.h"
+#include "ports/audio_port.h"
 
 namespace dravik {
 

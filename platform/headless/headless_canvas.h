@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/canvas_port.h"
 #include "platform/headless/call_log.h"
+#include "ports/canvas_port.h"
 
 namespace dravik {
 

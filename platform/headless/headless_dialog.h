@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/command_ids.h"
-#include "platform/dialog_port.h"
 #include "platform/headless/call_log.h"
+#include "ports/command_ids.h"
+#include "ports/dialog_port.h"
 
 namespace dravik {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/files/memory_recording_store.h"
 #include "platform/headless/call_log.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_registry.h"
 #include "platform/headless/headless_resources.h"
 #include "platform/headless/headless_window.h"
-#include "platform/recordings/memory_recording_store.h"
 
 namespace dravik {
 

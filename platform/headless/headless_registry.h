@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/headless/call_log.h"
-#include "platform/registry_port.h"
+#include "ports/registry_port.h"
 
 namespace dravik {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/headless/call_log.h"
-#include "platform/resource_port.h"
+#include "ports/resource_port.h"
 
 namespace dravik {
 

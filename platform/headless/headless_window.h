@@ -9,7 +9,7 @@
 
 #include "platform/headless/call_log.h"
 #include "platform/headless/headless_dialog.h"
-#include "platform/main_window_port.h"
+#include "ports/main_window_port.h"
 
 namespace dravik {
 

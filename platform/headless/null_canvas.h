@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/canvas_port.h"
+#include "ports/canvas_port.h"
 
 namespace dravik {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/canvas_port.h"
-#include "platform/main_window_port.h"
+#include "ports/canvas_port.h"
+#include "ports/main_window_port.h"
 
 namespace dravik {
 

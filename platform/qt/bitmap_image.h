@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
 
 namespace dravik {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/canvas_port.h"
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
+#include "ports/canvas_port.h"
 
 namespace dravik {
 

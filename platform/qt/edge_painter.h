@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "platform/canvas_port.h"
+#include "ports/canvas_port.h"
 
 namespace dravik {
 

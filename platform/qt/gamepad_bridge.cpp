@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <utility>
 
-#include "platform/command_ids.h"
 #include "platform/qt/modal_answer.h"
 #include "platform/qt/qt_main_window.h"
+#include "ports/command_ids.h"
 
 namespace dravik {
 namespace {

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QTimer>
 
-#include "platform/gamepad_port.h"
 #include "platform/qt/window_events.h"
+#include "ports/gamepad_port.h"
 
 namespace dravik {
 

@@ -2,8 +2,8 @@
 
 #include <Qt>
 
-#include "platform/command_ids.h"
 #include "platform/qt/text_codec.h"
+#include "ports/command_ids.h"
 
 namespace dravik {
 

@@ -4,13 +4,14 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/files/file_recording_store.h"
+#include "platform/files/file_registry.h"
+#include "platform/files/recording_file.h"
+#include "platform/files/registry_path.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/program.h"
-#include "platform/recordings/file_recording_store.h"
-#include "platform/recordings/recording_file.h"
-#include "platform/registry/file_registry.h"
-#include "platform/registry/registry_path.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gamepads.h"
 #include "replay/recording.h"
@@ -22,18 +23,18 @@ constexpr int kUsageError = 2;
 
 // Beside the settings file; without a settings folder, the recordings last for the run.
 std::unique_ptr<dravik::RecordingStorePort> MakeRecordingStore(
-    const std::optional<std::filesystem::path>& settingsFile) {
+    dravik::FileSystemPort& files, const std::optional<std::filesystem::path>& settingsFile) {
   if (settingsFile) {
     return std::make_unique<dravik::FileRecordingStore>(
-        dravik::RecordingFolderBeside(*settingsFile));
+        files, dravik::RecordingFolderBeside(*settingsFile));
   }
   return std::make_unique<dravik::MemoryRecordingStore>();
 }
 
 // The recording named on the command line; a file that cannot be watched is said on
 // standard error and in a box, and the game starts as usual.
-void WatchAtStart(dravik::App& app, const std::string& file) {
-  auto loaded = dravik::LoadRecordingFile(file);
+void WatchAtStart(dravik::FileSystemPort& files, dravik::App& app, const std::string& file) {
+  auto loaded = dravik::LoadRecordingFile(files, file);
   if (const auto* problem = std::get_if<std::string>(&loaded)) {
     std::cerr << "dravik: " << *problem << '\n';
     dravik::ShowRecordingProblem(app, *problem);
@@ -76,8 +77,9 @@ int main(int argc, char** argv) {
   SdlAudio audio;
   SdlGamepads gamepads;
   const std::optional<std::filesystem::path> settingsFile = DefaultRegistryPathFromEnvironment();
-  FileRegistry registry(settingsFile);
-  const auto recordings = MakeRecordingStore(settingsFile);
+  PosixFileSystem files;
+  FileRegistry registry(files, settingsFile);
+  const auto recordings = MakeRecordingStore(files, settingsFile);
   Program program(audio, registry, *recordings);
   program.UseGamepads(gamepads);
   // Boxes and dialogs carry the program's icon as well.
@@ -86,7 +88,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (commandLine.replayFile) {
-    WatchAtStart(program.app(), *commandLine.replayFile);
+    WatchAtStart(files, program.app(), *commandLine.replayFile);
   }
   return QApplication::exec();
 }

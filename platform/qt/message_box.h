@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "platform/message_icon.h"
+#include "ports/message_icon.h"
 
 namespace dravik {
 

@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
-#include "platform/command_ids.h"
 #include "platform/qt/qt_dialog.h"
+#include "ports/command_ids.h"
 
 namespace dravik {
 namespace {

@@ -3,14 +3,14 @@
 #include <memory>
 #include <optional>
 
-#include "platform/audio_port.h"
-#include "platform/gamepad_port.h"
+#include "platform/files/memory_recording_store.h"
 #include "platform/qt/gamepad_bridge.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_resources.h"
 #include "platform/qt/shell_events.h"
-#include "platform/recordings/memory_recording_store.h"
-#include "platform/registry_port.h"
+#include "ports/audio_port.h"
+#include "ports/gamepad_port.h"
+#include "ports/registry_port.h"
 #include "shell/app.h"
 
 namespace dravik {

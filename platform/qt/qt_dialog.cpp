@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/command_ids.h"
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/fitting_line_edit.h"
 #include "platform/qt/message_box.h"
@@ -16,6 +15,7 @@
 #include "platform/qt/qt_resources.h"
 #include "platform/qt/sharp_picture.h"
 #include "platform/qt/text_codec.h"
+#include "ports/command_ids.h"
 #include "store/high_score_entry.h"
 
 namespace dravik {

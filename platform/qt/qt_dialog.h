@@ -4,8 +4,8 @@
 #include <QPoint>
 #include <map>
 
-#include "platform/dialog_port.h"
 #include "platform/qt/dialog_units.h"
+#include "ports/dialog_port.h"
 #include "resources/dialog_templates.h"
 
 namespace dravik {

@@ -8,10 +8,10 @@
 #include <map>
 #include <optional>
 
-#include "platform/main_window_port.h"
 #include "platform/qt/client_area.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/window_events.h"
+#include "ports/main_window_port.h"
 
 class QAction;
 

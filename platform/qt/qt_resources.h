@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/qt/bitmap_image.h"
-#include "platform/resource_port.h"
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
+#include "ports/resource_port.h"
 
 namespace dravik {
 

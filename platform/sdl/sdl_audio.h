@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio_port.h"
 #include "platform/sdl/music_state.h"
 #include "platform/sdl/soundfont_choice.h"
+#include "ports/audio_port.h"
 
 namespace dravik {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/gamepad_port.h"
+#include "ports/gamepad_port.h"
 
 typedef struct _SDL_GameController SDL_GameController;
 

@@ -9,11 +9,11 @@
 #include <QTest>
 
 #include "modal_script.h"
-#include "platform/command_ids.h"
 #include "platform/qt/fitting_line_edit.h"
 #include "platform/qt/picture_button.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_main_window.h"
+#include "ports/command_ids.h"
 #include "recording_events.h"
 #include "typing.h"
 

@@ -10,10 +10,10 @@
 #include <QTest>
 
 #include "modal_script.h"
-#include "platform/command_ids.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_main_window.h"
+#include "ports/command_ids.h"
 #include "recording_events.h"
 #include "resources/dialog_templates.h"
 

@@ -9,8 +9,8 @@
 #include <QThread>
 
 #include "modal_script.h"
-#include "platform/command_ids.h"
 #include "platform/qt/qt_main_window.h"
+#include "ports/command_ids.h"
 #include "recording_events.h"
 
 namespace dravik {

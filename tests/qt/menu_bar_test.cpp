@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/command_ids.h"
 #include "platform/qt/qt_main_window.h"
+#include "ports/command_ids.h"
 #include "recording_events.h"
 
 namespace dravik {

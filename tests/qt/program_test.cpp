@@ -19,12 +19,13 @@
 #include <optional>
 
 #include "modal_script.h"
-#include "platform/command_ids.h"
+#include "platform/files/file_registry.h"
+#include "platform/files/registry_path.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/posix/posix_file_system.h"
 #include "platform/qt/qt_dialog.h"
-#include "platform/registry/file_registry.h"
-#include "platform/registry/registry_path.h"
 #include "platform/sdl/sdl_gamepads.h"
+#include "ports/command_ids.h"
 #include "typing.h"
 #include "virtual_pad.h"
 
@@ -54,7 +55,8 @@ class ProgramTest : public ::testing::Test {
       ++saves;
       return RenameFile(from, to);
     };
-    registry.emplace(DefaultRegistryPathFromEnvironment(), counted);
+    files.emplace(counted);
+    registry.emplace(*files, DefaultRegistryPathFromEnvironment());
     program.emplace(audio, *registry);
     program->window().SetQuitHandler([this] { ++quits; });
     ASSERT_TRUE(program->Start());
@@ -156,6 +158,7 @@ class ProgramTest : public ::testing::Test {
   QTemporaryDir dataHome;
   CallLog calls;
   HeadlessAudio audio{calls};
+  std::optional<PosixFileSystem> files;
   std::optional<FileRegistry> registry;
   int saves = 0;  // the settings file written, since the last Start
   std::optional<Program> program;
@@ -649,7 +652,8 @@ class NoPictures : public ResourcePort {
 
 TEST_F(ProgramTest, AStartWithoutPicturesSaysNoWindowAndWritesNoSettings) {
   NoPictures none;
-  FileRegistry fileRegistry(DefaultRegistryPathFromEnvironment());
+  PosixFileSystem fileSystem;
+  FileRegistry fileRegistry(fileSystem, DefaultRegistryPathFromEnvironment());
   Program failing(audio, fileRegistry, none);
   script.Answer(QMessageBox::Ok);
   EXPECT_FALSE(failing.Start());

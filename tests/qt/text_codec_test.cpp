@@ -4,8 +4,8 @@
 
 #include <Qt>
 
-#include "platform/command_ids.h"
 #include "platform/qt/key_mapping.h"
+#include "ports/command_ids.h"
 
 namespace dravik {
 namespace {
@@ -57,17 +57,10 @@ struct KeyCase {
 
 TEST(KeyMapping, OnlyTheArrowsF1F2F4AndEscapeHaveVirtualKeys) {
   const KeyCase cases[] = {
-      {Qt::Key_Left, VK_LEFT},
-      {Qt::Key_Up, VK_UP},
-      {Qt::Key_Right, VK_RIGHT},
-      {Qt::Key_Down, VK_DOWN},
-      {Qt::Key_F1, VK_F1},
-      {Qt::Key_F2, VK_F2},
-      {Qt::Key_F4, VK_F4},
-      {Qt::Key_F3, std::nullopt},
-      {Qt::Key_N, std::nullopt},
-      {Qt::Key_Space, std::nullopt},
-      {Qt::Key_Escape, VK_ESCAPE},
+      {Qt::Key_Left, VK_LEFT},       {Qt::Key_Up, VK_UP},         {Qt::Key_Right, VK_RIGHT},
+      {Qt::Key_Down, VK_DOWN},       {Qt::Key_F1, VK_F1},         {Qt::Key_F2, VK_F2},
+      {Qt::Key_F4, VK_F4},           {Qt::Key_F3, std::nullopt},  {Qt::Key_N, std::nullopt},
+      {Qt::Key_Space, std::nullopt}, {Qt::Key_Escape, VK_ESCAPE},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.qtKey);

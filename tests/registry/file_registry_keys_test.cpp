@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/registry/file_registry.h"
-#include "platform/registry/regedit_document.h"
+#include "platform/files/file_registry.h"
+#include "platform/files/regedit_document.h"
 #include "settings_key.h"
 #include "temp_folder.h"
 
@@ -23,7 +23,7 @@ class FileRegistryKeys : public TempFolderTest {
 };
 
 TEST_F(FileRegistryKeys, OpenFindsEveryLevelOfAKeyInAnyCase) {
-  FileRegistry registry(file_);
+  FileRegistry registry(files_, file_);
   const std::optional<RegistryKey> software = registry.OpenKey(kLocalMachine, "SOFTWARE");
   ASSERT_TRUE(software);
   const std::optional<RegistryKey> tamberlyn = registry.OpenKey(*software, "tamberlyn");
@@ -42,7 +42,7 @@ TEST_F(FileRegistryKeys, OpenFindsEveryLevelOfAKeyInAnyCase) {
 
 TEST_F(FileRegistryKeys, OpenOfAMissingKeyFailsAndCreatesNothing) {
   {
-    FileRegistry registry(file_);
+    FileRegistry registry(files_, file_);
     const std::optional<RegistryKey> tamberlyn =
         registry.OpenKey(kLocalMachine, "Software\\Tamberlyn");
     ASSERT_TRUE(tamberlyn);
@@ -55,14 +55,14 @@ TEST_F(FileRegistryKeys, OpenOfAMissingKeyFailsAndCreatesNothing) {
 
   std::filesystem::remove(file_);
   {
-    FileRegistry registry(file_);
+    FileRegistry registry(files_, file_);
     EXPECT_FALSE(registry.OpenKey(kLocalMachine, "Software"));
   }
   EXPECT_FALSE(std::filesystem::exists(file_));
 }
 
 TEST_F(FileRegistryKeys, CreateOpensAnExistingKeyOrMakesIt) {
-  FileRegistry registry(file_);
+  FileRegistry registry(files_, file_);
   const std::optional<RegistryKey> existing =
       registry.CreateKey(kLocalMachine, "software\\TAMBERLYN\\dravik2");
   ASSERT_TRUE(existing);
@@ -77,7 +77,7 @@ TEST_F(FileRegistryKeys, CreateOpensAnExistingKeyOrMakesIt) {
 }
 
 TEST_F(FileRegistryKeys, SubkeyNamesThatCannotBeStoredAreRefused) {
-  FileRegistry registry(file_);
+  FileRegistry registry(files_, file_);
   using namespace std::string_view_literals;
   for (std::string_view bad : {"\\Software"sv, "Software\\"sv, "Software\\\\Tamberlyn"sv,
                                "Line\nBreak"sv, "Carriage\rReturn"sv, "Nul\0"sv}) {
@@ -89,7 +89,7 @@ TEST_F(FileRegistryKeys, SubkeyNamesThatCannotBeStoredAreRefused) {
 
 // A key deeper than the file can hold would be lost at the next reading.
 TEST_F(FileRegistryKeys, KeysGoAsDeepAsTheFileHoldsAndNoDeeper) {
-  FileRegistry registry(file_);
+  FileRegistry registry(files_, file_);
   RegistryKey key = kLocalMachine;
   for (std::size_t depth = 1; depth <= kMaxKeyDepth; ++depth) {
     const std::optional<RegistryKey> deeper = registry.CreateKey(key, "Level");
@@ -98,7 +98,7 @@ TEST_F(FileRegistryKeys, KeysGoAsDeepAsTheFileHoldsAndNoDeeper) {
   }
   EXPECT_FALSE(registry.CreateKey(key, "Level"));
   ASSERT_TRUE(registry.Flush());
-  FileRegistry reread(file_);
+  FileRegistry reread(files_, file_);
   std::string path = "Level";
   for (std::size_t depth = 1; depth < kMaxKeyDepth; ++depth) {
     path += "\\Level";
@@ -107,7 +107,7 @@ TEST_F(FileRegistryKeys, KeysGoAsDeepAsTheFileHoldsAndNoDeeper) {
 }
 
 TEST_F(FileRegistryKeys, UnknownOrClosedHandlesFailEveryOperation) {
-  FileRegistry registry(file_);
+  FileRegistry registry(files_, file_);
   const std::optional<RegistryKey> closed =
       registry.OpenKey(kLocalMachine, "Software\\Tamberlyn\\DRAVIK2");
   ASSERT_TRUE(closed);
@@ -140,7 +140,7 @@ TEST_F(FileRegistryValues, QueryCopiesOnlyAValueThatFits) {
   for (const Case& c : {Case{28, 28, true}, Case{4, 28, true}, Case{0, 4, true},
                         Case{29, 28, false}, Case{5, 4, false}}) {
     SCOPED_TRACE(testing::Message() << c.stored << " bytes into " << c.room);
-    FileRegistry registry(file_);
+    FileRegistry registry(files_, file_);
     const std::optional<RegistryKey> key = registry.CreateKey(kLocalMachine, "K");
     ASSERT_TRUE(key);
     Bytes stored(c.stored);
@@ -164,7 +164,7 @@ TEST_F(FileRegistryValues, QueryCopiesOnlyAValueThatFits) {
 }
 
 TEST_F(FileRegistryValues, NamesCompareInAnyCaseAndKeepTheirFirstSpelling) {
-  FileRegistry registry(file_);
+  FileRegistry registry(files_, file_);
   const std::optional<RegistryKey> key = registry.CreateKey(kLocalMachine, "K");
   ASSERT_TRUE(key);
   ASSERT_TRUE(registry.SetValue(*key, "Music", Bytes{1}));
@@ -178,7 +178,8 @@ TEST_F(FileRegistryValues, NamesCompareInAnyCaseAndKeepTheirFirstSpelling) {
 }
 
 TEST(FileRegistryWithoutAFile, EveryOpenAndCreateFails) {
-  FileRegistry registry(std::nullopt);
+  PosixFileSystem files;
+  FileRegistry registry(files, std::nullopt);
   std::array<std::uint8_t, 4> buffer{};
   EXPECT_FALSE(registry.OpenKey(kLocalMachine, "Software"));
   EXPECT_FALSE(registry.CreateKey(kLocalMachine, "Software"));

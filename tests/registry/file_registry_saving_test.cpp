@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/registry/file_registry.h"
+#include "platform/files/file_registry.h"
 #include "settings_key.h"
 #include "temp_folder.h"
 
@@ -32,7 +32,7 @@ TEST_F(FileRegistrySaving, SettingsComeBackByteForByte) {
       Entry{}};
   const std::array<Switch, 2> switches = {Switch{5, 0, 0, 0}, Switch{0xff, 0xff, 0xff, 0xff}};
   {
-    FileRegistry registry(file_);
+    FileRegistry registry(files_, file_);
     const std::optional<SettingsKey> key = CreateSettingsKey(registry);
     ASSERT_TRUE(key);
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -42,7 +42,7 @@ TEST_F(FileRegistrySaving, SettingsComeBackByteForByte) {
     ASSERT_TRUE(registry.SetValue(key->dravik, "Sound", switches[1]));
     CloseSettingsKey(registry, *key);
   }
-  FileRegistry registry(file_);
+  FileRegistry registry(files_, file_);
   const auto key = registry.OpenKey(kLocalMachine, "Software\\Tamberlyn\\DRAVIK2");
   ASSERT_TRUE(key);
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -60,7 +60,7 @@ TEST_F(FileRegistrySaving, SettingsComeBackByteForByte) {
 
 TEST_F(FileRegistrySaving, WritesTheRegistryEditorsText) {
   {
-    FileRegistry registry(file_);
+    FileRegistry registry(files_, file_);
     const std::optional<SettingsKey> key = CreateSettingsKey(registry);
     ASSERT_TRUE(key);
     ASSERT_TRUE(registry.SetValue(key->dravik, "FirstGame", MakeEntry("Ada", 950, 2)));
@@ -90,7 +90,7 @@ TEST_F(FileRegistrySaving, KeepsKeysAndValuesItDoesNotKnowInTheirPlaces) {
             "\"music\"=hex:00,00,00,00\n"
             "\"Named\"=\"a string value\"\n");
   {
-    FileRegistry registry(file_);
+    FileRegistry registry(files_, file_);
     const std::optional<SettingsKey> key = CreateSettingsKey(registry);
     ASSERT_TRUE(key);
     ASSERT_TRUE(registry.SetValue(key->dravik, "Music", Switch{1, 0, 0, 0}));
@@ -111,7 +111,7 @@ TEST_F(FileRegistrySaving, KeepsKeysAndValuesItDoesNotKnowInTheirPlaces) {
             "\"Sound\"=hex:05,00,00,00\n"
             "\"say \\\"hi\\\" \\\\o/\"=hex:\n"
             "\n");
-  FileRegistry registry(file_);
+  FileRegistry registry(files_, file_);
   const auto key = registry.OpenKey(kLocalMachine, "Software\\Tamberlyn\\DRAVIK2");
   ASSERT_TRUE(key);
   Switch buffer{};
@@ -124,7 +124,7 @@ TEST_F(FileRegistrySaving, ReadingAloneNeverRewritesTheFile) {
       "[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]\r\n\"Music\"=hex:01,\\\r\n 00,00,00\r\n";
   WriteText(file_, handMade);
   {
-    FileRegistry registry(file_);
+    FileRegistry registry(files_, file_);
     const auto software = registry.OpenKey(kLocalMachine, "Software");
     ASSERT_TRUE(software);
     const auto settings = registry.OpenKey(*software, "Tamberlyn\\DRAVIK2");
@@ -139,7 +139,7 @@ TEST_F(FileRegistrySaving, ReadingAloneNeverRewritesTheFile) {
 }
 
 TEST_F(FileRegistrySaving, ReadsTheFileAtTheFirstOpenAndOnlyThen) {
-  FileRegistry registry(file_);
+  FileRegistry registry(files_, file_);
   WriteText(file_, kOldFile);  // after construction: still seen
   const auto first = registry.OpenKey(kLocalMachine, "Software");
   ASSERT_TRUE(first);
@@ -161,7 +161,7 @@ TEST_F(FileRegistrySaving, ChangesReachTheFileOnCloseFlushOrDestruction) {
   for (const Moment& moment : moments) {
     SCOPED_TRACE(moment.what);
     WriteText(file_, kOldFile);
-    std::optional<FileRegistry> registry(std::in_place, file_);
+    std::optional<FileRegistry> registry(std::in_place, files_, file_);
     const auto key = registry->OpenKey(kLocalMachine, "Software\\Tamberlyn\\DRAVIK2");
     ASSERT_TRUE(key);
     ASSERT_TRUE(registry->SetValue(*key, "Music", Switch{0, 0, 0, 0}));
@@ -176,10 +176,11 @@ TEST_F(FileRegistrySaving, ChangesReachTheFileOnCloseFlushOrDestruction) {
 TEST_F(FileRegistrySaving, AnInterruptedSaveLeavesTheOldFileWholeAndNoTemporary) {
   WriteText(file_, kOldFile);
   bool renameWorks = false;
-  FileRegistry registry(file_, SaveSteps{.rename = [&](const std::filesystem::path& from,
-                                                       const std::filesystem::path& to) {
-                          return renameWorks && RenameFile(from, to);
-                        }});
+  PosixFileSystem files(
+      SaveSteps{.rename = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
+        return renameWorks && RenameFile(from, to);
+      }});
+  FileRegistry registry(files, file_);
   const std::optional<SettingsKey> key = CreateSettingsKey(registry);
   ASSERT_TRUE(key);
   ASSERT_TRUE(registry.SetValue(key->dravik, "Music", Switch{0, 0, 0, 0}));
@@ -200,7 +201,7 @@ TEST_F(FileRegistrySaving, AnInterruptedSaveLeavesTheOldFileWholeAndNoTemporary)
 
 TEST_F(FileRegistrySaving, AFailedSaveIsReportedAndNeverThrows) {
   WriteText(folder_ / "blocked", "a file where the folder should be");
-  FileRegistry registry(folder_ / "blocked" / "dravik" / "registry.reg");
+  FileRegistry registry(files_, folder_ / "blocked" / "dravik" / "registry.reg");
   const std::optional<SettingsKey> key = CreateSettingsKey(registry);
   ASSERT_TRUE(key);
   EXPECT_TRUE(registry.SetValue(key->dravik, "Music", Switch{1, 0, 0, 0}));
@@ -212,7 +213,7 @@ TEST_F(FileRegistrySaving, ASaveMakesMissingFoldersPrivateToTheUser) {
   const std::filesystem::path file = folder_ / "data" / "dravik" / "registry.reg";
   const mode_t oldMask = ::umask(022);
   {
-    FileRegistry registry(file);
+    FileRegistry registry(files_, file);
     const std::optional<SettingsKey> key = CreateSettingsKey(registry);
     ASSERT_TRUE(key);
     CloseSettingsKey(registry, *key);
@@ -234,7 +235,7 @@ TEST_F(FileRegistrySaving, ASaveMakesMissingFoldersPrivateToTheUser) {
 TEST_F(FileRegistrySaving, AFileThatCannotBeReadIsNeverWrittenOver) {
   std::filesystem::create_symlink(file_, file_);  // opening it fails: too many links
   {
-    FileRegistry registry(file_);
+    FileRegistry registry(files_, file_);
     EXPECT_FALSE(registry.OpenKey(kLocalMachine, "Software"));
     EXPECT_FALSE(CreateSettingsKey(registry));
     EXPECT_FALSE(registry.SetValue(kLocalMachine, "Music", Switch{1, 0, 0, 0}));

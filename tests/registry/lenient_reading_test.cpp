@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry/file_registry.h"
+#include "platform/files/file_registry.h"
 #include "temp_folder.h"
 
 namespace dravik {
@@ -154,7 +154,7 @@ TEST_P(LenientReading, ReadsWhatItCanAndNothingElse) {
   if (damaged.text) {
     WriteText(file_, *damaged.text);
   }
-  FileRegistry registry(file_);
+  FileRegistry registry(files_, file_);
 
   const std::optional<RegistryKey> key =
       registry.OpenKey(kLocalMachine, "Software\\Tamberlyn\\DRAVIK2");

@@ -1,4 +1,4 @@
-#include "platform/registry/regedit_format.h"
+#include "platform/files/regedit_format.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry/utf16_text.h"
+#include "platform/files/utf16_text.h"
 
 namespace dravik {
 namespace {

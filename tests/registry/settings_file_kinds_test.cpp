@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "bounded_child.h"
-#include "platform/registry/atomic_file.h"
-#include "platform/registry/file_registry.h"
-#include "platform/registry/regedit_format.h"
-#include "platform/registry/settings_file_reading.h"
+#include "platform/files/file_registry.h"
+#include "platform/files/regedit_format.h"
+#include "platform/posix/atomic_file.h"
+#include "platform/posix/settings_file_reading.h"
 #include "settings_key.h"
 #include "temp_folder.h"
 
@@ -104,7 +104,8 @@ enum ChildResult {
 int StartAndLeave(const fs::path& file, const char* said) {
   std::vector<std::string> reports;
   {
-    FileRegistry registry(file, {},
+    PosixFileSystem files;
+    FileRegistry registry(files, file,
                           [&](const std::string& message) { reports.push_back(message); });
     if (registry.OpenKey(kLocalMachine, "Software\\Tamberlyn\\DRAVIK2")) {
       return kKeyOpened;
@@ -145,7 +146,7 @@ TEST_F(SettingsFileKinds, ALinkToThePlayersOwnFileIsReadAndItsTargetReplaced) {
   WriteText(dotfiles / "dravik.reg", kSettingsFile);
   fs::create_symlink(dotfiles / "dravik.reg", file_);
   {
-    FileRegistry registry(file_, {}, Recorder());
+    FileRegistry registry(files_, file_, Recorder());
     const std::optional<SettingsKey> key = CreateSettingsKey(registry);
     ASSERT_TRUE(key);
     Switch music{};
@@ -186,7 +187,7 @@ TEST_F(SettingsFileKinds, AVersion5ExportKeepsItsScoresAndIsSavedAsRegedit4) {
   }
   WriteText(file_, Version5Export(WriteRegedit(document)));
   {
-    FileRegistry registry(file_, {}, Recorder());
+    FileRegistry registry(files_, file_, Recorder());
     const std::optional<SettingsKey> key = CreateSettingsKey(registry);
     ASSERT_TRUE(key);
     for (std::size_t i = 0; i < kEntryNames.size(); ++i) {
@@ -207,7 +208,7 @@ TEST_F(SettingsFileKinds, AFileWithNothingReadableIsKeptAsideBeforeTheFirstSave)
   const std::string unreadable = "\xFE\xFF\0R\0E\0G\0E\0D\0I\0T\0004\0\n"s;  // UTF-16 big-endian
   WriteText(file_, unreadable);
   {
-    FileRegistry registry(file_, {}, Recorder());
+    FileRegistry registry(files_, file_, Recorder());
     EXPECT_FALSE(registry.OpenKey(kLocalMachine, "Software"));
     EXPECT_TRUE(registry.Flush());
     EXPECT_EQ(ReadText(file_), unreadable) << "reading alone changes nothing";
@@ -276,7 +277,8 @@ TEST_F(SettingsFileKinds, FlushSaysWhetherTheNewFileIsInPlace) {
                         },
                     .syncFolder = [&](const fs::path&) { return fault.folderSyncWorks; }};
     {
-      FileRegistry registry(file_, steps, Recorder());
+      PosixFileSystem files(steps);
+      FileRegistry registry(files, file_, Recorder());
       const auto key = registry.OpenKey(kLocalMachine, "Software\\Tamberlyn\\DRAVIK2");
       ASSERT_TRUE(key);
       ASSERT_TRUE(registry.SetValue(*key, "Music", Switch{0, 0, 0, 0}));

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/registry_port.h"
+#include "ports/registry_port.h"
 
 namespace dravik {
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/posix/posix_file_system.h"
+
 namespace dravik {
 
 // A fresh folder per test, removed afterwards, with the settings file's usual name in it.
@@ -36,6 +38,7 @@ class TempFolderTest : public ::testing::Test {
   }
 
  protected:
+  PosixFileSystem files_;
   std::filesystem::path folder_;
   std::filesystem::path file_;
 };

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/canvas_port.h"
-#include "platform/main_window_port.h"
-#include "platform/resource_port.h"
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
+#include "ports/canvas_port.h"
+#include "ports/main_window_port.h"
+#include "ports/resource_port.h"
 
 namespace dravik::test {
 

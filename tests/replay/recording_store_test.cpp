@@ -8,8 +8,8 @@
 
 #include <fstream>
 
-#include "platform/recordings/file_recording_store.h"
-#include "platform/recordings/recording_file.h"
+#include "platform/files/file_recording_store.h"
+#include "platform/files/recording_file.h"
 #include "tests/registry/temp_folder.h"
 #include "tests/replay/sample_recordings.h"
 
@@ -24,7 +24,7 @@ class RecordingFolder : public TempFolderTest {
 };
 
 TEST_F(RecordingFolder, KeepsFilesBesideTheSettingsInAPrivateFolder) {
-  FileRecordingStore store(RecordingFolderBeside(root_ / "dravik" / "registry.reg"));
+  FileRecordingStore store(files_, RecordingFolderBeside(root_ / "dravik" / "registry.reg"));
   EXPECT_EQ(store.folder(), root_ / "dravik" / "replays");
   EXPECT_TRUE(store.List().empty());
   ASSERT_TRUE(store.Write("last.dvr", "one"));
@@ -39,7 +39,7 @@ TEST_F(RecordingFolder, KeepsFilesBesideTheSettingsInAPrivateFolder) {
 }
 
 TEST_F(RecordingFolder, OnlyPlainRecordingNamesAreTaken) {
-  FileRecordingStore store(root_ / "replays");
+  FileRecordingStore store(files_, root_ / "replays");
   ASSERT_TRUE(store.Write("kept.dvr", "x"));
   std::ofstream(root_ / "outside.dvr") << "secret";
   std::ofstream(root_ / "replays" / "notes.txt") << "not a recording";
@@ -56,7 +56,7 @@ TEST_F(RecordingFolder, OnlyPlainRecordingNamesAreTaken) {
 }
 
 TEST_F(RecordingFolder, AFileThatCannotBeWrittenLeavesTheOldOne) {
-  FileRecordingStore store(root_ / "replays");
+  FileRecordingStore store(files_, root_ / "replays");
   ASSERT_TRUE(store.Write("last.dvr", "old"));
   fs::permissions(root_ / "replays", fs::perms::owner_read | fs::perms::owner_exec);
   if (::geteuid() != 0) {  // root writes anyway
@@ -82,15 +82,15 @@ TEST_F(RecordingFolder, ANamedFileIsReadOnlyWhenItIsARegularFileOfAllowedSize) {
       {root_ / "big.dvr", "too large"},
   };
   for (const Case& c : cases) {
-    const auto loaded = LoadRecordingFile(c.file);
+    const auto loaded = LoadRecordingFile(files_, c.file);
     ASSERT_TRUE(std::holds_alternative<std::string>(loaded)) << c.file;
     const std::string& problem = std::get<std::string>(loaded);
     EXPECT_TRUE(problem.starts_with(c.file.string() + ": ")) << problem;
     EXPECT_NE(problem.find(c.error), std::string::npos) << problem;
   }
-  const auto bytes = ReadBoundedFile(root_ / "big.dvr", 100);
-  ASSERT_TRUE(std::holds_alternative<std::string>(bytes));
-  EXPECT_EQ(std::get<std::string>(bytes).size(), 101u);  // one past the limit, no more
+  const FileContents bytes = files_.ReadBoundedFile(root_ / "big.dvr", 100);
+  ASSERT_EQ(bytes.outcome, ReadOutcome::kRead);
+  EXPECT_EQ(bytes.bytes.size(), 101u);  // one past the limit, no more
 }
 
 TEST_F(RecordingFolder, AWholeRecordingLoadsFromItsFile) {
@@ -98,7 +98,7 @@ TEST_F(RecordingFolder, AWholeRecordingLoadsFromItsFile) {
   const std::string bytes = WriteRecording(written);
   std::ofstream(root_ / "game.dvr", std::ios::binary)
       .write(bytes.data(), static_cast<long>(bytes.size()));
-  const auto loaded = LoadRecordingFile(root_ / "game.dvr");
+  const auto loaded = LoadRecordingFile(files_, root_ / "game.dvr");
   ASSERT_TRUE(std::holds_alternative<Recording>(loaded));
   EXPECT_EQ(std::get<Recording>(loaded).ticks, written.ticks);
 }

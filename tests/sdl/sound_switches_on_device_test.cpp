@@ -3,8 +3,8 @@
 
 #include <chrono>
 
-#include "platform/command_ids.h"
 #include "platform/headless/headless_window.h"
+#include "ports/command_ids.h"
 #include "sound/cues.h"
 #include "sound/music.h"
 #include "tests/sdl/disk_recording.h"

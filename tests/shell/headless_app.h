@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/command_ids.h"
 #include "platform/headless/headless_platform.h"
+#include "ports/command_ids.h"
 #include "shell/app.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"

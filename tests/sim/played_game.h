@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/command_ids.h"
+#include "ports/command_ids.h"
 #include "replay/recording.h"
 #include "shell/keyboard.h"
 #include "sim/trace.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
 
 namespace dravik::art {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
 
 namespace dravik::art {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
 
 namespace dravik::art {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
 
 namespace dravik::art {
 

@@ -10,7 +10,7 @@
 
 #include "game/world.h"
 #include "platform/headless/quiet_ports.h"
-#include "platform/resource_port.h"
+#include "ports/resource_port.h"
 #include "render/crash_animation.h"
 #include "render/frame.h"
 #include "render/sprite_set.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
 #include "tools/art/colour.h"
 
 namespace dravik::art {

@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "game/tick.h"
-#include "platform/command_ids.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_registry.h"
 #include "platform/qt/program.h"
 #include "platform/qt/qt_dialog.h"
+#include "ports/command_ids.h"
 #include "window_shot.h"
 
 namespace dravik {

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry/atomic_file.h"
-#include "platform/registry/regedit_document.h"
-#include "platform/registry/settings_file_reading.h"
-#include "platform/registry_port.h"
+#include "platform/files/regedit_document.h"
+#include "ports/file_system_port.h"
+#include "ports/registry_port.h"
 
 namespace dravik {
+
+// No settings file comes near this; a larger one is not read (and so never written over).
+inline constexpr std::size_t kMaxSettingsFileBytes = 16u << 20;  // 16 MiB
 
 // Tells the player, once, about a settings file that was not taken as it stood.
 using SettingsReport = std::function<void(const std::string& message)>;
@@ -31,8 +33,8 @@ void ReportOnStandardError(const std::string& message);
 class FileRegistry final : public RegistryPort {
  public:
   // Without a file every open and create fails: nothing is read and nothing is kept.
-  explicit FileRegistry(std::optional<std::filesystem::path> file, SaveSteps steps = {},
-                        SettingsReport report = ReportOnStandardError);
+  FileRegistry(FileSystemPort& files, std::optional<std::filesystem::path> file,
+               SettingsReport report = ReportOnStandardError);
   ~FileRegistry() override;
   FileRegistry(const FileRegistry&) = delete;
   FileRegistry& operator=(const FileRegistry&) = delete;
@@ -59,9 +61,9 @@ class FileRegistry final : public RegistryPort {
   void MarkChanged(std::string_view path);
   bool IsChanged(std::string_view path) const;
 
+  FileSystemPort& files_;
   std::optional<std::filesystem::path> file_;
   std::filesystem::path target_;  // where a save goes: the file, or the file its link leads to
-  SaveSteps steps_;
   SettingsReport report_;
   bool loaded_ = false;
   bool usable_ = false;     // there is a file, and whatever stood there was read

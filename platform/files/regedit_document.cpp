@@ -1,4 +1,4 @@
-#include "platform/registry/regedit_document.h"
+#include "platform/files/regedit_document.h"
 
 #include <algorithm>
 #include <vector>

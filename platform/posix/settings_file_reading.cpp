@@ -1,4 +1,4 @@
-#include "platform/registry/settings_file_reading.h"
+#include "platform/posix/settings_file_reading.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/registry/bounded_read.h"
-#include "platform/registry/file_descriptor.h"
+#include "platform/posix/bounded_read.h"
+#include "platform/posix/file_descriptor.h"
 
 namespace dravik {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/dialog_port.h"
-#include "platform/message_icon.h"
+#include "ports/dialog_port.h"
+#include "ports/message_icon.h"
 
 namespace dravik {
 

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/recording_store_port.h"
+#include "ports/file_system_port.h"
+#include "ports/recording_store_port.h"
 
 namespace dravik {
 
@@ -11,7 +12,8 @@ namespace dravik {
 // listed, read or written: a name can never reach outside the folder.
 class FileRecordingStore : public RecordingStorePort {
  public:
-  explicit FileRecordingStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  FileRecordingStore(FileSystemPort& files, std::filesystem::path folder)
+      : files_(files), folder_(std::move(folder)) {}
 
   std::vector<std::string> List() override;
   std::optional<std::string> Read(std::string_view name, std::size_t maxBytes) override;
@@ -21,6 +23,7 @@ class FileRecordingStore : public RecordingStorePort {
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
+  FileSystemPort& files_;
   std::filesystem::path folder_;
 };
 

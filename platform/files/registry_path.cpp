@@ -1,4 +1,4 @@
-#include "platform/registry/registry_path.h"
+#include "platform/files/registry_path.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "platform/registry/utf16_text.h"
+#include "platform/files/utf16_text.h"
 
 #include <cstdint>
 

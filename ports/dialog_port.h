@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/message_icon.h"
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
+#include "ports/message_icon.h"
 
 namespace dravik {
 
@@ -34,6 +34,7 @@ enum class DialogMessage { InitDialog, Command };
 
 // A dialog procedure: true when it handled the message. commandId is the command's
 // identifier for DialogMessage::Command and 0 otherwise.
-using DialogProcedure = std::function<bool(DialogPort& dialog, DialogMessage message, int commandId)>;
+using DialogProcedure =
+    std::function<bool(DialogPort& dialog, DialogMessage message, int commandId)>;
 
 }  // namespace dravik

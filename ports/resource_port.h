@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "render/bitmap.h"
+#include "ports/bitmap.h"
 
 namespace dravik {
 

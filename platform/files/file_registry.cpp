@@ -1,13 +1,11 @@
-#include "platform/registry/file_registry.h"
-
-#include <sys/stat.h>
+#include "platform/files/file_registry.h"
 
 #include <algorithm>
 #include <ctime>
 #include <iostream>
 #include <utility>
 
-#include "platform/registry/regedit_format.h"
+#include "platform/files/regedit_format.h"
 
 namespace dravik {
 
@@ -23,9 +21,9 @@ void ReportOnStandardError(const std::string& message) {
   std::cerr << "dravik: " << message << '\n';
 }
 
-FileRegistry::FileRegistry(std::optional<std::filesystem::path> file, SaveSteps steps,
+FileRegistry::FileRegistry(FileSystemPort& files, std::optional<std::filesystem::path> file,
                            SettingsReport report)
-    : file_(std::move(file)), steps_(std::move(steps)), report_(std::move(report)) {}
+    : files_(files), file_(std::move(file)), report_(std::move(report)) {}
 
 FileRegistry::~FileRegistry() {
   Flush();
@@ -111,7 +109,7 @@ bool FileRegistry::Flush() {
     if (keepAside_ && !KeepUnreadableFileAside()) {
       return false;
     }
-    if (!ReplaceFileAtomically(target_, WriteRegedit(document_), steps_)) {
+    if (!files_.ReplaceFileAtomically(target_, WriteRegedit(document_))) {
       return false;
     }
   } catch (...) {
@@ -126,7 +124,7 @@ bool FileRegistry::Load() {
     loaded_ = true;
     if (file_) {
       try {
-        TakeContents(ReadSettingsFile(*file_));
+        TakeContents(files_.ReadSettingsFile(*file_, kMaxSettingsFileBytes));
       } catch (const std::bad_alloc&) {
         usable_ = false;
         document_ = {};
@@ -159,12 +157,11 @@ void FileRegistry::TakeContents(FileContents contents) {
 // Before a new file takes the place of one the game could make nothing of, the old one gets
 // a name of its own: whatever it held is still there for the player.
 bool FileRegistry::KeepUnreadableFileAside() {
-  struct stat status {};
-  if (::lstat(target_.c_str(), &status) != 0) {
+  if (!files_.Exists(target_)) {
     keepAside_ = false;  // gone since it was read: nothing left to keep
     return true;
   }
-  const std::optional<std::filesystem::path> aside = KeepAside(target_, std::time(nullptr));
+  const std::optional<std::filesystem::path> aside = files_.KeepAside(target_, std::time(nullptr));
   if (!aside) {
     if (!asideFailureReported_) {
       report_(target_.string() +

@@ -1,9 +1,6 @@
-#include "platform/recordings/file_recording_store.h"
+#include "platform/files/file_recording_store.h"
 
 #include <algorithm>
-
-#include "platform/recordings/recording_file.h"
-#include "platform/registry/atomic_file.h"
 
 namespace dravik {
 
@@ -31,14 +28,8 @@ std::filesystem::path RecordingFolderBeside(const std::filesystem::path& setting
 }
 
 std::vector<std::string> FileRecordingStore::List() {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-    const std::string name = entry.path().filename().string();
-    if (IsRecordingFileName(name) && entry.is_regular_file(error)) {
-      names.push_back(name);
-    }
-  }
+  std::vector<std::string> names = files_.ListRegularFiles(folder_);
+  std::erase_if(names, [](const std::string& name) { return !IsRecordingFileName(name); });
   std::ranges::sort(names);
   return names;
 }
@@ -47,23 +38,21 @@ std::optional<std::string> FileRecordingStore::Read(std::string_view name, std::
   if (!IsRecordingFileName(name)) {
     return std::nullopt;
   }
-  auto bytes = ReadBoundedFile(folder_ / name, maxBytes);
-  auto* read = std::get_if<std::string>(&bytes);
-  if (read == nullptr || read->size() > maxBytes) {
+  FileContents contents = files_.ReadBoundedFile(folder_ / name, maxBytes);
+  if (contents.outcome != ReadOutcome::kRead || contents.bytes.size() > maxBytes) {
     return std::nullopt;
   }
-  return std::move(*read);
+  return std::move(contents.bytes);
 }
 
 bool FileRecordingStore::Write(std::string_view name, std::string_view bytes) {
   // The save makes the private folder when it is missing.
-  return IsRecordingFileName(name) && ReplaceFileAtomically(folder_ / name, bytes);
+  return IsRecordingFileName(name) && files_.ReplaceFileAtomically(folder_ / name, bytes);
 }
 
 void FileRecordingStore::Remove(std::string_view name) {
   if (IsRecordingFileName(name)) {
-    std::error_code error;
-    std::filesystem::remove(folder_ / name, error);
+    files_.RemoveFile(folder_ / name);
   }
 }
 

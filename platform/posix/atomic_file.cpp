@@ -1,4 +1,4 @@
-#include "platform/registry/atomic_file.h"
+#include "platform/posix/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry/file_descriptor.h"
+#include "platform/posix/file_descriptor.h"
 
 namespace dravik {
 

@@ -1,4 +1,4 @@
-#include "platform/recordings/memory_recording_store.h"
+#include "platform/files/memory_recording_store.h"
 
 namespace dravik {
 

@@ -1,10 +1,10 @@
-#include "platform/registry/regedit_format.h"
+#include "platform/files/regedit_format.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "platform/registry/utf16_text.h"
+#include "platform/files/utf16_text.h"
 
 namespace dravik {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/registry/regedit_document.h"
+#include "platform/files/regedit_document.h"
 
 namespace dravik {
 

@@ -25,7 +25,8 @@ class RegistryPort {
   virtual std::optional<std::size_t> QueryValue(RegistryKey key, std::string_view name,
                                                 std::span<std::uint8_t> buffer) = 0;
   // Creates or replaces a binary value with exactly these bytes; false when it cannot.
-  virtual bool SetValue(RegistryKey key, std::string_view name, std::span<const std::uint8_t> data) = 0;
+  virtual bool SetValue(RegistryKey key, std::string_view name,
+                        std::span<const std::uint8_t> data) = 0;
   // Releases the key; changes made through it are kept from then on.
   virtual void CloseKey(RegistryKey key) = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/recording_store_port.h"
+#include "ports/recording_store_port.h"
 
 namespace dravik {
 
