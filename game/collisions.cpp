@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/rocks.h"
+#include "game/vector_clones.h"
 
 namespace dravik {
 
@@ -116,8 +117,7 @@ bool SweeperHitsRock(const GameWorld& world, const tagRock& rock) {
 }
 
 // With wider vectors where the processor has them.
-[[gnu::target_clones("avx2", "default")]] void TestContacts(const GameWorld& world,
-                                                            RockContacts& contacts) {
+DRAVIK_VECTOR_CLONES void TestContacts(const GameWorld& world, RockContacts& contacts) {
   const POINT large = world.trail[kLargeSweeperEntry];
   const POINT small = world.trail[kSmallSweeperEntry];
   const POINT ship{world.ship.x, world.ship.y};

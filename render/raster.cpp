@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/vector_clones.h"
+
 namespace dravik {
 
 namespace {
@@ -81,7 +83,7 @@ void DrawRows(const MaskedRows& r, std::size_t columns = Columns) {
   }
 }
 
-[[gnu::target_clones("avx2", "default")]] void DrawMaskedRows(const MaskedRows& r) {
+DRAVIK_VECTOR_CLONES void DrawMaskedRows(const MaskedRows& r) {
   switch (r.columns) {
     case kShipAndBallWidth:
       DrawRows<kShipAndBallWidth>(r);

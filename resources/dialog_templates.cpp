@@ -129,19 +129,61 @@ constexpr int ChoiceY(int index) {
 
 constexpr std::array kReplaysControls{
     DialogControl{kNone, Text, 8, 5, 160, 8, "Choose a game to watch:"},
-    DialogControl{1101, PushButton, 8, ChoiceY(0), 160, 14, "1.",
+    DialogControl{1101,
+                  PushButton,
+                  8,
+                  ChoiceY(0),
+                  160,
+                  14,
+                  "1.",
                   {.description = "Watches the game of the first result"}},
-    DialogControl{1102, PushButton, 8, ChoiceY(1), 160, 14, "2.",
+    DialogControl{1102,
+                  PushButton,
+                  8,
+                  ChoiceY(1),
+                  160,
+                  14,
+                  "2.",
                   {.description = "Watches the game of the second result"}},
-    DialogControl{1103, PushButton, 8, ChoiceY(2), 160, 14, "3.",
+    DialogControl{1103,
+                  PushButton,
+                  8,
+                  ChoiceY(2),
+                  160,
+                  14,
+                  "3.",
                   {.description = "Watches the game of the third result"}},
-    DialogControl{1104, PushButton, 8, ChoiceY(3), 160, 14, "4.",
+    DialogControl{1104,
+                  PushButton,
+                  8,
+                  ChoiceY(3),
+                  160,
+                  14,
+                  "4.",
                   {.description = "Watches the game of the fourth result"}},
-    DialogControl{1105, PushButton, 8, ChoiceY(4), 160, 14, "5.",
+    DialogControl{1105,
+                  PushButton,
+                  8,
+                  ChoiceY(4),
+                  160,
+                  14,
+                  "5.",
                   {.description = "Watches the game of the fifth result"}},
-    DialogControl{1106, PushButton, 8, ChoiceY(5) + 6, 160, 14, "Last game",
+    DialogControl{1106,
+                  PushButton,
+                  8,
+                  ChoiceY(5) + 6,
+                  160,
+                  14,
+                  "Last game",
                   {.description = "Watches the last game played"}},
-    DialogControl{1, PushButton, 118, ChoiceY(6) + 12, 50, 14, "Close",
+    DialogControl{1,
+                  PushButton,
+                  118,
+                  ChoiceY(6) + 12,
+                  50,
+                  14,
+                  "Close",
                   {.description = "Closes the list without watching a game"}},
 };
 
@@ -158,8 +200,8 @@ char ToUpperAscii(char c) {
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b,
-                            [](char x, char y) { return ToUpperAscii(x) == ToUpperAscii(y); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return ToUpperAscii(x) == ToUpperAscii(y); });
 }
 
 }  // namespace
@@ -169,8 +211,9 @@ std::span<const DialogTemplate> DialogTemplates() {
 }
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-  const auto found = std::ranges::find_if(
-      kTemplates, [name](const DialogTemplate& t) { return SameNameIgnoringCase(t.name, name); });
+  const auto found =
+      std::find_if(kTemplates.begin(), kTemplates.end(),
+                   [name](const DialogTemplate& t) { return SameNameIgnoringCase(t.name, name); });
   return found == kTemplates.end() ? nullptr : &*found;
 }
 

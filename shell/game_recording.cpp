@@ -19,9 +19,10 @@ std::int64_t SecondsNow() {
 
 bool IsTaken(const App& app, const std::vector<std::string>& stored, const std::string& name) {
   const auto& links = app.recordingLinks;
-  return std::ranges::find(stored, name) != stored.end() ||
-         std::ranges::find(links.entryFiles, name) != links.entryFiles.end() ||
-         std::ranges::find(links.dropped, name) != links.dropped.end();
+  return std::find(stored.begin(), stored.end(), name) != stored.end() ||
+         std::find(links.entryFiles.begin(), links.entryFiles.end(), name) !=
+             links.entryFiles.end() ||
+         std::find(links.dropped.begin(), links.dropped.end(), name) != links.dropped.end();
 }
 
 // "game-<start time>-<score>.dvr", with a number added in the unlikely case that the name is
@@ -133,7 +134,8 @@ void LinkStoredRecordings(App& app) {
 void RemoveDroppedRecordings(App& app) {
   auto& links = app.recordingLinks;
   for (const std::string& name : links.dropped) {
-    if (std::ranges::find(links.entryFiles, name) == links.entryFiles.end()) {
+    if (std::find(links.entryFiles.begin(), links.entryFiles.end(), name) ==
+        links.entryFiles.end()) {
       app.ports.recordings.Remove(name);
     }
   }

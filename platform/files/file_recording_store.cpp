@@ -20,7 +20,7 @@ bool IsRecordingFileName(std::string_view name) {
     return false;
   }
   const std::string_view stem = name.substr(0, name.size() - kExtension.size());
-  return std::ranges::all_of(stem, IsNameCharacter);
+  return std::all_of(stem.begin(), stem.end(), IsNameCharacter);
 }
 
 std::filesystem::path RecordingFolderBeside(const std::filesystem::path& settingsFile) {
@@ -30,7 +30,7 @@ std::filesystem::path RecordingFolderBeside(const std::filesystem::path& setting
 std::vector<std::string> FileRecordingStore::List() {
   std::vector<std::string> names = files_.ListRegularFiles(folder_);
   std::erase_if(names, [](const std::string& name) { return !IsRecordingFileName(name); });
-  std::ranges::sort(names);
+  std::sort(names.begin(), names.end());
   return names;
 }
 

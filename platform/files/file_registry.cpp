@@ -68,7 +68,7 @@ std::optional<std::size_t> FileRegistry::QueryValue(RegistryKey key, std::string
   if (value == nullptr || value->data.size() > buffer.size()) {
     return std::nullopt;
   }
-  std::ranges::copy(value->data, buffer.begin());
+  std::copy(value->data.begin(), value->data.end(), buffer.begin());
   return value->data.size();
 }
 
@@ -222,8 +222,8 @@ void FileRegistry::MarkChanged(std::string_view path) {
 }
 
 bool FileRegistry::IsChanged(std::string_view path) const {
-  return std::ranges::any_of(changedKeys_,
-                             [&](const std::string& changed) { return EqualNames(changed, path); });
+  return std::any_of(changedKeys_.begin(), changedKeys_.end(),
+                     [&](const std::string& changed) { return EqualNames(changed, path); });
 }
 
 }  // namespace dravik

@@ -24,7 +24,7 @@ std::string_view ParentPath(std::string_view path) {
 // The spelling under which a name is indexed: names that compare equal fold alike.
 std::string Folded(std::string_view name) {
   std::string folded(name);
-  std::ranges::transform(folded, folded.begin(), FoldCase);
+  std::transform(folded.begin(), folded.end(), folded.begin(), FoldCase);
   return folded;
 }
 
@@ -40,7 +40,8 @@ void AppendKey(RegeditDocument& document, std::string_view path) {
 }  // namespace
 
 bool EqualNames(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return FoldCase(x) == FoldCase(y); });
 }
 
 bool IsValidValueName(std::string_view name) {

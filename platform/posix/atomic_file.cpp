@@ -70,8 +70,9 @@ bool IsTemporaryName(std::string_view name, std::string_view prefix) {
   if (name.size() != prefix.size() + randomPart || !name.starts_with(prefix)) {
     return false;
   }
-  return std::ranges::all_of(name.substr(prefix.size()),
-                             [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  const std::string_view randomLetters = name.substr(prefix.size());
+  return std::all_of(randomLetters.begin(), randomLetters.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 // A save killed between making its temporary and the rename leaves the temporary behind.
