@@ -218,7 +218,13 @@ void QtMainWindow::RunDialog(std::string_view templateName, DialogProcedure proc
   if (!found) {
     return;
   }
-  QtDialog dialog(*found, std::move(procedure), this, client_->mapToGlobal(QPoint(0, 0)));
+  const QRect playfield(client_->mapToGlobal(QPoint(0, 0)), client_->size());
+  QtDialog dialog(*found, std::move(procedure), this, playfield.topLeft());
+  // The templates place the dialogs over the plain playfield; over a larger one they would
+  // sit in its corner, so there they are centred on it.
+  if (zoom() > 1 || inFullScreen()) {
+    dialog.move(playfield.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+  }
   dialog.Run();
 }
 

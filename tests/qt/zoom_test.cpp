@@ -14,6 +14,8 @@
 #include "enlargement.h"
 #include "pattern_window.h"
 #include "platform/qt/zoom_menu.h"
+#include "ports/command_ids.h"
+#include "ports/dialog_port.h"
 
 namespace dravik {
 namespace {
@@ -180,6 +182,38 @@ TEST_F(ZoomTest, FullScreenCentresTheLargestWholeZoomOnBlackAndLeavingRestoresTh
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
   }
   EXPECT_TRUE(events.Only("key").empty());
+}
+
+// Where a dialog opens: as its template says over the plain playfield, centred on a larger one.
+TEST_F(ZoomTest, DialogsAreCentredOverAZoomedOrFullScreenPlayfield) {
+  const auto dialogCentre = [this](const char* name) {
+    QPoint centre;
+    window.RunDialog(name, [&centre](DialogPort& dialog, DialogMessage message, int) {
+      if (message == DialogMessage::InitDialog) {
+        centre = dynamic_cast<QWidget&>(dialog).geometry().center();
+        dialog.EndDialog(IDOK);
+      }
+      return true;
+    });
+    return centre;
+  };
+  const auto playfieldCentre = [this] {
+    return QRect(window.client().mapToGlobal(QPoint(0, 0)), window.client().size()).center();
+  };
+  for (const char* name : {"HELP", "HIGHSCORES", "ENTERNAME"}) {
+    SCOPED_TRACE(name);
+    window.SetZoom(1);
+    EXPECT_GT((dialogCentre(name) - playfieldCentre()).manhattanLength(), 2)
+        << "at 1x the template places it";
+    window.SetZoom(2);
+    EXPECT_LE((dialogCentre(name) - playfieldCentre()).manhattanLength(), 2);
+    Press(Qt::Key_F11);
+    QTest::qWait(20);
+    ASSERT_TRUE(window.inFullScreen());
+    EXPECT_LE((dialogCentre(name) - playfieldCentre()).manhattanLength(), 2);
+    Press(Qt::Key_F11);
+    QTest::qWait(20);
+  }
 }
 
 TEST_F(ZoomTest, AltEnterTogglesFullScreenAsF11Does) {
