@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Two clean builds of the checkout's last commit must give the same Debian package, byte for
 # byte, without any variable set by hand. Each build is a fresh clone (so its files have their
-# own modification times; the second clone's are moved far into the past to make sure) in a
-# folder of its own, configured with the release preset and without tests.
+# own modification times; the second clone's are moved far into the past to make sure, and it
+# is made under a umask that lets the group write) in a folder of its own, configured with the
+# release preset and without tests.
 #   usage: bash packaging/check-reproducible.sh [SOURCE_DIR]   (exit 77: not a git checkout)
 set -euo pipefail
 source=$(realpath "${1:-$(dirname "$0")/..}")
@@ -17,6 +18,9 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 build_package() {
   local name=$1
   local tree=$work/$name/source
+  if [[ $name == second ]]; then
+    umask 002
+  fi
   git clone -q --no-checkout "$source" "$tree"
   git -C "$tree" checkout -q --detach "$commit"
   if [[ $name == second ]]; then

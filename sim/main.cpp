@@ -6,9 +6,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/posix/posix_file_system.h"
+#include "replay/recording.h"
+#include "sim/command_line.h"
 #include "sim/script.h"
 #include "sim/simulation.h"
 #include "sim/verify.h"
@@ -16,41 +17,20 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dravik-sim [--final] [SCRIPT]\n"
+    "Usage: dravik-sim [--final] [SCRIPT]\n"
     "       dravik-sim --verify FILE...\n"
     "       dravik-sim --trace FILE\n"
+    "       dravik-sim --help | --version\n"
     "Runs the game headless on the commands of SCRIPT (or standard input), one per line:\n"
     "  new | stop | pause | speed 3|7|12 | press DIR | release DIR | tick [N]\n"
     "DIR is left, right, up or down; blank lines and lines starting with # are skipped.\n"
     "Prints one JSON line per tick; with --final only the last one.\n"
     "--verify replays each recording and prints one JSON line per file with its verdict\n"
     "(exit 0 all match, 1 one does not, 2 one cannot be read); --trace prints the trace\n"
-    "of a recording as a script of the same game would.\n";
+    "of a recording as a script of the same game would. \"--\" ends the options.\n";
 
 constexpr int kInputError = 1;
 constexpr int kUsageError = 2;
-
-struct Options {
-  bool finalOnly = false;
-  std::optional<std::string> scriptPath;
-};
-
-std::optional<Options> ReadOptions(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--final") {
-      options.finalOnly = true;
-    } else if (argument.starts_with("-") && argument != "-") {
-      return std::nullopt;
-    } else if (!options.scriptPath) {
-      options.scriptPath = std::string(argument);
-    } else {
-      return std::nullopt;
-    }
-  }
-  return options;
-}
 
 int RunScript(std::istream& input, bool finalOnly) {
   auto parsed = dravik::ParseScript(input);
@@ -86,31 +66,35 @@ int RunScript(std::istream& input, bool finalOnly) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::cout << kUsage;
-    return 0;
-  }
-  const std::string_view first = argc >= 2 ? argv[1] : "";
+  using dravik::SimCommandLine;
+  const SimCommandLine line = dravik::ReadSimCommandLine(argc, argv);
   dravik::PosixFileSystem files;
-  if (first == "--verify" && argc >= 3) {
-    return dravik::VerifyRecordings(files, {argv + 2, argv + argc}, std::cout, std::cerr);
-  }
-  if (first == "--trace" && argc == 3) {
-    return dravik::TraceRecording(files, argv[2], std::cout, std::cerr);
-  }
-  const std::optional<Options> options = ReadOptions(argc, argv);
-  if (!options) {
-    std::cerr << kUsage;
-    return kUsageError;
+  switch (line.action) {
+    case SimCommandLine::Action::Help:
+      std::cout << kUsage;
+      return 0;
+    case SimCommandLine::Action::Version:
+      std::cout << "dravik-sim " << dravik::kProgramVersion << '\n';
+      return 0;
+    case SimCommandLine::Action::Usage:
+      std::cerr << "dravik-sim: " << line.problem
+                << "\nTry 'dravik-sim --help' for more information.\n";
+      return kUsageError;
+    case SimCommandLine::Action::Verify:
+      return dravik::VerifyRecordings(files, line.files, std::cout, std::cerr);
+    case SimCommandLine::Action::Trace:
+      return dravik::TraceRecording(files, line.files[0], std::cout, std::cerr);
+    case SimCommandLine::Action::RunScript:
+      break;
   }
   std::ios::sync_with_stdio(false);
-  if (!options->scriptPath || *options->scriptPath == "-") {
-    return RunScript(std::cin, options->finalOnly);
+  if (!line.scriptPath || *line.scriptPath == "-") {
+    return RunScript(std::cin, line.finalOnly);
   }
-  std::ifstream script(*options->scriptPath);
+  std::ifstream script(*line.scriptPath);
   if (!script) {
-    std::cerr << "dravik-sim: cannot open " << *options->scriptPath << "\n";
+    std::cerr << "dravik-sim: cannot open " << *line.scriptPath << "\n";
     return kInputError;
   }
-  return RunScript(script, options->finalOnly);
+  return RunScript(script, line.finalOnly);
 }

@@ -100,7 +100,7 @@ ScriptLine ParseScriptLine(std::string_view line) {
 std::variant<std::vector<SimCommand>, ScriptError> ParseScript(std::istream& input) {
   std::vector<SimCommand> commands;
   std::string line;
-  int lineNumber = 0;
+  std::int64_t lineNumber = 0;
   while (std::getline(input, line)) {
     ++lineNumber;
     const ScriptLine parsed = ParseScriptLine(line);

@@ -19,7 +19,7 @@ struct SimCommand {
 };
 
 struct ScriptError {
-  int lineNumber = 0;  // from 1
+  std::int64_t lineNumber = 0;  // from 1; a script may have more lines than an int counts
   std::string line;
 };
 

@@ -15,6 +15,7 @@ Simulation::Simulation()
                  platform_.recordings}) {
   // A long run would otherwise keep every call it ever made.
   platform_.log.recording = false;
+  platform_.window.keepDialogs = false;
   platform_.window.defaultAnswer = true;
   platform_.window.commandHandler = [this](int commandId) { HandleCommand(app_, commandId); };
   platform_.window.destroyHandler = [this] { HandleDestroy(app_); };

@@ -41,6 +41,7 @@ class Simulation {
 
   std::int64_t ticks() const { return ticks_; }
   const App& app() const { return app_; }
+  const HeadlessWindow& window() const { return platform_.window; }
 
  private:
   void Command(int commandId);

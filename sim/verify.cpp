@@ -1,5 +1,7 @@
 #include "sim/verify.h"
 
+#include <optional>
+#include <string_view>
 #include <variant>
 
 #include "platform/files/recording_file.h"
@@ -26,10 +28,46 @@ Simulation::ReplayOutcome Simulation::Replay(const Recording& recording,
 
 namespace {
 
+// How many bytes the well-formed UTF-8 sequence at the start of text has; 0 when it is not
+// one (a stray continuation byte, an overlong form, a surrogate, a cut sequence).
+std::size_t Utf8SequenceLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xbf;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    low = lead == 0xe0 ? 0xa0 : 0x80;
+    high = lead == 0xed ? 0x9f : 0xbf;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    low = lead == 0xf0 ? 0x90 : 0x80;
+    high = lead == 0xf4 ? 0x8f : 0xbf;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) {
+    return 0;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xbf)) {
+      return 0;
+    }
+  }
+  return length;
+}
+
+// A JSON string of the text. A file's name is bytes, not always UTF-8: a byte that is not
+// part of a well-formed sequence is written as U+FFFD, so that the line stays valid UTF-8.
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
-  for (const char c : text) {
+  while (!text.empty()) {
+    const char c = text[0];
     const auto byte = static_cast<unsigned char>(c);
+    std::size_t used = 1;
     if (c == '"' || c == '\\') {
       out += '\\';
       out += c;
@@ -38,18 +76,36 @@ std::string JsonString(std::string_view text) {
       out += "\\u00";
       out += kHex[byte >> 4];
       out += kHex[byte & 0x0f];
-    } else {
+    } else if (byte < 0x80) {
       out += c;
+    } else if (const std::size_t length = Utf8SequenceLength(text); length > 0) {
+      out += text.substr(0, length);
+      used = length;
+    } else {
+      out += "\\ufffd";
     }
+    text.remove_prefix(used);
   }
   return out + '"';
 }
 
-// The game replayed to the same end: the same score, the crash on the last recorded tick or
-// a game still under way after it.
-bool Matches(const Recording& recording, const Simulation::ReplayOutcome& outcome) {
-  return outcome.score == recording.score && outcome.ticksPlayed == recording.tickCount &&
-         outcome.crashed == (recording.end == GameEnd::Crash);
+// Why the replayed game did not end as recorded, in words; none when it did: the same score,
+// the crash on the last recorded tick or a game still under way after it.
+std::optional<std::string> MismatchReason(const Recording& recording,
+                                          const Simulation::ReplayOutcome& outcome) {
+  const bool recordedCrash = recording.end == GameEnd::Crash;
+  if (outcome.ticksPlayed < recording.tickCount) {
+    return "a crash at tick " + std::to_string(outcome.ticksPlayed) + ", before the end at tick " +
+           std::to_string(recording.tickCount);
+  }
+  if (outcome.crashed != recordedCrash) {
+    return recordedCrash ? "no crash on the last tick"
+                         : "a crash on the last tick of a stopped game";
+  }
+  if (outcome.score != recording.score) {
+    return std::string("the scores differ");
+  }
+  return std::nullopt;
 }
 
 void IgnoreTrace(std::string) {}
@@ -72,11 +128,15 @@ int VerifyRecordings(FileSystemPort& fileSystem, const std::vector<std::string>&
     const Recording& recording = std::get<Recording>(loaded);
     Simulation simulation;
     const auto outcome = simulation.Replay(recording, IgnoreTrace);
-    const bool match = Matches(recording, outcome);
-    mismatch = mismatch || !match;
+    const std::optional<std::string> reason = MismatchReason(recording, outcome);
+    mismatch = mismatch || reason;
     out << "{\"file\":" << JsonString(file) << ",\"recordedScore\":" << recording.score
         << ",\"speed\":" << recording.speed << ",\"replayedScore\":" << outcome.score
-        << ",\"verdict\":\"" << (match ? "match" : "mismatch") << "\"}\n";
+        << ",\"verdict\":\"" << (reason ? "mismatch" : "match") << '"';
+    if (reason) {
+      out << ",\"reason\":" << JsonString(*reason);
+    }
+    out << "}\n";
   }
   out.flush();
   return unreadable ? kSomeUnreadable : mismatch ? kSomeMismatch : kAllMatch;

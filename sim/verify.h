@@ -15,7 +15,8 @@ inline constexpr int kSomeUnreadable = 2;
 
 // --verify: replays each recording headless and prints one JSON line per file (its name, the
 // recorded score and speed, the replayed score and the verdict "match", "mismatch" or
-// "unreadable"). 2 when a file cannot be read, else 1 when one does not match, else 0.
+// "unreadable"; a mismatch also says why, an unreadable file what is wrong). The lines follow
+// the order of the files. 2 when a file cannot be read, else 1 when one does not match, else 0.
 int VerifyRecordings(FileSystemPort& fileSystem, const std::vector<std::string>& files,
                      std::ostream& out, std::ostream& err);
 

@@ -2,13 +2,46 @@
 
 namespace dravik {
 
+namespace {
+
+// The file's name as one line: a control character (a newline in a name, say) is shown as
+// its escape, and so is a backslash, so that the escapes read back to one name.
+std::string OneLineName(std::string_view name) {
+  std::string shown;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      shown += "\\\\";
+    } else if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '\t') {
+      shown += "\\t";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      constexpr char kHex[] = "0123456789abcdef";
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0x0f];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
 std::variant<Recording, std::string> LoadRecordingFile(FileSystemPort& files,
                                                        const std::filesystem::path& file) {
+  const std::string name = OneLineName(file.string());
   FileContents contents = files.ReadBoundedFile(file, kMaxRecordingFileSize);
   if (contents.outcome != ReadOutcome::kRead) {
-    return file.string() + ": " + contents.problem;
+    return name + ": " + contents.problem;
   }
-  return ReadNamedRecording(file.string(), contents.bytes);
+  // Only one byte past the bound is read: how much larger the file is, is not known.
+  if (contents.bytes.size() > kMaxRecordingFileSize) {
+    return name + ": too large: more than " + std::to_string(kMaxRecordingFileSize) + " bytes";
+  }
+  return ReadNamedRecording(name, contents.bytes);
 }
 
 }  // namespace dravik

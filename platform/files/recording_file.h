@@ -9,7 +9,8 @@
 
 namespace dravik {
 
-// The recording in the file, or "FILE: what is wrong" in one line.
+// The recording in the file, or "FILE: what is wrong" in one line (control characters in
+// the name shown as escapes).
 std::variant<Recording, std::string> LoadRecordingFile(FileSystemPort& files,
                                                        const std::filesystem::path& file);
 

@@ -70,9 +70,16 @@ void HeadlessWindow::RunDialog(std::string_view templateName, DialogProcedure pr
     script = std::move(found->second.front());
     found->second.pop_front();
   }
+  if (!keepDialogs) {
+    HeadlessDialog dialog(std::string(templateName), std::move(script), *log_);
+    RunModal(dialog, procedure);
+    return;
+  }
   // A deque keeps every dialog in place while a dialog opened from inside this one is added.
-  HeadlessDialog& dialog =
-      dialogs_.emplace_back(std::string(templateName), std::move(script), *log_);
+  RunModal(dialogs_.emplace_back(std::string(templateName), std::move(script), *log_), procedure);
+}
+
+void HeadlessWindow::RunModal(HeadlessDialog& dialog, const DialogProcedure& procedure) {
   ++modalDepth_;
   dialog.Run(procedure, [this] { RunWhileModal(); });
   --modalDepth_;

@@ -47,6 +47,8 @@ class HeadlessWindow : public MainWindowPort {
   std::function<void(int)> commandHandler;
   // The program's destruction handler, run inside DestroyMainWindow.
   std::function<void()> destroyHandler;
+  // A long simulation turns this off, so that the dialogs run do not pile up without end.
+  bool keepDialogs = true;
 
   // --- driving it ---
   // Runs the posted commands in order, those they post included, until none is left.
@@ -62,11 +64,12 @@ class HeadlessWindow : public MainWindowPort {
   bool timerRunning() const { return timerRunning_; }
   bool destroyed() const { return destroyed_; }
   int openBoxes() const { return modalDepth_; }
-  // Every dialog run so far, oldest first, with what its procedure did.
+  // Every dialog run so far (while keepDialogs), oldest first, with what its procedure did.
   const std::deque<HeadlessDialog>& dialogs() const { return dialogs_; }
 
  private:
   void RunWhileModal();
+  void RunModal(HeadlessDialog& dialog, const DialogProcedure& procedure);
 
   CallLog* log_;
   std::map<int, bool> enabled_;

@@ -1,6 +1,8 @@
 #include "platform/qt/command_line.h"
 
-#include <algorithm>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <array>
 
 namespace dravik {
@@ -8,63 +10,78 @@ namespace dravik {
 namespace {
 
 // Options QApplication takes for itself; they go on to it untouched, with their values.
-constexpr std::array<std::string_view, 11> kQtOptionsWithValue{
+constexpr std::array<const char*, 11> kQtOptionsWithValue{
     "platform",   "platformpluginpath", "platformtheme", "plugin",      "display", "style",
     "stylesheet", "qwindowgeometry",    "qwindowtitle",  "qwindowicon", "session"};
-constexpr std::array<std::string_view, 5> kQtFlags{"reverse", "widgetcount", "nograb", "dograb",
-                                                   "sync"};
+constexpr std::array<const char*, 5> kQtFlags{"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-// "-platform" and "--platform" are the same option to Qt.
-std::string_view OptionName(std::string_view argument) {
-  argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-  return argument;
+// The arguments go through the parser as Latin-1, one character per byte, so that a file's
+// name comes back byte for byte whatever the locale's encoding.
+QString FromBytes(const char* argument) {
+  return QString::fromLatin1(argument);
 }
 
-bool IsIn(auto& names, std::string_view name) {
-  return std::ranges::find(names, name) != names.end();
+std::string ToBytes(const QString& text) {
+  return text.toLatin1().toStdString();
 }
 
 CommandLine Usage(std::string problem) {
   return {CommandLine::Action::Usage, std::nullopt, std::move(problem)};
 }
 
+void AddQtOptions(QCommandLineParser& parser) {
+  for (const char* name : kQtOptionsWithValue) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("VALUE"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : kQtFlags) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(int argc, const char* const* argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments.append(FromBytes(argv[i]));
+  }
+  if (arguments.isEmpty()) {
+    arguments.append(QStringLiteral("dravik"));
+  }
+  QCommandLineParser parser;
+  // Qt's options have one dash: "-platform" is the option "platform", not -p -l -a ...
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringLiteral("version"));
+  const QCommandLineOption replay(QStringLiteral("replay"), QString(), QStringLiteral("FILE"));
+  parser.addOptions({help, version, replay});
+  AddQtOptions(parser);
+  if (!parser.parse(arguments)) {
+    return Usage(ToBytes(parser.errorText()));
+  }
+  if (parser.isSet(help)) {
+    return {CommandLine::Action::Help, std::nullopt, {}};
+  }
+  if (parser.isSet(version)) {
+    return {CommandLine::Action::Version, std::nullopt, {}};
+  }
+  if (const QStringList operands = parser.positionalArguments(); !operands.isEmpty()) {
+    return Usage("extra argument '" + ToBytes(operands.front()) + "'");
+  }
+  const QStringList files = parser.values(replay);
+  if (files.size() > 1) {
+    return Usage("--replay given twice");
+  }
   CommandLine line;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (argument == "--help" || argument == "-h") {
-      return {CommandLine::Action::Help, std::nullopt, {}};
+  if (!files.isEmpty()) {
+    if (files.front().isEmpty()) {
+      return Usage("--replay needs a FILE");
     }
-    if (argument == "--version") {
-      return {CommandLine::Action::Version, std::nullopt, {}};
-    }
-    if (argument == "--replay" || argument.starts_with("--replay=")) {
-      if (line.replayFile) {
-        return Usage("--replay given twice");
-      }
-      if (argument != "--replay") {
-        line.replayFile = std::string(argument.substr(argument.find('=') + 1));
-      } else if (hasValue) {
-        line.replayFile = std::string(argv[++i]);
-      } else {
-        return Usage("--replay needs a FILE");
-      }
-      if (line.replayFile->empty()) {
-        return Usage("--replay needs a FILE");
-      }
-    } else if (argument.starts_with("-") && IsIn(kQtOptionsWithValue, OptionName(argument))) {
-      if (!hasValue) {
-        return Usage(std::string(argument) + " needs a value");
-      }
-      ++i;
-    } else if (argument.starts_with("-") && IsIn(kQtFlags, OptionName(argument))) {
-      continue;
-    } else {
-      return Usage("unknown argument " + std::string(argument));
-    }
+    line.replayFile = ToBytes(files.front());
   }
   return line;
 }

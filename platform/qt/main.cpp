@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
       std::cout << "dravik " << kProgramVersion << '\n';
       return 0;
     case CommandLine::Action::Usage:
-      std::cerr << "dravik: " << commandLine.problem << '\n' << kUsage;
+      std::cerr << "dravik: " << commandLine.problem
+                << "\nTry 'dravik --help' for more information.\n";
       return kUsageError;
     case CommandLine::Action::Play:
       break;

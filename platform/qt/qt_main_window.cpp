@@ -218,7 +218,13 @@ void QtMainWindow::RunDialog(std::string_view templateName, DialogProcedure proc
   if (!found) {
     return;
   }
-  QtDialog dialog(*found, std::move(procedure), this, client_->mapToGlobal(QPoint(0, 0)));
+  const QRect playfield(client_->mapToGlobal(QPoint(0, 0)), client_->size());
+  QtDialog dialog(*found, std::move(procedure), this, playfield.topLeft());
+  // The templates place the dialogs over the plain playfield; over a larger one they would
+  // sit in its corner, so there they are centred on it.
+  if (zoom() > 1 || inFullScreen()) {
+    dialog.move(playfield.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+  }
   dialog.Run();
 }
 
@@ -340,7 +346,11 @@ void QtMainWindow::RestoreZoom(std::optional<int> stored) {
     chosenZoom_ = stored;
     ShowZoom(std::min(*stored, LargestZoom()));
   } else {
-    ShowZoom(FirstStartZoom(kUnzoomedClientArea, AroundClientArea(), AvailableRoom()));
+    // A first start comes before the window manager has framed the window: a usual title
+    // bar and border stand in for the frame it is about to get.
+    constexpr QSize kUsualFrame(4 + 4, 32 + 4);
+    const QSize around = AroundClientArea() + (isVisible() ? QSize() : kUsualFrame);
+    ShowZoom(FirstStartZoom(kUnzoomedClientArea, around, AvailableRoom()));
   }
 }
 
@@ -424,8 +434,8 @@ void QtMainWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
-// The window's own keys, which the game never sees: the zoom keys, F11 for full screen and
-// Escape to leave it. Their releases are the window's too.
+// The window's own keys, which the game never sees: the zoom keys, F11 or Alt+Enter for full
+// screen and Escape to leave it. Their releases are the window's too.
 bool QtMainWindow::OnDisplayKey(const QKeyEvent& event) {
   const bool pressed = event.type() == QEvent::KeyPress;
   const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -440,10 +450,13 @@ bool QtMainWindow::OnDisplayKey(const QKeyEvent& event) {
       return true;
     }
   }
-  if (modifiers != Qt::NoModifier) {
+  // Alt+Enter toggles full screen as F11 does, as in most games on the desktop.
+  const bool altEnter =
+      modifiers == Qt::AltModifier && (key == Qt::Key_Return || key == Qt::Key_Enter);
+  if (modifiers != Qt::NoModifier && !altEnter) {
     return false;
   }
-  if (key == Qt::Key_F11) {
+  if (key == Qt::Key_F11 || altEnter) {
     if (pressed && !event.isAutoRepeat()) {
       ToggleFullScreen();
     }

@@ -13,7 +13,8 @@ QString ZoomText(int zoom) {
 }  // namespace
 
 ZoomMenu::ZoomMenu(QtMainWindow& window, QWidget* parent)
-    : QMenu(QStringLiteral("&Zoom"), parent), window_(window) {
+    : QMenu(QStringLiteral("&Zoom"), parent), window_(window), zooms_(new QActionGroup(this)) {
+  zooms_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   connect(this, &QMenu::aboutToShow, this, [this] { Refresh(); });
   Refresh();
 }
@@ -35,6 +36,7 @@ void ZoomMenu::Refresh() {
   for (int z = 1; z <= std::max(largest, zoom); ++z) {
     QAction* item = addAction(ZoomText(z));
     item->setCheckable(true);
+    item->setActionGroup(zooms_);
     item->setChecked(z == zoom);
     item->setEnabled(windowed);
     connect(item, &QAction::triggered, this, [this, z] { window_.SetZoom(z); });

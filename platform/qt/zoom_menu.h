@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QActionGroup>
 #include <QMenu>
 
 namespace dravik {
@@ -7,7 +8,7 @@ namespace dravik {
 class QtMainWindow;
 
 // The Zoom submenu of the Options menu: zoom in and out, every whole zoom that fits the
-// screen with a check mark on the window's, and full screen. Its items are made anew each
+// screen as a radio group with the window's chosen, and full screen. Its items are made anew each
 // time it opens, since the screen the window is on decides how many there are.
 class ZoomMenu : public QMenu {
  public:
@@ -16,6 +17,7 @@ class ZoomMenu : public QMenu {
 
  private:
   QtMainWindow& window_;
+  QActionGroup* zooms_;  // one of them at a time; its items are remade with the menu's
 };
 
 }  // namespace dravik

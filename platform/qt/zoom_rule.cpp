@@ -14,8 +14,7 @@ int LargestZoomThatFits(QSize unzoomed, QSize around, QSize available) {
 }
 
 int FirstStartZoom(QSize unzoomed, QSize around, QSize available) {
-  const QSize twoThirds(available.width(), available.height() * 2 / 3);
-  return LargestZoomThatFits(unzoomed, around, twoThirds);
+  return LargestZoomThatFits(unzoomed, around, available);
 }
 
 }  // namespace dravik

@@ -10,8 +10,8 @@ namespace dravik {
 
 // The largest zoom at which the window fits in `available`; 1 where nothing larger does.
 int LargestZoomThatFits(QSize unzoomed, QSize around, QSize available);
-// The zoom of a first start: the largest at which the window takes no more than two thirds of
-// the available height (and fits at all); 1 where that is all that fits.
+// The zoom of a first start: the largest at which the whole window, its frame included, fits
+// the available area; 1 where that is all that fits.
 int FirstStartZoom(QSize unzoomed, QSize around, QSize available);
 
 }  // namespace dravik

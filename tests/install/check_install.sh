@@ -44,12 +44,12 @@ prefix=$work/prefix
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 expected=(
-  games/dravik
+  games/dravik games/dravik-sim
   share/games/dravik/Boom.wav share/games/dravik/Pop.wav share/games/dravik/Swish.wav
   share/games/dravik/dravik2.mid
   share/applications/dravik.desktop
   share/metainfo/org.dravik.Dravik.metainfo.xml
-  share/man/man6/dravik.6.gz
+  share/man/man6/dravik.6.gz share/man/man6/dravik-sim.6.gz
   share/doc/dravik/copyright share/doc/dravik/changelog.gz
 )
 for size in 16 32 48 64 128 256; do
@@ -59,6 +59,7 @@ for file in "${expected[@]}"; do
   [[ -e $prefix/$file ]] || fail "missing $file"
 done
 [[ -x $prefix/games/dravik ]] || fail "games/dravik is not executable"
+"$prefix/games/dravik-sim" --version | grep -q '^dravik-sim ' || fail "games/dravik-sim --version"
 
 for size in 16 32 48 64 128 256; do
   geometry=$(file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/dravik.png")
@@ -71,6 +72,19 @@ grep -q '^Categories=.*Game;.*ArcadeGame;' "$prefix/share/applications/dravik.de
 metainfo=$prefix/share/metainfo/org.dravik.Dravik.metainfo.xml
 appstreamcli validate "$metainfo" >/dev/null || fail "AppStream metadata"
 zcat "$prefix/share/man/man6/dravik.6.gz" | grep -q 'registry.reg' || fail "manual page"
+# Every manual page reads without a remark from mandoc, style included; and each program it
+# points to is one the package installs.
+if command -v mandoc >/dev/null; then
+  for page in dravik dravik-sim; do
+    remarks=$(zcat "$prefix/share/man/man6/$page.6.gz" | mandoc -Tlint -W style 2>&1) ||
+      fail "$page.6: $remarks"
+    [[ -z $remarks ]] || fail "$page.6: $remarks"
+  done
+fi
+for program in $(zcat "$prefix"/share/man/man6/*.6.gz | grep -o -E '^\.BR [a-z\\-]+ \(6\)' |
+                 sed -E 's/^\.BR ([a-z\\-]+) .*/\1/; s/\\-/-/g' | sort -u); do
+  [[ -x $prefix/games/$program ]] || fail "a manual page points to $program, which is not installed"
+done
 for file in "$metainfo" "$prefix/share/applications/dravik.desktop" \
             "$prefix/share/man/man6/dravik.6.gz" "$prefix/games/dravik"; do
   check_no_placeholder "$file"
@@ -78,14 +92,18 @@ done
 
 check_music_found "$prefix/games/dravik" "installed"
 
-(cd "$build_dir" && cpack -G DEB -B "$work/deb" >/dev/null) || fail "cpack"
+# A packager's umask that lets the group write must not show in the package.
+(umask 002 && cd "$build_dir" && cpack -G DEB -B "$work/deb" >/dev/null) || fail "cpack"
 deb=$(ls "$work"/deb/dravik_*.deb)
 info=$(dpkg-deb --info "$deb")
 contents=$(dpkg-deb --contents "$deb")
+loose=$(grep -v -E '^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--) ' <<<"$contents" || true)
+[[ -z $loose ]] || fail "package entries with other modes: $loose"
 for dependency in libqt6widgets6 libsdl2-mixer-2.0-0 timgm6mb-soundfont; do
   grep -q "Depends:.*$dependency" <<<"$info" || fail "package does not depend on $dependency"
 done
-for file in ./usr/games/dravik ./usr/share/games/dravik/dravik2.mid \
+for file in ./usr/games/dravik ./usr/games/dravik-sim ./usr/share/games/dravik/dravik2.mid \
+            ./usr/share/man/man6/dravik-sim.6.gz \
             ./usr/share/applications/dravik.desktop \
             ./usr/share/icons/hicolor/256x256/apps/dravik.png ./usr/share/man/man6/dravik.6.gz \
             ./usr/share/doc/dravik/changelog.gz ./usr/share/doc/dravik/copyright; do

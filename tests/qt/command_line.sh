@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
 # dravik's options as a program: --help and --version print and end with 0 without needing a
-# display; an unknown option prints the usage on standard error and ends with 2.
+# display; an unknown option or an extra argument is named on standard error, with a pointer to
+# --help, and ends with 2.
 set -uo pipefail
 program=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help 2>/dev/null </dev/null)
 [[ $? -eq 0 ]] || fail "--help: exit status"
-grep -q -- '--replay FILE' <<<"$out" || fail "--help: no usage, got: $out"
+grep -q -- '--replay=FILE' <<<"$out" || fail "--help: no usage, got: $out"
 
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version 2>/dev/null </dev/null)
 [[ $? -eq 0 ]] || fail "--version: exit status"
 grep -Eq '^dravik [0-9]+\.[0-9]+\.[0-9]+$' <<<"$out" || fail "--version: got: $out"
 
-err=$("$program" --no-such-option 2>&1 >/dev/null </dev/null)
-status=$?
-[[ $status -eq 2 ]] || fail "unknown option: exit status $status"
-grep -q '^usage: dravik' <<<"$err" || fail "unknown option: no usage on stderr, got: $err"
+for arguments in --no-such-option extra.dvr "--replay a.dvr b.dvr"; do
+  # shellcheck disable=SC2086
+  err=$("$program" $arguments 2>&1 >/dev/null </dev/null)
+  status=$?
+  [[ $status -eq 2 ]] || fail "$arguments: exit status $status"
+  [[ $(head -n 1 <<<"$err") == dravik:* ]] || fail "$arguments: no error on stderr, got: $err"
+  [[ $(tail -n 1 <<<"$err") == "Try 'dravik --help' for more information." ]] ||
+    fail "$arguments: no pointer to --help, got: $err"
+done
 echo "options: ok"

@@ -40,6 +40,11 @@ TEST(CommandLine, EachArgumentAsksForWhatItSays) {
       {{"-x"}, Action::Usage, std::nullopt},
       {{"game.dvr"}, Action::Usage, std::nullopt},
       {{"-platform"}, Action::Usage, std::nullopt},
+      {{"--", "--replay", "a.dvr"}, Action::Usage, std::nullopt},  // operands, not options
+      {{"--replay", "a.dvr", "--"}, Action::Play, "a.dvr"},
+      {{"--replay", "a.dvr", "extra"}, Action::Usage, std::nullopt},
+      {{"--replay=caf\xe9 \xff.dvr"}, Action::Play, "caf\xe9 \xff.dvr"},  // byte for byte
+      {{"-replay", "a.dvr"}, Action::Play, "a.dvr"},
   };
   for (const Case& c : cases) {
     const CommandLine line = Read(c.arguments);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,8 @@
 #include "enlargement.h"
 #include "pattern_window.h"
 #include "platform/qt/zoom_menu.h"
+#include "ports/command_ids.h"
+#include "ports/dialog_port.h"
 
 namespace dravik {
 namespace {
@@ -123,6 +126,12 @@ TEST_F(ZoomTest, TheZoomMenuListsEveryZoomThatFitsWithACheckOnTheWindowsAndSetsI
   }
   EXPECT_EQ(items, (std::vector<std::string>{"Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "-", "&1x",
                                              "[x] &2x", "&3x", "-", "&Full Screen\tF11"}));
+  // The zooms are one radio group; full screen is an item of its own.
+  const QActionGroup* zooms = zoomMenu->actions()[3]->actionGroup();
+  ASSERT_NE(zooms, nullptr);
+  EXPECT_EQ(zooms->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+  EXPECT_EQ(zooms->actions().size(), 3);
+  EXPECT_EQ(zoomMenu->actions()[7]->actionGroup(), nullptr);
   zoomMenu->actions()[5]->trigger();
   EXPECT_EQ(window.zoom(), 3);
   zoomMenu->actions()[1]->trigger();
@@ -133,8 +142,8 @@ TEST_F(ZoomTest, AStoredZoomLargerThanTheScreenShowsTheLargestThatFitsAndIsKept)
   window.RestoreZoom(7);
   EXPECT_EQ(window.zoom(), 3);
   EXPECT_EQ(window.chosenZoom(), 7);
-  window.RestoreZoom(std::nullopt);  // a first start on this screen
-  EXPECT_EQ(window.zoom(), 2);
+  window.RestoreZoom(std::nullopt);  // a first start on this screen: all that fits
+  EXPECT_EQ(window.zoom(), 3);
 }
 
 TEST_F(ZoomTest, FullScreenCentresTheLargestWholeZoomOnBlackAndLeavingRestoresTheWindow) {
@@ -171,6 +180,52 @@ TEST_F(ZoomTest, FullScreenCentresTheLargestWholeZoomOnBlackAndLeavingRestoresTh
     EXPECT_EQ(window.zoom(), 2);
     EXPECT_EQ(window.client().size(), kClientArea * 2);
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  }
+  EXPECT_TRUE(events.Only("key").empty());
+}
+
+// Where a dialog opens: as its template says over the plain playfield, centred on a larger one.
+TEST_F(ZoomTest, DialogsAreCentredOverAZoomedOrFullScreenPlayfield) {
+  const auto dialogCentre = [this](const char* name) {
+    QPoint centre;
+    window.RunDialog(name, [&centre](DialogPort& dialog, DialogMessage message, int) {
+      if (message == DialogMessage::InitDialog) {
+        centre = dynamic_cast<QWidget&>(dialog).geometry().center();
+        dialog.EndDialog(IDOK);
+      }
+      return true;
+    });
+    return centre;
+  };
+  const auto playfieldCentre = [this] {
+    return QRect(window.client().mapToGlobal(QPoint(0, 0)), window.client().size()).center();
+  };
+  for (const char* name : {"HELP", "HIGHSCORES", "ENTERNAME"}) {
+    SCOPED_TRACE(name);
+    window.SetZoom(1);
+    EXPECT_GT((dialogCentre(name) - playfieldCentre()).manhattanLength(), 2)
+        << "at 1x the template places it";
+    window.SetZoom(2);
+    EXPECT_LE((dialogCentre(name) - playfieldCentre()).manhattanLength(), 2);
+    Press(Qt::Key_F11);
+    QTest::qWait(20);
+    ASSERT_TRUE(window.inFullScreen());
+    EXPECT_LE((dialogCentre(name) - playfieldCentre()).manhattanLength(), 2);
+    Press(Qt::Key_F11);
+    QTest::qWait(20);
+  }
+}
+
+TEST_F(ZoomTest, AltEnterTogglesFullScreenAsF11Does) {
+  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    const Qt::KeyboardModifiers alt =
+        enter == Qt::Key_Enter ? Qt::AltModifier | Qt::KeypadModifier : Qt::AltModifier;
+    Press(enter, alt);
+    QTest::qWait(20);
+    EXPECT_TRUE(window.inFullScreen()) << enter;
+    Press(enter, alt);
+    QTest::qWait(20);
+    EXPECT_FALSE(window.inFullScreen()) << enter;
   }
   EXPECT_TRUE(events.Only("key").empty());
 }

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
 #include "replay/recording_format.h"
 #include "sim/script.h"
+#include "sim/simulation.h"
 #include "tests/registry/temp_folder.h"
 #include "tests/replay/sample_recordings.h"
 #include "tests/sim/played_game.h"
@@ -120,13 +122,73 @@ TEST(SimProgram, AnUnreadableLineIsReportedWithItsNumberAndNothingRuns) {
   }
 }
 
-TEST(SimProgram, AMissingScriptOrAWrongOptionIsAnError) {
+TEST(SimProgram, AMissingScriptIsAnError) {
   const SimRun missing = RunSim("/nonexistent/dravik.sim");
   EXPECT_NE(missing.status, 0);
   EXPECT_NE(missing.err.find("/nonexistent/dravik.sim"), std::string::npos);
-  const SimRun wrong = RunSim("--fast");
-  EXPECT_EQ(wrong.status, 2);
-  EXPECT_NE(wrong.err.find("usage"), std::string::npos);
+}
+
+// A wrong command line names what is wrong and points to --help, in the GNU way.
+TEST(SimProgram, AWrongCommandLineSaysWhatIsWrong) {
+  struct Case {
+    const char* arguments;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"--fast", "unknown option '--fast'"},
+      {"-x a.sim", "unknown option '-x'"},
+      {"a.sim b.sim", "extra operand 'b.sim'"},
+      {"--verify", "--verify needs at least one FILE"},
+      {"--trace a.dvr b.dvr", "--trace needs exactly one FILE"},
+      {"--verify a.dvr --trace", "cannot be used together"},
+      {"--final --verify a.dvr", "--final is for scripts"},
+  };
+  for (const Case& c : cases) {
+    const SimRun run = RunSim(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
+    EXPECT_TRUE(run.err.starts_with(std::string("dravik-sim: ") + c.problem) ||
+                run.err.find(c.problem) != std::string::npos)
+        << c.arguments << ": " << run.err;
+    EXPECT_TRUE(run.err.ends_with("\nTry 'dravik-sim --help' for more information.\n"))
+        << c.arguments << ": " << run.err;
+  }
+}
+
+TEST(SimProgram, HelpAndVersionPrintAndEnd) {
+  const SimRun version = RunSim("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.out.starts_with("dravik-sim ")) << version.out;
+  EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '\n'), 1);
+  const SimRun help = RunSim("--final --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--verify FILE..."), std::string::npos) << help.out;
+}
+
+TEST(SimProgram, OptionsMayComeAfterTheScriptAndDoubleDashEndsThem) {
+  const fs::path script = kData / "scripts" / "crash_and_held_new.sim";
+  const std::string expected = ReadFile(kData / "expected" / "crash_and_held_new.final.jsonl");
+  EXPECT_EQ(RunSim("'" + script.string() + "' --final").out, expected);
+  EXPECT_EQ(RunSim("--final -- '" + script.string() + "'").out, expected);
+  const SimRun dashed = RunSim("-- --final");  // a script called "--final"
+  EXPECT_EQ(dashed.status, 1);
+  EXPECT_NE(dashed.err.find("cannot open --final"), std::string::npos) << dashed.err;
+}
+
+// A script read from a pipe may be longer than an int counts, and its line numbers with it.
+static_assert(std::numeric_limits<decltype(ScriptError::lineNumber)>::max() >= std::int64_t{1}
+                                                                                   << 40);
+
+// A script of many games keeps no more of each than the world it leaves.
+TEST(SimProgram, ALongScriptDoesNotKeepItsDialogs) {
+  Simulation simulation;
+  for (int game = 0; game < 3; ++game) {
+    simulation.Run(SimCommand{SimCommand::Kind::New, 0}, [](std::string) {});
+    simulation.Run(SimCommand{SimCommand::Kind::Tick, 400}, [](std::string) {});
+  }
+  // The first game's score went into the table through the name dialog.
+  EXPECT_EQ(simulation.app().highScores.table[0].score, 242);
+  EXPECT_TRUE(simulation.window().dialogs().empty());
 }
 
 TEST(SimProgram, FinalWithoutAnyTickPrintsNothing) {
@@ -239,11 +301,69 @@ TEST_F(RecordingCommands, AForgedScoreOrTickDoesNotMatch) {
   const std::size_t tickLine = run.out.find(tick + "\",\"recordedScore\":242");
   ASSERT_NE(tickLine, std::string::npos);
   const std::string line = run.out.substr(tickLine, run.out.find('\n', tickLine) - tickLine);
-  EXPECT_TRUE(line.ends_with("\"verdict\":\"mismatch\"}")) << line;
+  EXPECT_TRUE(
+      line.ends_with("\"verdict\":\"mismatch\",\"reason\":\"a crash at tick 241, before "
+                     "the end at tick 242\"}"))
+      << line;
   EXPECT_TRUE(run.out.starts_with("{\"file\":\"" + Path("crashed.dvr") +
                                   "\",\"recordedScore\":242,\"speed\":3,\"replayedScore\":242,"
                                   "\"verdict\":\"match\"}\n"));
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3);
+}
+
+TEST_F(RecordingCommands, AMismatchSaysWhy) {
+  std::string allRight = crashed_;  // Right held on every tick: the ship never meets the rock
+  std::fill(allRight.begin() + 80, allRight.end() - 4, '\x22');
+  Rechecksum(allRight);
+  struct Case {
+    std::string file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {Forge("score.dvr", 28, static_cast<char>(243 - 256)), "the scores differ"},
+      {Forge("tick.dvr", 80 + 60, 0x04), "a crash at tick "},
+      {Write("right.dvr", allRight), "no crash on the last tick"},
+  };
+  for (const Case& c : cases) {
+    const SimRun run = RunSim("--verify '" + c.file + "'");
+    EXPECT_EQ(run.status, 1) << c.file;
+    EXPECT_NE(run.out.find("\"verdict\":\"mismatch\",\"reason\":\"" + std::string(c.reason)),
+              std::string::npos)
+        << run.out;
+  }
+  const SimRun match = RunSim("--verify '" + Path("crashed.dvr") + "'");
+  EXPECT_EQ(match.out.find("reason"), std::string::npos) << match.out;
+}
+
+// Whatever the names, each file gets one line of valid UTF-8 on each stream; a file too large
+// to read is not said to be of the size read.
+TEST_F(RecordingCommands, AnyFileNameGivesOneLine) {
+  const std::string newline = Write("two\nlines.dvr", crashed_);
+  const std::string latin1 = Write("caf\xe9.dvr", crashed_);
+  const std::string utf8 = Write("caf\xc3\xa9.dvr", crashed_);
+  const SimRun run = RunSim("--verify '" + newline + "' '" + latin1 + "' '" + utf8 + "'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("two\\u000alines.dvr\",\"recordedScore\":242"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("caf\\ufffd.dvr\""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("caf\xc3\xa9.dvr\""), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find('\xe9'), std::string::npos) << run.out;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3);
+
+  const std::string missing = Path("gone\n.dvr");
+  const SimRun gone = RunSim("--verify '" + missing + "'");
+  EXPECT_EQ(gone.status, 2);
+  EXPECT_EQ(std::count(gone.err.begin(), gone.err.end(), '\n'), 1) << gone.err;
+  EXPECT_NE(gone.err.find("gone\\n.dvr: No such file"), std::string::npos) << gone.err;
+
+  const std::string huge = Path("huge.dvr");
+  fs::resize_file(Write("huge.dvr", ""), std::uintmax_t{64} << 30);  // sparse: takes no room
+  const SimRun large = RunSim("--verify '" + huge + "'");
+  EXPECT_EQ(large.status, 2);
+  EXPECT_NE(large.err.find(huge + ": too large: more than " +
+                           std::to_string(kMaxRecordingFileSize) + " bytes\n"),
+            std::string::npos)
+      << large.err;
 }
 
 TEST_F(RecordingCommands, AnUnreadableFileIsNamedAndOutranksAMismatch) {
