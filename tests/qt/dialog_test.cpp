@@ -185,7 +185,8 @@ TEST_F(DialogTest, ControlsSitWhereTheTemplateSaysInTheDialogFontsUnits) {
         continue;
       }
       SCOPED_TRACE(c.id);
-      EXPECT_EQ(dialog.Item(c.id)->geometry(), ToPixels(units, c));
+      const QWidget* item = dialog.Item(c.id);
+      EXPECT_EQ(QRect(item->mapTo(&dialog, QPoint(0, 0)), item->size()), ToPixels(units, c));
     }
     dialog.close();
   });
@@ -206,7 +207,8 @@ TEST_F(DialogTest, EveryTextOfTheTemplatesShowsWhole) {
         } else {
           EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
         }
-        EXPECT_TRUE(modal.rect().contains(label->geometry())) << "runs off the dialog";
+        const QRect onDialog(label->mapTo(&modal, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(modal.rect().contains(onDialog)) << "runs off the dialog";
       }
       modal.close();
     });
