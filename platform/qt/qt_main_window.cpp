@@ -207,6 +207,9 @@ void QtMainWindow::CreatePane(Pane pane, std::string_view text) {
   label->setAlignment(Qt::AlignCenter);
   label->setAutoFillBackground(true);
   label->setBackgroundRole(QPalette::Window);
+  // Its text is its name, which a screen reader hears change; this says which pane it is.
+  label->setAccessibleDescription(pane == Pane::Score ? QStringLiteral("Score pane")
+                                                      : QStringLiteral("Status pane"));
   if (pane == Pane::Score) {
     client_->Place(label, QRect(kScorePanePosition, kScorePaneSize));
   } else {

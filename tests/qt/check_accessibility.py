@@ -122,8 +122,9 @@ changes = []
 
 
 def on_change(event):
-    if event.source is not None and event.source.getRoleName() == "label":
-        changes.append(event.source.name)
+    source = event.source
+    if source is not None and source.getRoleName() == "label":
+        changes.append((source.description, source.name))
 
 
 def yes_button():
@@ -140,7 +141,8 @@ press(wait_for(yes_button, "question before a new game"))
 pyatspi.Registry.registerEventListener(on_change, "object:property-change:accessible-name")
 GLib.timeout_add(1500, pyatspi.Registry.stop)
 pyatspi.Registry.start()
-check(len(set(changes)) >= 3, "the panes told of %d changes: %r" % (len(set(changes)), changes[:5]))
+scores = {name for pane, name in changes if pane == "Score pane"}
+check(len(scores) >= 3, "the Score pane told of %d changes: %r" % (len(scores), changes[:5]))
 
 if failures:
     sys.exit(1)
