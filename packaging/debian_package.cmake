@@ -17,6 +17,8 @@ set(CPACK_STRIP_FILES ON)
 # The folders cpack makes take their modes from these, not from the packager's umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# And the members of the archive itself, which cpack writes with the umask's modes.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/normalize_deb_modes.cmake)
 # Beside the libraries found by dpkg-shlibdeps: a General MIDI soundfont for the music.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | sf3-soundfont-gm | sf2-soundfont-gm")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core | fonts-liberation2")

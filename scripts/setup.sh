@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file lintian mandoc
+  xvfb xauth dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
 )
 

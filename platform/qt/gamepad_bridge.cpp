@@ -40,11 +40,7 @@ void GamepadBridge::Poll() {
     return;
   }
   if (QWidget* modal = QApplication::activeModalWidget()) {
-    if (WentDown(before.accept, now.accept)) {
-      AnswerModal(*modal, ModalAnswer::Yes);
-    } else if (WentDown(before.cancel, now.cancel)) {
-      AnswerModal(*modal, ModalAnswer::No);
-    }
+    AnswerInModal(*modal, before, now);
     return;
   }
   // An open menu has the keyboard.
@@ -53,6 +49,27 @@ void GamepadBridge::Poll() {
   }
   Steer(before, now);
   PressKeys(before, now);
+}
+
+// A is OK wherever the keyboard focus is, unless the directions moved to a button of this
+// dialog: then it presses that one, as Enter would.
+void GamepadBridge::AnswerInModal(QWidget& modal, const GamepadState& before,
+                                  const GamepadState& now) {
+  if (movedTo_ && movedTo_->window() != &modal) {
+    movedTo_ = nullptr;
+  }
+  if (WentDown(before.up, now.up) || WentDown(before.down, now.down)) {
+    movedTo_ = MoveDialogFocus(modal, now.down);
+  } else if (WentDown(before.accept, now.accept)) {
+    if (movedTo_ && movedTo_->hasFocus() && movedTo_->isEnabled()) {
+      QPointer<QAbstractButton> button = std::exchange(movedTo_, nullptr);
+      button->click();
+    } else {
+      AnswerModal(modal, ModalAnswer::Yes);
+    }
+  } else if (WentDown(before.cancel, now.cancel)) {
+    AnswerModal(modal, ModalAnswer::No);
+  }
 }
 
 // A held direction presses its arrow again on every reading, as a held key repeats: a new game

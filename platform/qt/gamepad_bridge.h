@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/qt/window_events.h"
@@ -12,8 +14,10 @@ class QtMainWindow;
 
 // Plays the game from the controllers through the window's own key handling: the directions
 // are the arrow keys, Start is P and Back is N; in an open box or dialog A answers Yes or OK
-// and B No or Cancel. Like the keyboard, the controllers act only while a window of the
-// program has the focus, and reach the game only while no box or dialog is open.
+// and B No or Cancel. In a dialog, up and down move to the previous or next control, and A
+// then presses the button moved to (a game of Watch a Game, say). Like the keyboard, the
+// controllers act only while a window of the program has the focus, and reach the game only while
+// no box or dialog is open.
 class GamepadBridge : public QObject {
  public:
   // About three readings to a tick of the game: a press reaches it within a third of a tick.
@@ -29,6 +33,7 @@ class GamepadBridge : public QObject {
   const GamepadState& held() const { return held_; }
 
  private:
+  void AnswerInModal(QWidget& modal, const GamepadState& before, const GamepadState& now);
   void Steer(const GamepadState& before, const GamepadState& now);
   void PressKeys(const GamepadState& before, const GamepadState& now);
 
@@ -37,6 +42,8 @@ class GamepadBridge : public QObject {
   WindowEvents& events_;
   QTimer poll_;
   GamepadState held_;  // as last read
+  // The button the directions moved to in the open dialog, which A presses.
+  QPointer<QAbstractButton> movedTo_;
 };
 
 }  // namespace dravik

@@ -40,4 +40,16 @@ void AnswerModal(QWidget& modal, ModalAnswer answer) {
   QCoreApplication::sendEvent(&modal, &escape);
 }
 
+QAbstractButton* MoveDialogFocus(QWidget& modal, bool forward) {
+  auto* dialog = dynamic_cast<QtDialog*>(&modal);
+  QWidget* focus = dialog ? dialog->focusWidget() : nullptr;
+  if (focus == nullptr) {
+    return nullptr;
+  }
+  QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                forward ? Qt::NoModifier : Qt::ShiftModifier);
+  QCoreApplication::sendEvent(focus, &tab);
+  return qobject_cast<QAbstractButton*>(dialog->focusWidget());
+}
+
 }  // namespace dravik

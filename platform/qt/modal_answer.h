@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QWidget>
 
 namespace dravik {
@@ -12,5 +13,10 @@ enum class ModalAnswer {
 // Answers the open message box or dialog as the player would: Yes is a click on its Yes or OK
 // button, No is the Escape key.
 void AnswerModal(QWidget& modal, ModalAnswer answer);
+
+// Moves the keyboard focus of one of the program's dialogs to its next control (or its
+// previous one), as Tab and Shift+Tab do; the button it lands on, if it is one. Nothing
+// happens in a message box, whose buttons stay Yes and No.
+QAbstractButton* MoveDialogFocus(QWidget& modal, bool forward);
 
 }  // namespace dravik

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/qt/bitmap_image.h"
@@ -109,6 +111,26 @@ void DescribeForScreenReaders(QWidget& widget, const ControlAccess& access) {
   }
 }
 
+// The smallest group box of the template, other than the control itself, whose rectangle
+// holds the control's; none for a control outside every group box.
+std::optional<std::size_t> EnclosingGroupBox(std::span<const DialogControl> controls,
+                                             std::size_t index) {
+  const DialogControl& control = controls[index];
+  const QRect area(control.x, control.y, control.width, control.height);
+  std::optional<std::size_t> found;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const DialogControl& box = controls[i];
+    const QRect boxArea(box.x, box.y, box.width, box.height);
+    if (i == index || box.kind != ControlKind::GroupBox || !boxArea.contains(area)) {
+      continue;
+    }
+    if (!found || controls[*found].width * controls[*found].height > box.width * box.height) {
+      found = i;
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner,
@@ -123,28 +145,37 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedu
   setFixedSize(size.x(), size.y());
   move(origin + ToPixels(units_, dialogTemplate.x, dialogTemplate.y));
 
-  std::vector<QWidget*> created;
-  for (const DialogControl& control : dialogTemplate.controls) {
-    created.push_back(AddControl(control));
+  // Each control is made inside the group box that holds it, so that a screen reader finds
+  // it there; and in the template's order, which is the order it reads them in.
+  const auto& controls = dialogTemplate.controls;
+  std::vector<QWidget*> created(controls.size(), nullptr);
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    QWidget* parent = this;
+    if (const std::optional<std::size_t> group = EnclosingGroupBox(controls, i)) {
+      if (!created[*group]) {
+        created[*group] = AddControl(controls[*group], this);
+      }
+      parent = created[*group];
+    }
+    if (!created[i]) {
+      created[i] = AddControl(controls[i], parent);
+    }
   }
   // The prompt of an edit box becomes its buddy: that is how a screen reader learns the box's
   // name, and which text labels it.
   for (std::size_t i = 0; i < created.size(); ++i) {
-    const int labelled = dialogTemplate.controls[i].access.labels;
+    const int labelled = controls[i].access.labels;
     if (auto* prompt = qobject_cast<QLabel*>(created[i]); prompt && labelled != kNoControlId) {
       prompt->setBuddy(Item(labelled));
     }
   }
-  // The first control lies on top of the later ones, as in the template's order.
-  for (auto it = created.rbegin(); it != created.rend(); ++it) {
-    (*it)->raise();
-  }
 }
 
-QWidget* QtDialog::AddControl(const DialogControl& control) {
-  QWidget* widget = MakeWidget(this, control);
+QWidget* QtDialog::AddControl(const DialogControl& control, QWidget* parent) {
+  QWidget* widget = MakeWidget(parent, control);
   DescribeForScreenReaders(*widget, control.access);
-  QRect geometry = ToPixels(units_, control);
+  // The template counts from the dialog; a control inside a group box from the box.
+  QRect geometry = ToPixels(units_, control).translated(-parent->mapTo(this, QPoint(0, 0)));
   if (control.kind == ControlKind::Icon) {
     geometry.setSize({kIconSize, kIconSize});
   }

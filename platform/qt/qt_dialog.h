@@ -40,7 +40,7 @@ class QtDialog : public QDialog, public DialogPort {
   void reject() override;
 
  private:
-  QWidget* AddControl(const DialogControl& control);
+  QWidget* AddControl(const DialogControl& control, QWidget* parent);
   void SendCommand(int commandId);
   void FocusFirstControl();
 

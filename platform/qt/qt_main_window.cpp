@@ -1,6 +1,8 @@
 #include "platform/qt/qt_main_window.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -14,6 +16,7 @@
 
 #include "platform/qt/key_mapping.h"
 #include "platform/qt/menu_bar_style.h"
+#include "platform/qt/menu_item_access.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_resources.h"
@@ -57,6 +60,11 @@ QtMainWindow::QtMainWindow() : stage_(new Stage(this)), client_(&stage_->client(
                  Qt::WindowCloseButtonHint);
   setWindowTitle(QStringLiteral("DRAVIK"));
   setCentralWidget(stage_);
+  // Screen readers name the menu items without their key hints, which become key bindings.
+  QAccessible::installFactory(MakeMenuItemAccess);
+  client_->setAccessibleName(QStringLiteral("Playfield"));
+  client_->setAccessibleDescription(
+      QStringLiteral("Your ship, the rocks and the two sweeper balls; steer with the arrows"));
   BuildMenuBar();
   SetUpLooks();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -115,6 +123,14 @@ void QtMainWindow::BuildMenuBar() {
       bar->addSeparator();
     }
     QMenu* menu = bar->addMenu(DecodeText(popup.text));
+    // A pop-up of nothing but checkable items is a choice of one (the speeds): its items are
+    // one group, for a screen reader's sake. The group enforces nothing: the program sets
+    // every check mark itself.
+    QActionGroup* choice = nullptr;
+    if (std::ranges::all_of(popup.items, [](const MenuItem& item) { return item.checkable; })) {
+      choice = new QActionGroup(menu);
+      choice->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    }
     for (const MenuItem& item : popup.items) {
       if (item.commandId == 0) {
         menu->addSeparator();
@@ -124,6 +140,9 @@ void QtMainWindow::BuildMenuBar() {
       // keys act through the keyboard handlers only.
       QAction* action = menu->addAction(DecodeText(item.text));
       action->setCheckable(item.checkable);
+      if (choice) {
+        action->setActionGroup(choice);
+      }
       const int id = item.commandId;
       connect(action, &QAction::triggered, this, [this, id] { OnMenuItem(id); });
       actions_.emplace(id, action);
@@ -188,6 +207,9 @@ void QtMainWindow::CreatePane(Pane pane, std::string_view text) {
   label->setAlignment(Qt::AlignCenter);
   label->setAutoFillBackground(true);
   label->setBackgroundRole(QPalette::Window);
+  // Its text is its name, which a screen reader hears change; this says which pane it is.
+  label->setAccessibleDescription(pane == Pane::Score ? QStringLiteral("Score pane")
+                                                      : QStringLiteral("Status pane"));
   if (pane == Pane::Score) {
     client_->Place(label, QRect(kScorePanePosition, kScorePaneSize));
   } else {

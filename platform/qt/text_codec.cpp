@@ -1,11 +1,14 @@
 #include "platform/qt/text_codec.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace dravik {
 namespace {
 
-// 0x80..0x9f; the rest of the code page is Latin-1.
+// 0x80..0x9f; the rest of the code page is Latin-1. Encoding needs this table (Qt's encoder
+// puts its own substitute, not '?', for what the page lacks), and decoding falls back on it
+// where Qt has no Windows-1252 (a build without ICU).
 constexpr std::array<char16_t, 32> kHighControls{
     0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
@@ -35,6 +38,14 @@ int FindByte(char32_t character) {
 }  // namespace
 
 QString DecodeText(std::string_view text) {
+  // Qt's own codec reads the page as the table does, byte for byte (the tests check all 256).
+  if (QStringDecoder decoder("windows-1252"); decoder.isValid()) {
+    return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  }
+  return DecodeWithTable(text);
+}
+
+QString DecodeWithTable(std::string_view text) {
   QString decoded;
   decoded.reserve(static_cast<qsizetype>(text.size()));
   for (char c : text) {

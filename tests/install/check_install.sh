@@ -99,6 +99,8 @@ info=$(dpkg-deb --info "$deb")
 contents=$(dpkg-deb --contents "$deb")
 loose=$(grep -v -E '^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--) ' <<<"$contents" || true)
 [[ -z $loose ]] || fail "package entries with other modes: $loose"
+loose=$(ar tv "$deb" | grep -v '^rw-r--r-- ' || true)
+[[ -z $loose ]] || fail "package members with other modes: $loose"
 for dependency in libqt6widgets6 libsdl2-mixer-2.0-0 timgm6mb-soundfont; do
   grep -q "Depends:.*$dependency" <<<"$info" || fail "package does not depend on $dependency"
 done

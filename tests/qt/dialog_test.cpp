@@ -185,8 +185,39 @@ TEST_F(DialogTest, ControlsSitWhereTheTemplateSaysInTheDialogFontsUnits) {
         continue;
       }
       SCOPED_TRACE(c.id);
-      EXPECT_EQ(dialog.Item(c.id)->geometry(), ToPixels(units, c));
+      const QWidget* item = dialog.Item(c.id);
+      EXPECT_EQ(QRect(item->mapTo(&dialog, QPoint(0, 0)), item->size()), ToPixels(units, c));
     }
+    dialog.close();
+  });
+  Run("HIGHSCORES");
+}
+
+// A screen reader reads the widgets in the order of the dialog's children: the template's,
+// with a group box's items inside it. The High Scores table lists its group boxes last.
+TEST_F(DialogTest, ControlsAreMadeInTheTemplatesOrderInsideTheirGroupBoxes) {
+  script.Then([](QWidget& modal) {
+    QtDialog& dialog = AsDialog(modal);
+    const auto groupOf = [&dialog](int itemId) {
+      auto* group = qobject_cast<QGroupBox*>(dialog.Item(itemId)->parentWidget());
+      return group ? group->title().toStdString() : std::string("none");
+    };
+    EXPECT_EQ(groupOf(101), "Name:");
+    EXPECT_EQ(groupOf(502), "Score:");
+    EXPECT_EQ(groupOf(303), "Speed:");
+    EXPECT_EQ(dialog.Item(IDOK)->parentWidget(), &dialog);
+    std::vector<std::string> order;
+    for (const QObject* child : dialog.children()) {
+      if (const auto* group = qobject_cast<const QGroupBox*>(child)) {
+        order.push_back(group->title().toStdString());
+      } else if (const auto* button = qobject_cast<const QPushButton*>(child)) {
+        order.push_back(button->text().toStdString());
+      }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Name:", "OK", "Score:", "Speed:"}));
+    const QObjectList names = dialog.Item(101)->parentWidget()->children();
+    const auto at = [&names](const QWidget* widget) { return names.indexOf(widget); };
+    EXPECT_LT(at(dialog.Item(101)), at(dialog.Item(201)));  // the first row before the second
     dialog.close();
   });
   Run("HIGHSCORES");
@@ -206,7 +237,10 @@ TEST_F(DialogTest, EveryTextOfTheTemplatesShowsWhole) {
         } else {
           EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
         }
-        EXPECT_TRUE(modal.rect().contains(label->geometry())) << "runs off the dialog";
+        const QRect onDialog(label->mapTo(&modal, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(modal.rect().contains(onDialog)) << "runs off the dialog";
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
+            << "runs out of its group box";
       }
       modal.close();
     });

@@ -196,6 +196,52 @@ TEST_F(GamepadBridgeTest, AAndBAreOkAndCancelInTheProgramsDialogs) {
   }
 }
 
+// In Watch a Game, up and down go through the games and A watches the one gone to; A without
+// a move is still Close.
+TEST_F(GamepadBridgeTest, UpDownAndAPickAGameInADialog) {
+  struct Case {
+    const char* name;
+    std::vector<bool GamepadState::*> moves;
+    int command;
+  };
+  const Case cases[] = {
+      {"down twice", {&GamepadState::down, &GamepadState::down}, 1103},
+      {"down twice, up once", {&GamepadState::down, &GamepadState::down, &GamepadState::up}, 1102},
+      {"no move", {}, IDOK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> commands;
+    QtDialog dialog(
+        *FindDialogTemplate("REPLAYS"),
+        [&commands](DialogPort& open, DialogMessage message, int id) {
+          if (message == DialogMessage::Command) {
+            commands.push_back(id);
+            open.EndDialog(id);
+          }
+          return true;
+        },
+        &window, QPoint(0, 0));
+    ModalScript script;
+    script.Then([&](QWidget& modal) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&modal));
+      QTest::qWait(3 * GamepadBridge::kPollPeriodMs);  // the last case's A is read as let go
+      EXPECT_EQ(modal.focusWidget(), dialog.Item(1101));
+      for (bool GamepadState::*move : c.moves) {
+        pads.state.*move = true;
+        QTest::qWait(3 * GamepadBridge::kPollPeriodMs);
+        pads.state.*move = false;
+        QTest::qWait(3 * GamepadBridge::kPollPeriodMs);
+      }
+      PressInside(modal, &GamepadState::accept);
+    });
+    dialog.Run();
+    EXPECT_EQ(commands, std::vector<int>{c.command});
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+}
+
 // An open box has the controllers as it has the keyboard: the game hears nothing of them, not
 // even a direction let go meanwhile, as with an arrow released inside a dialog.
 TEST_F(GamepadBridgeTest, TheGameHearsNothingWhileABoxIsOpen) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -106,6 +107,40 @@ TEST_F(MenuBarTest, ItemsAreGrayedAndEnabledByCommand) {
   window.EnableMenuItem(IDM_PAUSE, true);
   EXPECT_TRUE(window.MenuAction(IDM_PAUSE)->isEnabled());
   window.EnableMenuItem(999, false);  // no such item: nothing happens
+}
+
+// What a screen reader is told of an item: its name without the key hint, the hint's keys as
+// its key bindings (or the access letter), and a check box or radio button where it is checked.
+TEST_F(MenuBarTest, ScreenReadersHearTheNameTheKeysAndTheKindOfEachItem) {
+  struct Case {
+    int commandId;
+    const char* name;
+    QStringList keys;
+    QAccessible::Role role;
+  };
+  const Case cases[] = {
+      {IDM_NEW, "New", {"N", "F2"}, QAccessible::MenuItem},
+      {IDM_EXIT, "Exit", {"F4"}, QAccessible::MenuItem},
+      {IDM_HIGHSCORES, "High Scores", {"Alt+H"}, QAccessible::MenuItem},
+      {IDM_HOWTO, "I Don't Get It", {"?"}, QAccessible::MenuItem},
+      {IDM_SOUND, "Sound", {"Alt+S"}, QAccessible::CheckBox},
+      {IDM_MEDIUM, "Medium", {"2"}, QAccessible::RadioButton},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QAccessibleInterface* item =
+        QAccessible::queryAccessibleInterface(window.MenuAction(c.commandId));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name).toStdString(), c.name);
+    EXPECT_EQ(item->role(), c.role);
+    QAccessibleActionInterface* actions = item->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_EQ(actions->actionNames().size(), 1);
+    EXPECT_EQ(actions->keyBindingsForAction(actions->actionNames().front()), c.keys);
+  }
+  // What the player sees is as it was: the hint stays in the text, and no shortcut of Qt's.
+  EXPECT_EQ(window.MenuAction(IDM_NEW)->text().toStdString(), "&New\tN or F2");
+  EXPECT_TRUE(window.MenuAction(IDM_NEW)->shortcut().isEmpty());
 }
 
 }  // namespace

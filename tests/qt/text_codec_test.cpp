@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
 #include <Qt>
 
 #include "platform/qt/key_mapping.h"
@@ -38,6 +39,21 @@ TEST(TextCodec, EveryByteSurvivesTheRoundTrip) {
     all.push_back(static_cast<char>(byte));
   }
   EXPECT_EQ(EncodeText(DecodeText(all)), all);
+}
+
+// The names are read with Qt's codec and written with the program's table: the two must read
+// every byte alike, so that what is read is written back as it was.
+TEST(TextCodec, QtsCodecAndTheTableReadEveryByteAlike) {
+  if (!QStringDecoder("windows-1252").isValid()) {
+    GTEST_SKIP() << "this Qt has no Windows-1252 codec; the table is used";
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    SCOPED_TRACE(byte);
+    const std::string one(1, static_cast<char>(byte));
+    QStringDecoder qt("windows-1252");
+    EXPECT_EQ(qt.decode(QByteArrayView(one.data(), 1)), DecodeWithTable(one));
+    EXPECT_EQ(DecodeText(one), DecodeWithTable(one));
+  }
 }
 
 TEST(TextCodec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
