@@ -13,6 +13,11 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev
 )
+# --web: also the browser build (em++, GoogleTest's sources, node), its music (fluidsynth,
+# oggenc) and its test in headless Chromium.
+if [[ ${1:-} == --web ]]; then
+  packages+=(emscripten nodejs googletest fluidsynth vorbis-tools python3 chromium)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

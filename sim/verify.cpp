@@ -56,6 +56,12 @@ void IgnoreTrace(std::string) {}
 
 }  // namespace
 
+Verdict VerifyRecording(const Recording& recording) {
+  Simulation simulation;
+  const auto outcome = simulation.Replay(recording, IgnoreTrace);
+  return Verdict{recording.score, outcome.score, Matches(recording, outcome)};
+}
+
 int VerifyRecordings(FileSystemPort& fileSystem, const std::vector<std::string>& files,
                      std::ostream& out, std::ostream& err) {
   bool mismatch = false;
@@ -70,13 +76,11 @@ int VerifyRecordings(FileSystemPort& fileSystem, const std::vector<std::string>&
       continue;
     }
     const Recording& recording = std::get<Recording>(loaded);
-    Simulation simulation;
-    const auto outcome = simulation.Replay(recording, IgnoreTrace);
-    const bool match = Matches(recording, outcome);
-    mismatch = mismatch || !match;
-    out << "{\"file\":" << JsonString(file) << ",\"recordedScore\":" << recording.score
-        << ",\"speed\":" << recording.speed << ",\"replayedScore\":" << outcome.score
-        << ",\"verdict\":\"" << (match ? "match" : "mismatch") << "\"}\n";
+    const Verdict verdict = VerifyRecording(recording);
+    mismatch = mismatch || !verdict.match;
+    out << "{\"file\":" << JsonString(file) << ",\"recordedScore\":" << verdict.recordedScore
+        << ",\"speed\":" << recording.speed << ",\"replayedScore\":" << verdict.replayedScore
+        << ",\"verdict\":\"" << (verdict.match ? "match" : "mismatch") << "\"}\n";
   }
   out.flush();
   return unreadable ? kSomeUnreadable : mismatch ? kSomeMismatch : kAllMatch;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "ports/file_system_port.h"
+#include "replay/recording.h"
 
 namespace dravik {
 
@@ -12,6 +14,15 @@ namespace dravik {
 inline constexpr int kAllMatch = 0;
 inline constexpr int kSomeMismatch = 1;
 inline constexpr int kSomeUnreadable = 2;
+
+// One recording replayed headless: its recorded and replayed scores, and whether the game
+// came to the same end ("match"). What --verify says of each file.
+struct Verdict {
+  std::int32_t recordedScore = 0;
+  std::int32_t replayedScore = 0;
+  bool match = false;
+};
+Verdict VerifyRecording(const Recording& recording);
 
 // --verify: replays each recording headless and prints one JSON line per file (its name, the
 // recorded score and speed, the replayed score and the verdict "match", "mismatch" or
