@@ -8,6 +8,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/web/page.h"
 #include "platform/web/synced_file_system.h"
+#include "platform/web/tick_bench.h"
 #include "platform/web/watch_link.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_canvas.h"
@@ -57,6 +58,10 @@ int main() {
       SaveZoom(*window.chosenZoom(), registry);
     }
   });
+
+  if (const int ticks = page::BenchTicks(); ticks > 0) {
+    RunTickBench(app, ticks);
+  }
 
   WatchedLink watched;
   window.SetAfterTick([&] { watched.AfterTick(app); });

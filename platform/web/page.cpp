@@ -81,6 +81,12 @@ EM_JS(char*, dravik_take_watch_link, (int* kind), {
 EM_JS(void, dravik_show_verdict, (const char* text, int length), {
   DravikPage.showVerdict(DravikPage.text(text, length));
 });
+EM_JS(int, dravik_bench_ticks, (), {
+  return DravikPage.benchTicks();
+});
+EM_JS(void, dravik_bench_result, (double median, double mean), {
+  DravikPage.benchResult(median, mean);
+});
 EM_JS(void, dravik_show_closed, (), {
   DravikPage.showClosed();
 });
@@ -213,6 +219,14 @@ std::optional<WatchLink> TakeWatchLink() {
 
 void ShowVerdict(std::string_view text) {
   dravik_show_verdict(text.data(), Length(text));
+}
+
+int BenchTicks() {
+  return dravik_bench_ticks();
+}
+
+void BenchResult(double medianMicroseconds, double meanMicroseconds) {
+  dravik_bench_result(medianMicroseconds, meanMicroseconds);
 }
 
 void ShowClosed() {

@@ -67,6 +67,10 @@ struct WatchLink {
 };
 std::optional<WatchLink> TakeWatchLink();
 void ShowVerdict(std::string_view text);
+// The page's benchmark (bench/web): the ticks asked for by ?bench=N (0: none), and the
+// median and mean time of one timer handler, in microseconds.
+int BenchTicks();
+void BenchResult(double medianMicroseconds, double meanMicroseconds);
 void ShowClosed();
 void Say(std::string_view text);
 

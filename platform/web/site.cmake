@@ -25,11 +25,12 @@ foreach(wave Boom.wav Pop.wav Swish.wav)
   list(APPEND site_outputs ${DRAVIK_WEB_SITE}/sounds/${wave})
 endforeach()
 
-# The piece once through at the window's gain, then Ogg Vorbis with a fixed stream serial, so
+# The piece once through at the window's gain (the synthesiser's own reverb and chorus, as
+# in the window), then Ogg Vorbis with a fixed stream serial, so
 # that two builds give the same file.
 set(rendered ${CMAKE_CURRENT_BINARY_DIR}/dravik2.wav)
 add_custom_command(OUTPUT ${DRAVIK_WEB_SITE}/sounds/dravik2.ogg
-  COMMAND ${FLUIDSYNTH_PROGRAM} -q -n -i -g 1.2 -r 44100 -R 0 -C 0 -T wav -F ${rendered}
+  COMMAND ${FLUIDSYNTH_PROGRAM} -q -n -i -g 1.2 -r 44100 -T wav -F ${rendered}
           ${DRAVIK_WEB_SOUNDFONT} ${sounds}/dravik2.mid
   COMMAND ${OGGENC_PROGRAM} -Q -q 0 --serial 20260101 -o ${DRAVIK_WEB_SITE}/sounds/dravik2.ogg
           ${rendered}

@@ -174,6 +174,20 @@ class PageTest(unittest.TestCase):
                 self.page.key("Escape", virtual=VK_ESCAPE)
                 self.wait_no_modal()
 
+    def test_3b_without_storage_the_game_plays_and_says_so_once(self):
+        page = self.browser.new_page()
+        page.send("Page.addScriptToEvaluateOnNewDocument", {"source":
+                  "Object.defineProperty(window, 'indexedDB', { value: undefined });"})
+        self.show(page, ratio=1)
+        notices = page.evaluate("document.getElementById('notices').textContent")
+        self.assertIn("will not be kept", notices)
+        self.assertEqual(page.evaluate("document.getElementById('notices').children.length"), 1)
+        page.key("F2", virtual=VK_F2)
+        page.wait_for("DravikPage.modals.length > 0")
+        page.key("Enter", virtual=VK_RETURN)
+        page.wait_for("document.getElementById('status').textContent === 'Playing'")
+        self.browser.send("Target.closeTarget", {"targetId": page.target})
+
     def test_4_zoom_gives_exact_square_blocks(self):
         for ratio in (1, 1.5):
             with self.subTest(ratio=ratio):

@@ -86,8 +86,6 @@ const DravikPage = (() => {
   const stage = {
     canvas: null,
     context: null,
-    picture: null,
-    pictureContext: null,
     chosen: 0,  // 0: the largest that fits
     zoom: 1,
   };
@@ -100,22 +98,19 @@ const DravikPage = (() => {
     return Math.max(1, Math.floor((room * ratio) / kPlayfield));
   }
 
-  // The zoom counts device pixels, so each block of the playfield is an exact square of them.
+  // The zoom counts device pixels, so each block of the playfield is an exact square of them:
+  // the canvas holds the 320 x 320 picture and is shown zoom device pixels to each of its
+  // pixels, without smoothing (image-rendering: pixelated), on whole device pixels.
   function applyZoom() {
     const largest = largestZoom();
     const zoom = stage.chosen > 0 ? Math.min(stage.chosen, largest) : largest;
     stage.zoom = zoom;
     const ratio = window.devicePixelRatio || 1;
     const side = kPlayfield * zoom;
-    if (stage.canvas.width !== side) {
-      stage.canvas.width = side;
-      stage.canvas.height = side;
-    }
     stage.canvas.style.width = `${side / ratio}px`;
     stage.canvas.style.height = `${side / ratio}px`;
     document.documentElement.style.setProperty('--field', `${side / ratio}px`);
     alignToDevicePixels();
-    redraw();
     refreshZoomItems();
   }
 
@@ -138,15 +133,12 @@ const DravikPage = (() => {
     stage.canvas.style.top = `${nudge(box.top + window.scrollY)}px`;
   }
 
-  function redraw() {
-    stage.context.imageSmoothingEnabled = false;
-    stage.context.drawImage(stage.picture, 0, 0, stage.canvas.width, stage.canvas.height);
-  }
-
+  // The picture is the program's own memory, seen in place; the canvas copies it once.
+  let firstFrameAt = null;
   function present(rgba, width, height) {
-    const image = new ImageData(new Uint8ClampedArray(rgba), width, height);
-    stage.pictureContext.putImageData(image, 0, 0);
-    redraw();
+    if (firstFrameAt === null) firstFrameAt = performance.now();
+    const view = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
+    stage.context.putImageData(new ImageData(view, width, height), 0, 0);
   }
 
   function showZoom(zoom) {
@@ -1077,10 +1069,6 @@ const DravikPage = (() => {
   function setUp() {
     stage.canvas = $('field');
     stage.context = stage.canvas.getContext('2d', { alpha: false });
-    stage.picture = document.createElement('canvas');
-    stage.picture.width = kPlayfield;
-    stage.picture.height = kPlayfield;
-    stage.pictureContext = stage.picture.getContext('2d');
     applyZoom();
     window.addEventListener('resize', applyZoom);
     new ResizeObserver(alignToDevicePixels).observe(document.body);
@@ -1113,8 +1101,20 @@ const DravikPage = (() => {
     }
   }
 
+  // bench/web: ?bench=N times N timer handlers at the start.
+  let bench = null;
+  function benchTicks() {
+    const asked = Number(new URLSearchParams(location.search).get('bench'));
+    return Number.isInteger(asked) && asked > 0 ? Math.min(asked, 100000) : 0;
+  }
+  function benchResult(median, mean) {
+    bench = { median, mean };
+  }
+
   return {
     // For the program (page.cpp).
+    benchTicks, benchResult, get bench() { return bench; },
+    get firstFrameAt() { return firstFrameAt; },
     text, encode, bytesForProgram, takeEvent, wait,
     buildMenuBar, enableMenuItem, checkMenuItem, setPaneText, showZoom, present,
     openDialog, openMessageBox, closeModal, setItemText, getItemText, setItemPicture,
