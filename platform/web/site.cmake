@@ -8,7 +8,7 @@ set(DRAVIK_WEB_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2
     CACHE FILEPATH "The soundfont the music is rendered with (TimGM6mb does not clip)")
 
 set(site_dir ${CMAKE_CURRENT_SOURCE_DIR}/site)
-set(site_files index.html dravik.css page.js sw.js manifest.webmanifest)
+set(site_files index.html dravik.css page.js manifest.webmanifest)
 set(site_outputs)
 foreach(file ${site_files})
   add_custom_command(OUTPUT ${DRAVIK_WEB_SITE}/${file}
@@ -16,6 +16,10 @@ foreach(file ${site_files})
     DEPENDS ${site_dir}/${file} VERBATIM)
   list(APPEND site_outputs ${DRAVIK_WEB_SITE}/${file})
 endforeach()
+
+# The service worker's cache is named after the build.
+set(DRAVIK_WEB_BUILD "${PROJECT_VERSION}-${DRAVIK_SOURCE_DATE_EPOCH}")
+configure_file(${site_dir}/sw.js ${DRAVIK_WEB_SITE}/sw.js @ONLY)
 
 set(sounds ${PROJECT_SOURCE_DIR}/resources/sounds)
 foreach(wave Boom.wav Pop.wav Swish.wav)

@@ -162,7 +162,7 @@ class PageTest(unittest.TestCase):
     def test_3_a_hostile_link_says_so_and_the_page_plays_on(self):
         for name, link in [("bad base64", "#watch=%%%not-base64"),
                            ("truncated", "#watch=RFJBVklLUkMBAAEA"),
-                           ("huge", "#watch=" + "A" * (1 << 20) + "AAAA")]:
+                           ("huge", "#watch=" + "A" * 1300000)]:
             with self.subTest(name):
                 self.show(self.page, ratio=1, link=link)
                 self.page.wait_for("DravikPage.modals.length > 0", timeout=20)
@@ -174,7 +174,7 @@ class PageTest(unittest.TestCase):
                 self.page.key("Escape", virtual=VK_ESCAPE)
                 self.wait_no_modal()
 
-    def test_3b_without_storage_the_game_plays_and_says_so_once(self):
+    def test_3b_without_storage_the_game_plays_says_so_once_and_pauses_unfocused(self):
         page = self.browser.new_page()
         page.send("Page.addScriptToEvaluateOnNewDocument", {"source":
                   "Object.defineProperty(window, 'indexedDB', { value: undefined });"})
@@ -186,6 +186,9 @@ class PageTest(unittest.TestCase):
         page.wait_for("DravikPage.modals.length > 0")
         page.key("Enter", virtual=VK_RETURN)
         page.wait_for("document.getElementById('status').textContent === 'Playing'")
+        # A lost focus pauses the game, as in the window.
+        page.evaluate("window.dispatchEvent(new Event('blur'))")
+        page.wait_for("document.getElementById('status').textContent === 'Game Paused'")
         self.browser.send("Target.closeTarget", {"targetId": page.target})
 
     def test_4_zoom_gives_exact_square_blocks(self):
@@ -228,6 +231,22 @@ class PageTest(unittest.TestCase):
         self.page.key("Enter", virtual=VK_RETURN)
         self.wait_no_modal()
         self.assertIn(self.status(), ("Stopped", "Status"))
+
+    def test_6_after_the_first_visit_the_page_plays_offline(self):
+        page = self.browser.new_page()
+        self.show(page, ratio=1)
+        page.wait_for("navigator.serviceWorker.ready.then(() => true)", timeout=30)
+        page.wait_for("caches.keys().then((names) => caches.open(names[0])).then((c) => c.keys())"
+                      ".then((kept) => kept.length >= 14)", timeout=30)
+        page.send("Network.enable")
+        page.send("Network.emulateNetworkConditions", {"offline": True, "latency": 0,
+                                                       "downloadThroughput": -1,
+                                                       "uploadThroughput": -1})
+        self.show(page, ratio=1)
+        self.assertEqual(page.evaluate("document.getElementById('score').textContent"), "Score")
+        page.key("F2", virtual=VK_F2)
+        page.wait_for("DravikPage.modals.length > 0")
+        self.browser.send("Target.closeTarget", {"targetId": page.target})
 
 
 def uneven_blocks(rows, origin, zoom, give_up):

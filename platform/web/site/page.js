@@ -11,7 +11,9 @@ const DravikPage = (() => {
     byteOf.set(decoder.decode(new Uint8Array([byte])), byte);
   }
   const kPlayfield = 320;
-  const kMaxLinkLength = 1 << 20;
+  // The base64 of the longest recording, a day of play, with room to spare; longer is refused
+  // before it is decoded.
+  const kMaxLinkLength = 1200000;
   const kIdOk = 1;
   const kIdCancel = 2;
   const kIdYes = 6;

@@ -2,7 +2,9 @@
 // plays without the network. A new site (another CACHE name) replaces the old one.
 'use strict';
 
-const CACHE = 'dravik-1';
+// Named after the build (the version and the date of its commit), so that a new site is
+// fetched whole.
+const CACHE = 'dravik-@DRAVIK_WEB_BUILD@';
 const FILES = [
   './', 'index.html', 'dravik.css', 'page.js', 'dravik.js', 'dravik.wasm',
   'manifest.webmanifest', 'icons/icon-32.png', 'icons/icon-192.png', 'icons/icon-512.png',
