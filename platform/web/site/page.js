@@ -384,6 +384,8 @@ const DravikPage = (() => {
     closed = true;
     sound.stopAll();
     $('game').hidden = true;
+    $('closed-kept').textContent = storage.kept ? 'Your results are kept.'
+                                                : 'This browser did not let the page keep them.';
     $('closed').hidden = false;
     $('again').focus();
   }
@@ -883,7 +885,7 @@ const DravikPage = (() => {
         const bytes = FS.readFile(`${storage.folder}/replays/${name}`);
         const row = document.createElement('li');
         const what = document.createElement('span');
-        const score = /-(\d+)(-\d+)?\.dvr$/.exec(name);
+        const score = /^game-\d+-(\d+)(?:-\d+)?\.dvr$/.exec(name);
         what.textContent = name === 'last.dvr' ? 'The last game'
                                                : `A table entry, score ${score ? score[1] : '?'}`;
         const share = document.createElement('button');
