@@ -412,6 +412,10 @@ const DravikPage = (() => {
                     focusBefore: document.activeElement };
     const backdrop = document.createElement('div');
     backdrop.className = 'backdrop';
+    // A click beside the box leaves the focus where it was, in the box.
+    backdrop.addEventListener('mousedown', (event) => {
+      if (event.target === backdrop) event.preventDefault();
+    });
     box.setAttribute('aria-modal', 'true');
     box.classList.add('window');
     const bar = document.createElement('div');
@@ -555,20 +559,20 @@ const DravikPage = (() => {
     return element;
   }
 
-  function openDialog(spec) {
+  function openDialog(layout) {
     const box = document.createElement('div');
     box.setAttribute('role', 'dialog');
     box.className = 'dialog';
     const client = document.createElement('div');
     client.className = 'client';
-    client.style.width = `${spec.width}px`;
-    client.style.height = `${spec.height}px`;
+    client.style.width = `${layout.width}px`;
+    client.style.height = `${layout.height}px`;
     box.append(client);
-    const modal = openModal(box, spec.title, () => answer(modal, kIdOk),
+    const modal = openModal(box, layout.title, () => answer(modal, kIdOk),
                             () => answer(modal, kIdCancel));
-    for (const control of spec.controls) client.append(makeControl(modal, control));
+    for (const control of layout.controls) client.append(makeControl(modal, control));
     // A text that prompts for a control names it.
-    spec.controls.forEach((control, index) => {
+    layout.controls.forEach((control, index) => {
       if (control.labels < 0) return;
       const prompt = client.children[index];
       const target = modal.items.get(control.labels);
@@ -577,7 +581,7 @@ const DravikPage = (() => {
         target.setAttribute('aria-labelledby', prompt.id);
       }
     });
-    placeModal(box, spec.x, spec.y);
+    placeModal(box, layout.x, layout.y);
     // The first control that takes the focus has it; a grayed one hands it on.
     setTimeout(() => {
       const first = focusables(modal)[0];
@@ -927,7 +931,6 @@ const DravikPage = (() => {
   let altAlone = false;
 
   function onKeyDown(event) {
-    sound.unlock();
     if (closed || modals.length) return;
     if (event.key === 'Alt') {
       altAlone = !event.repeat;
@@ -1079,6 +1082,8 @@ const DravikPage = (() => {
     document.addEventListener('fullscreenchange', applyZoom);
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
       .addEventListener?.('change', applyZoom);
+    // Any key unlocks the sound, also one that a box or dialog takes.
+    document.addEventListener('keydown', () => sound.unlock(), true);
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('keyup', onKeyUp);
     document.addEventListener('pointerdown', (event) => {
