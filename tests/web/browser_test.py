@@ -17,6 +17,7 @@ import pathlib
 import struct
 import sys
 import threading
+import time
 import unittest
 import zlib
 
@@ -174,7 +175,7 @@ class PageTest(unittest.TestCase):
                 self.page.key("Escape", virtual=VK_ESCAPE)
                 self.wait_no_modal()
 
-    def test_3b_without_storage_the_game_plays_says_so_once_and_pauses_unfocused(self):
+    def test_3b_without_storage_it_plays_20_ticks_a_second_says_so_once_and_pauses(self):
         page = self.browser.new_page()
         page.send("Page.addScriptToEvaluateOnNewDocument", {"source":
                   "Object.defineProperty(window, 'indexedDB', { value: undefined });"})
@@ -186,6 +187,11 @@ class PageTest(unittest.TestCase):
         page.wait_for("DravikPage.modals.length > 0")
         page.key("Enter", virtual=VK_RETURN)
         page.wait_for("document.getElementById('status').textContent === 'Playing'")
+        # 20 ticks a second, a point each: three seconds of play are about 60 points.
+        score = "Number(document.getElementById('score').textContent.replace(/\\D/g, ''))"
+        before = page.evaluate(score)
+        time.sleep(3)
+        self.assertAlmostEqual(page.evaluate(score) - before, 60, delta=8)
         # A lost focus pauses the game, as in the window.
         page.evaluate("window.dispatchEvent(new Event('blur'))")
         page.wait_for("document.getElementById('status').textContent === 'Game Paused'")
