@@ -8,8 +8,11 @@ Serves the built site on a free local port and checks, in one fresh browser prof
   - the typed name enters the table, and a reload keeps it;
   - a share link of that game says "match", and one with a forged score "mismatch";
   - a hostile link gets a message and the normal page;
+  - without storage the game plays at 20 ticks a second, says once that nothing is kept, and
+    a lost focus pauses it;
   - zoom gives exact square blocks at devicePixelRatio 1 and 1.5;
-  - a dialog works with the keyboard alone.
+  - a dialog works with the keyboard alone;
+  - after the first visit the page plays offline.
 """
 import functools
 import http.server
