@@ -14,6 +14,11 @@ packages=(
   xvfb xauth dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
 )
+# --web: also the browser build (em++, GoogleTest's sources, node), its music (fluidsynth,
+# oggenc) and its test in headless Chromium.
+if [[ ${1:-} == --web ]]; then
+  packages+=(emscripten nodejs googletest fluidsynth vorbis-tools python3 chromium)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (Release) and runs every test.
-# With --preset NAME it uses another configure preset (clang, debug, sanitize).
+# With --preset NAME it uses another configure preset (clang, debug, sanitize, web-core: the
+# core's suites built with em++ and run under node).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 usage() {
@@ -12,7 +13,12 @@ if (($# > 0)); then
   [[ $# == 2 && $1 == --preset && -n $2 ]] || usage
   preset=$2
 fi
-bash scripts/setup.sh
+# The web presets build with emscripten, which only they need.
+if [[ $preset == web* ]]; then
+  bash scripts/setup.sh --web
+else
+  bash scripts/setup.sh
+fi
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --parallel "$(nproc)"
 ctest --preset "$preset" --parallel "$(nproc)"

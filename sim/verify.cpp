@@ -112,6 +112,14 @@ void IgnoreTrace(std::string) {}
 
 }  // namespace
 
+Verdict VerifyRecording(const Recording& recording) {
+  Simulation simulation;
+  const auto outcome = simulation.Replay(recording, IgnoreTrace);
+  std::optional<std::string> reason = MismatchReason(recording, outcome);
+  const bool match = !reason;
+  return Verdict{recording.score, outcome.score, match, std::move(reason)};
+}
+
 int VerifyRecordings(FileSystemPort& fileSystem, const std::vector<std::string>& files,
                      std::ostream& out, std::ostream& err) {
   bool mismatch = false;
@@ -126,15 +134,13 @@ int VerifyRecordings(FileSystemPort& fileSystem, const std::vector<std::string>&
       continue;
     }
     const Recording& recording = std::get<Recording>(loaded);
-    Simulation simulation;
-    const auto outcome = simulation.Replay(recording, IgnoreTrace);
-    const std::optional<std::string> reason = MismatchReason(recording, outcome);
-    mismatch = mismatch || reason;
-    out << "{\"file\":" << JsonString(file) << ",\"recordedScore\":" << recording.score
-        << ",\"speed\":" << recording.speed << ",\"replayedScore\":" << outcome.score
-        << ",\"verdict\":\"" << (reason ? "mismatch" : "match") << '"';
-    if (reason) {
-      out << ",\"reason\":" << JsonString(*reason);
+    const Verdict verdict = VerifyRecording(recording);
+    mismatch = mismatch || !verdict.match;
+    out << "{\"file\":" << JsonString(file) << ",\"recordedScore\":" << verdict.recordedScore
+        << ",\"speed\":" << recording.speed << ",\"replayedScore\":" << verdict.replayedScore
+        << ",\"verdict\":\"" << (verdict.match ? "match" : "mismatch") << '"';
+    if (verdict.reason) {
+      out << ",\"reason\":" << JsonString(*verdict.reason);
     }
     out << "}\n";
   }

@@ -60,7 +60,7 @@ TEST(RockPoolDeathTest, RunningOutOfRocksEndsTheProgram) {
   for (int i = 0; i < kMaxRocks; ++i) {
     AllocateRock(pool);
   }
-  EXPECT_DEATH(AllocateRock(pool), "");
+  EXPECT_DEATH_IF_SUPPORTED(AllocateRock(pool), "");
 }
 
 }  // namespace

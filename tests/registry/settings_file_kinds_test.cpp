@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -37,7 +38,7 @@ class SettingsFileKinds : public TempFolderTest {
     for (const auto& entry : fs::directory_iterator(folder)) {
       names.push_back(entry.path().filename());
     }
-    std::ranges::sort(names);
+    std::sort(names.begin(), names.end());
     return names;
   }
 };
@@ -251,7 +252,7 @@ TEST_F(SettingsFileKinds, ASaveRemovesTemporariesThatAKilledSaveLeftBehind) {
 
   std::vector<fs::path> expected = kept;
   expected.push_back("registry.reg");
-  std::ranges::sort(expected);
+  std::sort(expected.begin(), expected.end());
   EXPECT_EQ(FolderContents(folder_), expected);
 }
 

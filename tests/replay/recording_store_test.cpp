@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <vector>
 
 #include "platform/files/file_recording_store.h"
 #include "platform/files/recording_file.h"
@@ -74,13 +75,16 @@ TEST_F(RecordingFolder, ANamedFileIsReadOnlyWhenItIsARegularFileOfAllowedSize) {
     const char* error;
   };
   std::ofstream(root_ / "big.dvr") << std::string(kMaxRecordingFileSize + 10, 'D');
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {root_ / "missing.dvr", "No such file or directory"},
-      {fifo, "not a regular file"},
       {"/dev/zero", "not a regular file"},
       {root_, "not a regular file"},
       {root_ / "big.dvr", "too large"},
   };
+  // Under node (the em++ build) mkfifo makes a plain file, which says nothing about pipes.
+  if (fs::is_fifo(fifo)) {
+    cases.push_back({fifo, "not a regular file"});
+  }
   for (const Case& c : cases) {
     const auto loaded = LoadRecordingFile(files_, c.file);
     ASSERT_TRUE(std::holds_alternative<std::string>(loaded)) << c.file;

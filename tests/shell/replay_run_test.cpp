@@ -44,7 +44,8 @@ class WatchingAGame : public ::testing::Test {
   std::string Status() { return app.window().PaneText(Pane::Status); }
   bool Asked(std::string_view what) {
     const auto lines = app.log();
-    return std::ranges::any_of(lines, [what](const std::string& l) { return l.starts_with(what); });
+    return std::any_of(lines.begin(), lines.end(),
+                       [what](const std::string& l) { return l.starts_with(what); });
   }
 
   HeadlessApp app;

@@ -1,0 +1,77 @@
+// dravik on a web page: the same shell as the window's, over the page's own ports.
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/files/file_recording_store.h"
+#include "platform/files/file_registry.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/web/page.h"
+#include "platform/web/synced_file_system.h"
+#include "platform/web/tick_bench.h"
+#include "platform/web/watch_link.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_canvas.h"
+#include "platform/web/web_main_window.h"
+#include "platform/web/web_resources.h"
+#include "shell/app.h"
+#include "shell/replay_run.h"
+#include "store/settings.h"
+
+namespace {
+
+// The folder the page mirrors in IndexedDB (site/page.js mounts it before the program runs).
+const std::filesystem::path kSettingsFile = "/dravik/registry.reg";
+
+constexpr const char* kNotKept =
+    "This browser does not let the page keep anything: you can play, but your results and "
+    "settings will not be kept after this visit.";
+
+}  // namespace
+
+int main() {
+  using namespace dravik;
+  WebAudio audio;
+  PosixFileSystem posixFiles;
+  SyncedFileSystem files(posixFiles);
+  FileRegistry registry(files, kSettingsFile,
+                        [](const std::string& message) { page::Say(message); });
+  FileRecordingStore recordings(files, RecordingFolderBeside(kSettingsFile));
+  WebResources resources;
+  WebCanvas canvas;
+  WebMainWindow window;
+  App app(Ports{window, canvas, resources, audio, registry, recordings});
+  window.Attach(app);
+  if (!window.Create()) {
+    page::Say("No Window");
+    page::ShowClosed();
+    return 1;
+  }
+  if (!page::StorageKept()) {
+    page::Say(kNotKept);
+  }
+  // Only a zoom the player chose is kept: a plain visit stores what it always stored.
+  const std::optional<int> storedZoom = LoadZoom(registry);
+  window.RestoreZoom(storedZoom);
+  window.SetDestroyedHandler([&] {
+    if (app.settingsLoaded && window.chosenZoom() && window.chosenZoom() != storedZoom) {
+      SaveZoom(*window.chosenZoom(), registry);
+    }
+  });
+
+  if (const int ticks = page::BenchTicks(); ticks > 0) {
+    RunTickBench(app, ticks);
+  }
+
+  WatchedLink watched;
+  window.SetAfterTick([&] { watched.AfterTick(app); });
+  if (const std::optional<page::WatchLink> link = page::TakeWatchLink()) {
+    if (link->problem.empty()) {
+      watched.Start(app, link->bytes);
+    } else {
+      ShowRecordingProblem(app, link->problem);
+    }
+  }
+  window.Run();
+  return 0;
+}

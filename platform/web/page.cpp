@@ -1,0 +1,240 @@
+#include "platform/web/page.h"
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+
+// Each call is one line of JavaScript into DravikPage, the page's glue (site/page.js).
+// Texts are handed over as a pointer and a length into the program's memory.
+
+// clang-format off
+EM_JS(int, dravik_take_event, (int* out), {
+  return DravikPage.takeEvent(out);
+});
+EM_ASYNC_JS(void, dravik_wait, (double milliseconds), {
+  await DravikPage.wait(milliseconds);
+});
+EM_JS(void, dravik_build_menu_bar, (const char* json, int length), {
+  DravikPage.buildMenuBar(DravikPage.text(json, length));
+});
+EM_JS(void, dravik_enable_menu_item, (int id, int enabled), {
+  DravikPage.enableMenuItem(id, enabled !== 0);
+});
+EM_JS(void, dravik_check_menu_item, (int id, int checked), {
+  DravikPage.checkMenuItem(id, checked !== 0);
+});
+EM_JS(void, dravik_set_pane_text, (int pane, const char* text, int length), {
+  DravikPage.setPaneText(pane, DravikPage.text(text, length));
+});
+EM_JS(void, dravik_show_zoom, (int zoom), {
+  DravikPage.showZoom(zoom);
+});
+EM_JS(void, dravik_present, (const unsigned char* rgba, int width, int height), {
+  DravikPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(int, dravik_open_dialog, (const char* json, int length), {
+  return DravikPage.openDialog(JSON.parse(DravikPage.text(json, length)));
+});
+EM_JS(int, dravik_open_message_box, (const char* text, int textLength, const char* caption,
+                                      int captionLength, const char* icon, int iconLength,
+                                      int yesNo), {
+  return DravikPage.openMessageBox(DravikPage.text(text, textLength),
+                                   DravikPage.text(caption, captionLength),
+                                   UTF8ToString(icon, iconLength), yesNo !== 0);
+});
+EM_JS(void, dravik_close_modal, (int modal), {
+  DravikPage.closeModal(modal);
+});
+EM_JS(void, dravik_set_item_text, (int modal, int id, const char* text, int length), {
+  DravikPage.setItemText(modal, id, DravikPage.text(text, length));
+});
+EM_JS(char*, dravik_get_item_text, (int modal, int id), {
+  return DravikPage.bytesForProgram(DravikPage.encode(DravikPage.getItemText(modal, id)));
+});
+EM_JS(void, dravik_set_item_picture, (int modal, int id, const unsigned char* rgba, int width,
+                                      int height), {
+  DravikPage.setItemPicture(modal, id, HEAPU8.slice(rgba, rgba + width * height * 4), width,
+                            height);
+});
+EM_JS(void, dravik_enable_item, (int modal, int id, int enabled), {
+  DravikPage.enableItem(modal, id, enabled !== 0);
+});
+EM_JS(void, dravik_resize_item, (int modal, int id, int width, int height), {
+  DravikPage.resizeItem(modal, id, width, height);
+});
+EM_JS(void, dravik_play_wave, (const char* name, int length), {
+  DravikPage.sound.playWave(UTF8ToString(name, length));
+});
+EM_JS(void, dravik_music, (const char* verb, int length), {
+  DravikPage.sound.music(UTF8ToString(verb, length));
+});
+EM_JS(void, dravik_sync_storage, (), {
+  DravikPage.storage.sync();
+});
+EM_JS(int, dravik_storage_kept, (), {
+  return DravikPage.storage.kept ? 1 : 0;
+});
+EM_JS(char*, dravik_take_watch_link, (int* kind), {
+  return DravikPage.takeWatchLink(kind);
+});
+EM_JS(void, dravik_show_verdict, (const char* text, int length), {
+  DravikPage.showVerdict(DravikPage.text(text, length));
+});
+EM_JS(int, dravik_bench_ticks, (), {
+  return DravikPage.benchTicks();
+});
+EM_JS(void, dravik_bench_result, (double median, double mean), {
+  DravikPage.benchResult(median, mean);
+});
+EM_JS(void, dravik_show_closed, (), {
+  DravikPage.showClosed();
+});
+EM_JS(void, dravik_say, (const char* text, int length), {
+  DravikPage.say(DravikPage.text(text, length));
+});
+// clang-format on
+
+namespace dravik::page {
+namespace {
+
+int Length(std::string_view text) {
+  return static_cast<int>(text.size());
+}
+
+// A buffer the page filled with malloc, as a string; the page sends a length first.
+std::string TakeBuffer(char* buffer) {
+  if (buffer == nullptr) {
+    return {};
+  }
+  const auto* length = reinterpret_cast<const unsigned char*>(buffer);
+  const std::size_t size =
+      static_cast<std::size_t>(length[0]) | static_cast<std::size_t>(length[1]) << 8 |
+      static_cast<std::size_t>(length[2]) << 16 | static_cast<std::size_t>(length[3]) << 24;
+  std::string bytes(buffer + 4, size);
+  std::free(buffer);
+  return bytes;
+}
+
+}  // namespace
+
+Event TakeEvent() {
+  int out[3] = {};
+  const int kind = dravik_take_event(out);
+  return Event{static_cast<EventKind>(kind), out[0], out[1]};
+}
+
+void Wait(double milliseconds) {
+  dravik_wait(milliseconds);
+}
+
+double Now() {
+  return emscripten_get_now();
+}
+
+void BuildMenuBar(std::string_view menuJson) {
+  dravik_build_menu_bar(menuJson.data(), Length(menuJson));
+}
+
+void EnableMenuItem(int commandId, bool enabled) {
+  dravik_enable_menu_item(commandId, enabled ? 1 : 0);
+}
+
+void CheckMenuItem(int commandId, bool checked) {
+  dravik_check_menu_item(commandId, checked ? 1 : 0);
+}
+
+void SetPaneText(int pane, std::string_view text) {
+  dravik_set_pane_text(pane, text.data(), Length(text));
+}
+
+void ShowZoom(int zoom) {
+  dravik_show_zoom(zoom);
+}
+
+void Present(const std::uint8_t* rgba, int width, int height) {
+  dravik_present(rgba, width, height);
+}
+
+int OpenDialog(std::string_view dialogJson) {
+  return dravik_open_dialog(dialogJson.data(), Length(dialogJson));
+}
+
+int OpenMessageBox(std::string_view text, std::string_view caption, std::string_view icon,
+                   bool yesNo) {
+  return dravik_open_message_box(text.data(), Length(text), caption.data(), Length(caption),
+                                 icon.data(), Length(icon), yesNo ? 1 : 0);
+}
+
+void CloseModal(int modal) {
+  dravik_close_modal(modal);
+}
+
+void SetItemText(int modal, int itemId, std::string_view text) {
+  dravik_set_item_text(modal, itemId, text.data(), Length(text));
+}
+
+std::string GetItemText(int modal, int itemId) {
+  return TakeBuffer(dravik_get_item_text(modal, itemId));
+}
+
+void SetItemPicture(int modal, int itemId, const std::uint8_t* rgba, int width, int height) {
+  dravik_set_item_picture(modal, itemId, rgba, width, height);
+}
+
+void EnableItem(int modal, int itemId, bool enabled) {
+  dravik_enable_item(modal, itemId, enabled ? 1 : 0);
+}
+
+void ResizeItem(int modal, int itemId, int width, int height) {
+  dravik_resize_item(modal, itemId, width, height);
+}
+
+void PlayWave(std::string_view fileName) {
+  dravik_play_wave(fileName.data(), Length(fileName));
+}
+
+void Music(std::string_view verb) {
+  dravik_music(verb.data(), Length(verb));
+}
+
+void SyncStorage() {
+  dravik_sync_storage();
+}
+
+bool StorageKept() {
+  return dravik_storage_kept() != 0;
+}
+
+std::optional<WatchLink> TakeWatchLink() {
+  int kind = 0;
+  std::string bytes = TakeBuffer(dravik_take_watch_link(&kind));
+  if (kind == 0) {
+    return std::nullopt;
+  }
+  WatchLink link;
+  (kind == 1 ? link.bytes : link.problem) = std::move(bytes);
+  return link;
+}
+
+void ShowVerdict(std::string_view text) {
+  dravik_show_verdict(text.data(), Length(text));
+}
+
+int BenchTicks() {
+  return dravik_bench_ticks();
+}
+
+void BenchResult(double medianMicroseconds, double meanMicroseconds) {
+  dravik_bench_result(medianMicroseconds, meanMicroseconds);
+}
+
+void ShowClosed() {
+  dravik_show_closed();
+}
+
+void Say(std::string_view text) {
+  dravik_say(text.data(), Length(text));
+}
+
+}  // namespace dravik::page

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The calls into the page (site/page.js) and what the page hands back. Texts cross as the
+// program's own bytes (Windows-1252); the page decodes and encodes them.
+namespace dravik::page {
+
+// What the page has queued for the program since it last looked.
+enum class EventKind : int {
+  None = 0,
+  Key = 1,        // a: virtual key, b: 1 pressed, 0 released
+  Char = 2,       // a: the character's byte
+  Command = 3,    // a: a menu item's command
+  FocusLoss = 4,  // the tab was hidden or the page lost the focus
+  FocusGain = 5,
+  ModalAnswer = 6,  // a: the box or dialog, b: the command or answer
+  Zoom = 7,         // a: the zoom the player chose
+};
+
+struct Event {
+  EventKind kind = EventKind::None;
+  int a = 0;
+  int b = 0;
+};
+
+Event TakeEvent();
+// Sleeps until the page queues an event or the time has passed; negative: no time limit.
+void Wait(double milliseconds);
+double Now();
+
+void BuildMenuBar(std::string_view menuJson);
+void EnableMenuItem(int commandId, bool enabled);
+void CheckMenuItem(int commandId, bool checked);
+void SetPaneText(int pane, std::string_view text);
+void ShowZoom(int zoom);
+
+// Draws the 320 x 320 picture, given as RGBA bytes.
+void Present(const std::uint8_t* rgba, int width, int height);
+
+// Opens a modal over the page and returns its number; every answer names it.
+int OpenDialog(std::string_view dialogJson);
+int OpenMessageBox(std::string_view text, std::string_view caption, std::string_view icon,
+                   bool yesNo);
+void CloseModal(int modal);
+void SetItemText(int modal, int itemId, std::string_view text);
+std::string GetItemText(int modal, int itemId);
+void SetItemPicture(int modal, int itemId, const std::uint8_t* rgba, int width, int height);
+void EnableItem(int modal, int itemId, bool enabled);
+void ResizeItem(int modal, int itemId, int width, int height);
+
+void PlayWave(std::string_view fileName);
+// The music: load, play on, back to the start, pause, let go.
+void Music(std::string_view verb);
+
+// The IndexedDB mirror of the settings folder is written after each save.
+void SyncStorage();
+bool StorageKept();
+// The game that a link (#watch=...) brought, as the bytes of its .dvr file, or a line on why
+// it cannot be watched; nothing when the page came without one.
+struct WatchLink {
+  std::string bytes;
+  std::string problem;
+};
+std::optional<WatchLink> TakeWatchLink();
+void ShowVerdict(std::string_view text);
+// The page's benchmark (bench/web): the ticks asked for by ?bench=N (0: none), and the
+// median and mean time of one timer handler, in microseconds.
+int BenchTicks();
+void BenchResult(double medianMicroseconds, double meanMicroseconds);
+void ShowClosed();
+void Say(std::string_view text);
+
+}  // namespace dravik::page

@@ -1,0 +1,60 @@
+# The site around the program: the page, its glue and style, the sounds, the music rendered
+# from the MIDI piece, the icons, the manifest and the service worker. Everything lands in
+# DRAVIK_WEB_SITE beside dravik.js and dravik.wasm.
+find_program(FLUIDSYNTH_PROGRAM fluidsynth REQUIRED)
+find_program(OGGENC_PROGRAM oggenc REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(DRAVIK_WEB_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2
+    CACHE FILEPATH "The soundfont the music is rendered with (TimGM6mb does not clip)")
+
+set(site_dir ${CMAKE_CURRENT_SOURCE_DIR}/site)
+set(site_files index.html dravik.css page.js manifest.webmanifest)
+set(site_outputs)
+foreach(file ${site_files})
+  add_custom_command(OUTPUT ${DRAVIK_WEB_SITE}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${site_dir}/${file} ${DRAVIK_WEB_SITE}/${file}
+    DEPENDS ${site_dir}/${file} VERBATIM)
+  list(APPEND site_outputs ${DRAVIK_WEB_SITE}/${file})
+endforeach()
+
+# The service worker's cache is named after the build.
+set(DRAVIK_WEB_BUILD "${PROJECT_VERSION}-${DRAVIK_SOURCE_DATE_EPOCH}")
+configure_file(${site_dir}/sw.js ${DRAVIK_WEB_SITE}/sw.js @ONLY)
+
+set(sounds ${PROJECT_SOURCE_DIR}/resources/sounds)
+foreach(wave Boom.wav Pop.wav Swish.wav)
+  add_custom_command(OUTPUT ${DRAVIK_WEB_SITE}/sounds/${wave}
+    COMMAND ${CMAKE_COMMAND} -E copy ${sounds}/${wave} ${DRAVIK_WEB_SITE}/sounds/${wave}
+    DEPENDS ${sounds}/${wave} VERBATIM)
+  list(APPEND site_outputs ${DRAVIK_WEB_SITE}/sounds/${wave})
+endforeach()
+
+# The piece once through at the window's gain (the synthesiser's own reverb and chorus, as
+# in the window), then Ogg Vorbis with a fixed stream serial, so
+# that two builds give the same file.
+set(rendered ${CMAKE_CURRENT_BINARY_DIR}/dravik2.wav)
+add_custom_command(OUTPUT ${DRAVIK_WEB_SITE}/sounds/dravik2.ogg
+  COMMAND ${FLUIDSYNTH_PROGRAM} -q -n -i -g 1.2 -r 44100 -T wav -F ${rendered}
+          ${DRAVIK_WEB_SOUNDFONT} ${sounds}/dravik2.mid
+  COMMAND ${OGGENC_PROGRAM} -Q -q 0 --serial 20260101 -o ${DRAVIK_WEB_SITE}/sounds/dravik2.ogg
+          ${rendered}
+  DEPENDS ${sounds}/dravik2.mid
+  COMMENT "Rendering the music for the page"
+  VERBATIM)
+list(APPEND site_outputs ${DRAVIK_WEB_SITE}/sounds/dravik2.ogg)
+
+# The program's own icon, enlarged in whole blocks for the sizes an installed app asks for.
+set(icons)
+foreach(size 32 192 512)
+  list(APPEND icons ${DRAVIK_WEB_SITE}/icons/icon-${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${icons}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/make_icons.py
+          ${PROJECT_SOURCE_DIR}/resources/pictures/MAINICON32.png ${DRAVIK_WEB_SITE}/icons
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/make_icons.py
+          ${PROJECT_SOURCE_DIR}/resources/pictures/MAINICON32.png
+  VERBATIM)
+list(APPEND site_outputs ${icons})
+
+add_custom_target(web_site ALL DEPENDS ${site_outputs})
+add_dependencies(dravik-web web_site)

@@ -1,0 +1,67 @@
+#include "platform/web/web_dialog.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/web/page.h"
+#include "platform/web/page_json.h"
+#include "platform/web/rgba_pixels.h"
+#include "platform/web/web_main_window.h"
+#include "resources/dialog_templates.h"
+
+namespace dravik {
+
+void WebDialog::EndDialog(int /*result*/) {
+  ended_ = true;
+}
+
+void WebDialog::SetItemText(int itemId, std::string_view text) {
+  page::SetItemText(modal_, itemId, text);
+}
+
+void WebDialog::SetItemUnsigned(int itemId, std::uint32_t value) {
+  SetItemText(itemId, std::to_string(value));
+}
+
+std::string WebDialog::GetItemText(int itemId, int maxCount) {
+  std::string text = page::GetItemText(modal_, itemId);
+  // Room for the terminating NUL counts, so maxCount - 1 characters at most.
+  text.resize(std::min(text.size(), static_cast<std::size_t>(std::max(maxCount - 1, 0))));
+  return text;
+}
+
+void WebDialog::SetItemBitmap(int itemId, const Bitmap& picture) {
+  std::vector<std::uint8_t> rgba;
+  ToRgba(picture, picture.width, picture.height, rgba);
+  page::SetItemPicture(modal_, itemId, rgba.data(), picture.width, picture.height);
+}
+
+void WebDialog::EnableItem(int itemId, bool enabled) {
+  page::EnableItem(modal_, itemId, enabled);
+}
+
+void WebDialog::ResizeItem(int itemId, int width, int height) {
+  page::ResizeItem(modal_, itemId, width, height);
+}
+
+void WebDialog::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
+  window_.ShowMessage(text, caption, icon);
+}
+
+void RunWebDialog(WebMainWindow& window, std::string_view templateName, DialogProcedure procedure) {
+  const DialogTemplate* found = FindDialogTemplate(templateName);
+  if (!found) {
+    return;
+  }
+  WebDialog dialog(window, page::OpenDialog(DialogJson(*found)));
+  window.SetModalAnswerHandler([&dialog, &procedure](int from, int commandId) {
+    if (from == dialog.modal() && !dialog.ended()) {
+      procedure(dialog, DialogMessage::Command, commandId);
+    }
+  });
+  procedure(dialog, DialogMessage::InitDialog, 0);
+  window.RunUntil([&dialog] { return dialog.ended(); });
+  page::CloseModal(dialog.modal());
+}
+
+}  // namespace dravik

@@ -1,0 +1,231 @@
+#include "platform/web/web_main_window.h"
+
+#include <cmath>
+
+#include "platform/web/page.h"
+#include "platform/web/page_json.h"
+#include "platform/web/web_dialog.h"
+#include "shell/commands.h"
+#include "shell/keyboard.h"
+#include "shell/main_window.h"
+
+namespace dravik {
+namespace {
+
+constexpr int kIdYes = 6;
+
+std::string_view IconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Question:
+      return "question";
+    case MessageIcon::Information:
+      return "information";
+    case MessageIcon::Warning:
+      return "warning";
+    case MessageIcon::Error:
+      return "error";
+  }
+  return "information";
+}
+
+// A box over the page, answered by a button, Enter or Escape; the loop runs until then.
+int RunMessageBox(WebMainWindow& window, std::string_view text, std::string_view caption,
+                  MessageIcon icon, bool yesNo) {
+  const int modal = page::OpenMessageBox(text, caption, IconName(icon), yesNo);
+  std::optional<int> answer;
+  window.SetModalAnswerHandler([&answer, modal](int from, int given) {
+    if (from == modal) {
+      answer = given;
+    }
+  });
+  window.RunUntil([&answer] { return answer.has_value(); });
+  page::CloseModal(modal);
+  return answer.value_or(0);
+}
+
+}  // namespace
+
+bool WebMainWindow::Create() {
+  page::BuildMenuBar(MenuBarJson());
+  if (app_ && HandleCreate(*app_)) {
+    // The page keeps what was drawn, so the one paint request is the first.
+    HandlePaint(*app_);
+    return true;
+  }
+  // A window whose creation failed is destroyed all the same, so its handler releases what
+  // was made.
+  if (app_) {
+    HandleDestroy(*app_);
+  }
+  alive_ = false;
+  timerRunning_ = false;
+  return false;
+}
+
+void WebMainWindow::Run() {
+  RunUntil([] { return false; });
+}
+
+void WebMainWindow::RunUntil(const std::function<bool()>& finished) {
+  while (alive_ && !finished()) {
+    HandlePageEvents();
+    RunDueTick();
+    if (!alive_ || finished()) {
+      return;
+    }
+    page::Wait(MillisecondsToNextTick());
+  }
+}
+
+// Ticks fall due on a fixed grid of 50 ms. Ticks missed while the program was busy (or the
+// page was throttled) are not made up: a late tick is one tick, and the grid goes on.
+void WebMainWindow::RunDueTick() {
+  if (!timerRunning_ || !app_) {
+    return;
+  }
+  const double now = page::Now();
+  if (now < nextTick_) {
+    return;
+  }
+  nextTick_ += std::floor((now - nextTick_) / kTickPeriodMs + 1) * kTickPeriodMs;
+  HandleTimer(*app_);
+  if (afterTick_) {
+    afterTick_();
+  }
+}
+
+double WebMainWindow::MillisecondsToNextTick() const {
+  if (!timerRunning_) {
+    return -1;
+  }
+  return std::max(0.0, nextTick_ - page::Now());
+}
+
+void WebMainWindow::HandlePageEvents() {
+  while (alive_ && app_) {
+    if (!postedCommands_.empty()) {
+      const int commandId = postedCommands_.front();
+      postedCommands_.pop_front();
+      HandleCommand(*app_, commandId);
+      continue;
+    }
+    const page::Event event = page::TakeEvent();
+    switch (event.kind) {
+      case page::EventKind::None:
+        return;
+      case page::EventKind::Key:
+        HandleKey(*app_, event.a, event.b != 0);
+        break;
+      case page::EventKind::Char:
+        HandleChar(*app_, static_cast<signed char>(event.a));
+        break;
+      case page::EventKind::Command:
+        HandleCommand(*app_, event.a);
+        break;
+      case page::EventKind::FocusLoss:
+        // The page's blur and its hiding often come together: one loss is told once.
+        if (active_) {
+          active_ = false;
+          HandleFocusLoss(*app_);
+        }
+        break;
+      case page::EventKind::FocusGain:
+        active_ = true;
+        break;
+      case page::EventKind::ModalAnswer:
+        if (modalAnswer_) {
+          // The handler of the innermost modal; it may open another, which sets its own.
+          auto handler = modalAnswer_;
+          handler(event.a, event.b);
+        }
+        break;
+      case page::EventKind::Zoom:
+        chosenZoom_ = event.a;
+        page::ShowZoom(event.a);
+        break;
+    }
+  }
+}
+
+void WebMainWindow::RestoreZoom(std::optional<int> stored) {
+  if (stored && *stored >= 1) {
+    chosenZoom_ = stored;
+    page::ShowZoom(*stored);
+  } else {
+    page::ShowZoom(0);  // the page picks the largest that fits
+  }
+}
+
+void WebMainWindow::CreatePane(Pane pane, std::string_view text) {
+  SetPaneText(pane, text);
+}
+
+bool WebMainWindow::StartTimer() {
+  timerRunning_ = true;
+  nextTick_ = page::Now() + kTickPeriodMs;
+  return true;
+}
+
+void WebMainWindow::StopTimer() {
+  timerRunning_ = false;
+}
+
+bool WebMainWindow::AskYesNo(std::string_view text, std::string_view caption) {
+  auto outer = modalAnswer_;
+  const bool yes = RunMessageBox(*this, text, caption, MessageIcon::Question, true) == kIdYes;
+  modalAnswer_ = std::move(outer);
+  return yes;
+}
+
+void WebMainWindow::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
+  auto outer = modalAnswer_;
+  RunMessageBox(*this, text, caption, icon, false);
+  modalAnswer_ = std::move(outer);
+}
+
+void WebMainWindow::RunDialog(std::string_view templateName, DialogProcedure procedure) {
+  auto outer = modalAnswer_;
+  RunWebDialog(*this, templateName, std::move(procedure));
+  modalAnswer_ = std::move(outer);
+}
+
+void WebMainWindow::EnableMenuItem(int commandId, bool enabled) {
+  page::EnableMenuItem(commandId, enabled);
+}
+
+void WebMainWindow::CheckMenuItem(int commandId, bool checked) {
+  page::CheckMenuItem(commandId, checked);
+}
+
+void WebMainWindow::SetPaneText(Pane pane, std::string_view text) {
+  page::SetPaneText(pane == Pane::Score ? 1 : 0, text);
+}
+
+void WebMainWindow::PostCommand(int commandId) {
+  postedCommands_.push_back(commandId);
+}
+
+void WebMainWindow::SendCommand(int commandId) {
+  if (alive_ && app_) {
+    HandleCommand(*app_, commandId);
+  }
+}
+
+void WebMainWindow::DestroyMainWindow() {
+  if (!alive_) {
+    return;
+  }
+  if (app_) {
+    HandleDestroy(*app_);
+  }
+  if (destroyed_) {
+    destroyed_();
+  }
+  // Nothing reaches the handlers any more: commands still queued are dropped.
+  alive_ = false;
+  timerRunning_ = false;
+  postedCommands_.clear();
+  page::ShowClosed();
+}
+
+}  // namespace dravik

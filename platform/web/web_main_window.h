@@ -1,0 +1,70 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "ports/main_window_port.h"
+#include "shell/app.h"
+
+namespace dravik {
+
+// The main window on the page: the menu bar and panes of HTML, the timer, and the one loop
+// that hands the page's events to the program. Every modal box and dialog runs the same loop
+// until it is answered, as a nested message loop does, so the ticks go on under them.
+class WebMainWindow : public MainWindowPort {
+ public:
+  // 20 ticks a second.
+  static constexpr double kTickPeriodMs = 50.0;
+
+  void Attach(App& app) { app_ = &app; }
+  // The menu bar, then the program's own start; false when the program could not start.
+  bool Create();
+  // Hands the page's events on until the window is destroyed.
+  void Run();
+  // The same until this is true, or the window is destroyed.
+  void RunUntil(const std::function<bool()>& finished);
+
+  bool destroyed() const { return !alive_; }
+  std::optional<int> chosenZoom() const { return chosenZoom_; }
+  void RestoreZoom(std::optional<int> stored);
+  // Called once the window is gone, before the page shows its closed state.
+  void SetDestroyedHandler(std::function<void()> handler) { destroyed_ = std::move(handler); }
+  // Called after every tick.
+  void SetAfterTick(std::function<void()> handler) { afterTick_ = std::move(handler); }
+  // Answers of modals arrive here; the modal with this number takes them.
+  void SetModalAnswerHandler(std::function<void(int modal, int answer)> handler) {
+    modalAnswer_ = std::move(handler);
+  }
+
+  void CreatePane(Pane pane, std::string_view text) override;
+  bool StartTimer() override;
+  void StopTimer() override;
+  bool AskYesNo(std::string_view text, std::string_view caption) override;
+  void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  void RunDialog(std::string_view templateName, DialogProcedure procedure) override;
+  void EnableMenuItem(int commandId, bool enabled) override;
+  void CheckMenuItem(int commandId, bool checked) override;
+  void SetPaneText(Pane pane, std::string_view text) override;
+  void PostCommand(int commandId) override;
+  void SendCommand(int commandId) override;
+  void DestroyMainWindow() override;
+
+ private:
+  void HandlePageEvents();
+  void RunDueTick();
+  double MillisecondsToNextTick() const;
+
+  App* app_ = nullptr;
+  bool alive_ = true;
+  bool active_ = true;
+  bool timerRunning_ = false;
+  double nextTick_ = 0;
+  std::deque<int> postedCommands_;
+  std::optional<int> chosenZoom_;
+  std::function<void()> destroyed_;
+  std::function<void()> afterTick_;
+  std::function<void(int, int)> modalAnswer_;
+};
+
+}  // namespace dravik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "ports/resource_port.h"
+
+namespace dravik {
+
+// The program's pictures, drawn in memory at the start by the same generators that drew the
+// committed PNG files, so the page needs no image decoder.
+class WebResources : public ResourcePort {
+ public:
+  WebResources();
+  std::optional<Bitmap> LoadBitmap(std::string_view name) override;
+
+ private:
+  std::map<std::string, Bitmap, std::less<>> pictures_;
+};
+
+}  // namespace dravik

@@ -1,0 +1,285 @@
+#!/usr/bin/env python3
+"""The page in headless Chromium, driven over the DevTools protocol.
+
+    browser_test.py SITE_FOLDER
+
+Serves the built site on a free local port and checks, in one fresh browser profile:
+  - the first game at Slow with an idle ship crashes on tick 242;
+  - the typed name enters the table, and a reload keeps it;
+  - a share link of that game says "match", and one with a forged score "mismatch";
+  - a hostile link gets a message and the normal page;
+  - without storage the game plays at 20 ticks a second, says once that nothing is kept, and
+    a lost focus pauses it;
+  - zoom gives exact square blocks at devicePixelRatio 1 and 1.5;
+  - a dialog works with the keyboard alone;
+  - after the first visit the page plays offline.
+"""
+import functools
+import http.server
+import pathlib
+import struct
+import sys
+import threading
+import time
+import unittest
+import zlib
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "platform" / "web"))
+import cdp  # noqa: E402
+from make_icons import read_png  # noqa: E402
+
+SITE = None
+VK_F1, VK_F2, VK_RETURN, VK_ESCAPE, VK_TAB = 0x70, 0x71, 0x0D, 0x1B, 0x09
+GAME_END_CRASH = 1
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+def recording_fields(data):
+    """The header fields the tests look at: how the game ended, its score and its ticks."""
+    end = data[10]
+    score, ticks = struct.unpack_from("<iI", data, 28)
+    return end, score, ticks
+
+
+def forged(data, score):
+    """The same game with another score and a checksum made to fit, as a forger would."""
+    body = bytearray(data[:-4])
+    struct.pack_into("<i", body, 28, score)
+    return bytes(body) + struct.pack("<I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+class Site:
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=str(folder))
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/index.html"
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.server.shutdown()
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(SITE)
+        cls.browser = cdp.Browser()
+        cls.page = cls.browser.new_page()
+        cls.show(cls.page, ratio=1)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.site.close()
+
+    @staticmethod
+    def show(page, ratio, link=""):
+        page.send("Emulation.setDeviceMetricsOverride",
+                  {"width": 800, "height": 900, "deviceScaleFactor": ratio, "mobile": False})
+        page.navigate("about:blank")
+        page.wait_for("document.readyState === 'complete' && location.href === 'about:blank'")
+        page.navigate(PageTest.site.url + link)
+        page.wait_for("typeof DravikPage === 'object' && document.getElementById('status')"
+                      ".textContent.length > 0 && typeof FS === 'object'")
+
+    def status(self):
+        return self.page.evaluate("document.getElementById('status').textContent")
+
+    def modal_text(self):
+        return self.page.evaluate(
+            "DravikPage.modals.length ? DravikPage.modals.at(-1).box.textContent : ''")
+
+    def wait_modal(self, contains, timeout=40):
+        self.page.wait_for(f"DravikPage.modals.length > 0 && DravikPage.modals.at(-1).box"
+                           f".textContent.includes({contains!r})", timeout=timeout)
+
+    def wait_no_modal(self):
+        self.page.wait_for("DravikPage.modals.length === 0")
+
+    def kept_file(self, path):
+        return bytes(self.page.evaluate(f"Array.from(FS.readFile({path!r}))"))
+
+    def wait_saved(self):
+        self.page.wait_for("DravikPage.storage.settled")
+
+    def play_first_game(self):
+        """An idle game at Slow from a fresh profile, to its crash and the name entry."""
+        self.page.key("F2", virtual=VK_F2)
+        self.wait_modal("New game?")
+        self.page.key("Enter", virtual=VK_RETURN)
+        self.wait_no_modal()
+        self.assertEqual(self.status(), "Playing")
+        self.wait_modal("High Score", timeout=60)
+
+    def test_1_first_idle_game_crashes_on_tick_242_and_its_name_is_kept(self):
+        self.play_first_game()
+        self.page.wait_for("document.activeElement instanceof HTMLInputElement")
+        self.page.type_text("Ada")
+        self.page.key("Enter", virtual=VK_RETURN)
+        self.wait_modal("Ada")  # the table, with the new name in it
+        self.page.key("Escape", virtual=VK_ESCAPE)
+        self.wait_no_modal()
+        self.wait_saved()
+        last = self.kept_file("/dravik/replays/last.dvr")
+        end, score, ticks = recording_fields(last)
+        self.assertEqual((end, ticks), (GAME_END_CRASH, 242))
+        self.assertGreater(score, 0)
+        type(self).last_game = last
+
+        # The table reaches the settings file when the program ends: Exit, then a reload.
+        self.page.key("F4", virtual=0x73)
+        self.wait_modal("leave")
+        self.page.key("Enter", virtual=VK_RETURN)
+        self.page.wait_for("DravikPage.closed && !document.getElementById('closed').hidden")
+        self.wait_saved()
+        self.assertIn(b"REGEDIT4", self.kept_file("/dravik/registry.reg"))
+        self.show(self.page, ratio=1)
+        self.page.evaluate("document.querySelector('[data-command=\"109\"]').run()")
+        self.wait_modal("Ada")
+        self.page.key("Escape", virtual=VK_ESCAPE)
+        self.wait_no_modal()
+
+    def test_2_a_shared_game_says_match_and_a_forged_one_mismatch(self):
+        last = type(self).last_game
+        _, score, _ = recording_fields(last)
+        cases = [("the real game", last, f"Recorded score {score}, replayed score {score}: match"),
+                 ("a forged score", forged(last, score + 500),
+                  f"Recorded score {score + 500}, replayed score {score}: mismatch")]
+        for name, data, verdict in cases:
+            with self.subTest(name):
+                link = self.page.evaluate(
+                    f"DravikPage.shareLink(new Uint8Array({list(data)}))")
+                self.assertLess(len(link), 4 * 1024 + 200)
+                self.show(self.page, ratio=1, link=link[link.index("#"):])
+                self.page.wait_for("!document.getElementById('verdict').hidden", timeout=60)
+                self.assertEqual(self.page.evaluate(
+                    "document.getElementById('verdict').textContent"), verdict)
+
+    def test_3_a_hostile_link_says_so_and_the_page_plays_on(self):
+        for name, link in [("bad base64", "#watch=%%%not-base64"),
+                           ("truncated", "#watch=RFJBVklLUkMBAAEA"),
+                           ("huge", "#watch=" + "A" * 1300000)]:
+            with self.subTest(name):
+                self.show(self.page, ratio=1, link=link)
+                self.page.wait_for("DravikPage.modals.length > 0", timeout=20)
+                self.assertRegex(self.modal_text(), "link|truncated|DRAVIK")
+                self.page.key("Enter", virtual=VK_RETURN)
+                self.wait_no_modal()
+                self.page.key("F2", virtual=VK_F2)
+                self.wait_modal("New game?")
+                self.page.key("Escape", virtual=VK_ESCAPE)
+                self.wait_no_modal()
+
+    def test_3b_without_storage_it_plays_20_ticks_a_second_says_so_once_and_pauses(self):
+        page = self.browser.new_page()
+        page.send("Page.addScriptToEvaluateOnNewDocument", {"source":
+                  "Object.defineProperty(window, 'indexedDB', { value: undefined });"})
+        self.show(page, ratio=1)
+        notices = page.evaluate("document.getElementById('notices').textContent")
+        self.assertIn("will not be kept", notices)
+        self.assertEqual(page.evaluate("document.getElementById('notices').children.length"), 1)
+        page.key("F2", virtual=VK_F2)
+        page.wait_for("DravikPage.modals.length > 0")
+        page.key("Enter", virtual=VK_RETURN)
+        page.wait_for("document.getElementById('status').textContent === 'Playing'")
+        # 20 ticks a second, a point each: three seconds of play are about 60 points.
+        score = "Number(document.getElementById('score').textContent.replace(/\\D/g, ''))"
+        before = page.evaluate(score)
+        time.sleep(3)
+        self.assertAlmostEqual(page.evaluate(score) - before, 60, delta=8)
+        # A lost focus pauses the game, as in the window.
+        page.evaluate("window.dispatchEvent(new Event('blur'))")
+        page.wait_for("document.getElementById('status').textContent === 'Game Paused'")
+        self.browser.send("Target.closeTarget", {"targetId": page.target})
+
+    def test_4_zoom_gives_exact_square_blocks(self):
+        for ratio in (1, 1.5):
+            with self.subTest(ratio=ratio):
+                page = self.browser.new_page()
+                self.show(page, ratio=ratio)
+                zoom = page.evaluate("DravikPage.stage.zoom")
+                box = page.evaluate("(() => { const r = document.getElementById('field')"
+                                    ".getBoundingClientRect(); return [r.left, r.top, r.width]; "
+                                    "})()")
+                self.assertEqual(round(box[2] * ratio), 320 * zoom)
+                _, _, rows = read_png_bytes(page.screenshot())
+                # The browser puts the canvas on whole device pixels, within one of where the
+                # layout says; at the right one every game pixel is a zoom x zoom square.
+                origins = [(int(box[0] * ratio) + dx, int(box[1] * ratio) + dy)
+                           for dx in (0, 1, -1, 2) for dy in (0, 1, -1, 2)]
+                fewest = 320 * 320
+                for origin in origins:
+                    fewest = min(fewest, uneven_blocks(rows, origin, zoom, give_up=fewest))
+                self.assertEqual(fewest, 0, f"zoom {zoom} at ratio {ratio}")
+                self.browser.send("Target.closeTarget", {"targetId": page.target})
+
+    def test_5_a_dialog_works_with_the_keyboard_alone(self):
+        self.show(self.page, ratio=1)
+        self.page.key("Alt", virtual=0x12)
+        self.page.wait_for("document.activeElement.getAttribute('role') === 'menuitem'")
+        self.page.key("h", virtual=ord("H"), text="h")
+        self.page.key("a", virtual=ord("A"), text="a")
+        self.wait_modal("About")
+        dialog = "DravikPage.modals.at(-1).box"
+        self.assertEqual(self.page.evaluate(f"{dialog}.getAttribute('role')"), "dialog")
+        self.assertEqual(self.page.evaluate(f"{dialog}.getAttribute('aria-modal')"), "true")
+        self.page.wait_for(f"{dialog}.contains(document.activeElement)")
+        first = self.page.evaluate("document.activeElement.id")
+        self.page.key("Tab", virtual=VK_TAB)
+        self.assertTrue(self.page.evaluate(f"{dialog}.contains(document.activeElement)"))
+        self.page.key("Tab", virtual=VK_TAB, modifiers=8)
+        self.assertEqual(self.page.evaluate("document.activeElement.id"), first)
+        self.page.key("Enter", virtual=VK_RETURN)
+        self.wait_no_modal()
+        self.assertIn(self.status(), ("Stopped", "Status"))
+
+    def test_6_after_the_first_visit_the_page_plays_offline(self):
+        page = self.browser.new_page()
+        self.show(page, ratio=1)
+        page.wait_for("navigator.serviceWorker.ready.then(() => true)", timeout=30)
+        page.wait_for("caches.keys().then((names) => caches.open(names[0])).then((c) => c.keys())"
+                      ".then((kept) => kept.length >= 14)", timeout=30)
+        page.send("Network.enable")
+        page.send("Network.emulateNetworkConditions", {"offline": True, "latency": 0,
+                                                       "downloadThroughput": -1,
+                                                       "uploadThroughput": -1})
+        self.show(page, ratio=1)
+        self.assertEqual(page.evaluate("document.getElementById('score').textContent"), "Score")
+        page.key("F2", virtual=VK_F2)
+        page.wait_for("DravikPage.modals.length > 0")
+        self.browser.send("Target.closeTarget", {"targetId": page.target})
+
+
+def uneven_blocks(rows, origin, zoom, give_up):
+    """How many game pixels are not one square of one colour; counting stops at give_up."""
+    left, top = origin
+    uneven = 0
+    for y in range(top, top + 320 * zoom, zoom):
+        for x in range(left, left + 320 * zoom, zoom):
+            first = rows[y][x]
+            if any(rows[y + dy][x + dx] != first for dy in range(zoom) for dx in range(zoom)):
+                uneven += 1
+                if uneven >= give_up:
+                    return uneven
+    return uneven
+
+
+def read_png_bytes(data):
+    path = pathlib.Path(PageTest.site_tmp) / "shot.png"
+    path.write_bytes(data)
+    return read_png(path)
+
+
+if __name__ == "__main__":
+    import tempfile
+    SITE = pathlib.Path(sys.argv[1]).resolve()
+    PageTest.site_tmp = tempfile.mkdtemp(prefix="dravik-shots-")
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
