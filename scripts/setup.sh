@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what this machine lacks to build, run and test DRAVIK (Debian 12).
 # Idempotent: when every package is present it only asks dpkg and returns.
+# `bash scripts/setup.sh windows` installs instead what the Windows build needs (scripts/windows.sh).
 set -euo pipefail
 
 # The build, the tests and CI, each line for one need; the run time needs only the third.
@@ -13,6 +14,15 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian
   clang libclang-rt-14-dev
 )
+if [[ ${1:-} == windows ]]; then
+  # The cross compiler and Debian's GoogleTest source, wine for the tests, the packagers.
+  packages=(
+    cmake make git
+    g++-mingw-w64-x86-64-posix googletest
+    wine wine64 xvfb xauth
+    nsis zip
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,11 +4,12 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/posix/posix_file_system.h"
+#include "ports/host_system.h"
 #include "sim/script.h"
 #include "sim/simulation.h"
 #include "sim/verify.h"
@@ -86,12 +87,14 @@ int RunScript(std::istream& input, bool finalOnly) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dravik::UseBinaryStandardStreams();
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     std::cout << kUsage;
     return 0;
   }
   const std::string_view first = argc >= 2 ? argv[1] : "";
-  dravik::PosixFileSystem files;
+  const std::unique_ptr<dravik::FileSystemPort> host = dravik::MakeHostFileSystem();
+  dravik::FileSystemPort& files = *host;
   if (first == "--verify" && argc >= 3) {
     return dravik::VerifyRecordings(files, {argv + 2, argv + argc}, std::cout, std::cerr);
   }
