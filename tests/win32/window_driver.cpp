@@ -1,0 +1,193 @@
+// Plays dravik.exe as a player would, through Windows' own input: starts it, leaves the first
+// game alone until the ship is hit, types a name into the high-score entry, closes the table,
+// and leaves with F4 and Yes. Every step waits for the window it needs, so that a slow wine
+// only makes the run longer. With --shot it also keeps a picture of the window in play (a BMP).
+//
+//   window_driver DRAVIK_EXE NAME [--shot FILE]
+//
+// Exit status 0 when every step was seen through and the program ended by itself.
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+DWORD process_id = 0;
+
+struct Found {
+  std::wstring title;
+  HWND window = nullptr;
+};
+
+BOOL CALLBACK Collect(HWND window, LPARAM list) {
+  DWORD owner = 0;
+  ::GetWindowThreadProcessId(window, &owner);
+  if (owner == process_id && ::IsWindowVisible(window)) {
+    wchar_t title[256] = {};
+    ::GetWindowTextW(window, title, 256);
+    reinterpret_cast<std::vector<Found>*>(list)->push_back({title, window});
+  }
+  return TRUE;
+}
+
+// The program's visible top-level window with this title, waiting up to `patience`.
+HWND WaitForWindow(const std::wstring& title, std::chrono::seconds patience) {
+  const auto until = std::chrono::steady_clock::now() + patience;
+  while (std::chrono::steady_clock::now() < until) {
+    std::vector<Found> windows;
+    ::EnumWindows(&Collect, reinterpret_cast<LPARAM>(&windows));
+    for (const Found& found : windows) {
+      if (found.title == title) {
+        return found.window;
+      }
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  std::fwprintf(stderr, L"window_driver: no window \"%ls\"\n", title.c_str());
+  return nullptr;
+}
+
+void Send(std::vector<INPUT> inputs) {
+  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  std::this_thread::sleep_for(200ms);
+}
+
+INPUT Key(WORD virtualKey, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+void Press(HWND window, WORD virtualKey) {
+  ::SetForegroundWindow(window);
+  Send({Key(virtualKey, false), Key(virtualKey, true)});
+}
+
+void Type(HWND window, const std::wstring& text) {
+  ::SetForegroundWindow(window);
+  for (wchar_t c : text) {
+    INPUT down{};
+    down.type = INPUT_KEYBOARD;
+    down.ki.wScan = c;
+    down.ki.dwFlags = KEYEVENTF_UNICODE;
+    INPUT up = down;
+    up.ki.dwFlags |= KEYEVENTF_KEYUP;
+    Send({down, up});
+  }
+}
+
+// The window as it stands on the screen, as a 24-bit BMP.
+bool KeepPicture(HWND window, const std::wstring& file) {
+  RECT area{};
+  ::GetWindowRect(window, &area);
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  HBITMAP picture = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = ::SelectObject(memory, picture);
+  ::BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  ::GdiFlush();
+  const DWORD rowBytes = static_cast<DWORD>((width * 3 + 3) & ~3);
+  const DWORD imageBytes = rowBytes * static_cast<DWORD>(height);
+  BITMAPFILEHEADER header{};
+  header.bfType = 0x4d42;
+  header.bfOffBits = sizeof header + sizeof info.bmiHeader;
+  header.bfSize = header.bfOffBits + imageBytes;
+  std::ofstream out(std::filesystem::path(file), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&header), sizeof header);
+  out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+  out.write(static_cast<const char*>(bits), imageBytes);
+  ::SelectObject(memory, old);
+  ::DeleteObject(picture);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 3 && !(argc == 5 && std::wstring(argv[3]) == L"--shot")) {
+    std::fwprintf(stderr, L"usage: window_driver DRAVIK_EXE NAME [--shot FILE]\n");
+    return 2;
+  }
+  std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started)) {
+    std::fwprintf(stderr, L"window_driver: cannot start %ls\n", argv[1]);
+    return 1;
+  }
+  process_id = started.dwProcessId;
+  const auto fail = [&](const wchar_t* step) {
+    std::fwprintf(stderr, L"window_driver: %ls\n", step);
+    ::TerminateProcess(started.hProcess, 1);
+    return 1;
+  };
+
+  HWND main = WaitForWindow(L"DRAVIK", 60s);
+  if (main == nullptr) {
+    return fail(L"the main window did not show");
+  }
+  std::this_thread::sleep_for(1s);
+  // A new game, then nothing: the ship flies on until a rock hits it.
+  Press(main, 'N');
+  if (HWND question = WaitForWindow(L"New game?", 10s)) {
+    Press(question, 'Y');
+  }
+  if (argc == 5) {
+    std::this_thread::sleep_for(3s);
+    KeepPicture(main, argv[4]);
+  }
+  HWND entry = WaitForWindow(L"High Score!", 90s);
+  if (entry == nullptr) {
+    return fail(L"the idle game never asked for a name");
+  }
+  Type(entry, argv[2]);
+  Press(entry, VK_RETURN);
+  HWND table = WaitForWindow(L"High Scores", 30s);
+  if (table == nullptr) {
+    return fail(L"the table did not show");
+  }
+  Press(table, VK_RETURN);
+  std::this_thread::sleep_for(500ms);
+  Press(main, VK_F4);
+  // F4 asks on its press and on its release: Yes to whatever is asked, until the end.
+  for (int asked = 0; asked < 4; ++asked) {
+    if (::WaitForSingleObject(started.hProcess, 0) == WAIT_OBJECT_0) {
+      break;
+    }
+    HWND question = WaitForWindow(L"Do you really want to leave?", 10s);
+    if (question == nullptr) {
+      break;
+    }
+    Press(question, 'Y');
+  }
+  if (::WaitForSingleObject(started.hProcess, 20000) != WAIT_OBJECT_0) {
+    return fail(L"the program did not end after F4 and Yes");
+  }
+  DWORD status = 1;
+  ::GetExitCodeProcess(started.hProcess, &status);
+  return static_cast<int>(status);
+}
