@@ -13,4 +13,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 # Everything in the programs themselves: no DLLs beside them beyond Windows' own.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# No link time in the PE header either: the same commit builds the same files.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")

@@ -81,6 +81,11 @@ RECT MonitorAreaOf(HWND window) {
   return info.rcMonitor;
 }
 
+HICON LoadProgramIcon(HINSTANCE instance, int sizeMetric) {
+  const int size = ::GetSystemMetrics(sizeMetric);
+  return static_cast<HICON>(::LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, 0));
+}
+
 std::wstring ZoomItemText(int zoom) {
   return (zoom <= 9 ? L"&" : L"") + std::to_wstring(zoom) + L"x";
 }
@@ -108,10 +113,13 @@ Win32MainWindow::~Win32MainWindow() {
 
 bool Win32MainWindow::Create(std::optional<int> storedZoom) {
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  if (const Bitmap* icon = pictures_.Find("MAINICON32")) {
+  // The program's icon resource holds every size; without it, the drawn 32 and 16 pixels.
+  bigIcon_ = LoadProgramIcon(instance, SM_CXICON);
+  smallIcon_ = LoadProgramIcon(instance, SM_CXSMICON);
+  if (const Bitmap* icon = pictures_.Find("MAINICON32"); bigIcon_ == nullptr && icon) {
     bigIcon_ = MakeIconFrom(*icon);
   }
-  if (const Bitmap* icon = pictures_.Find("MAINICON16")) {
+  if (const Bitmap* icon = pictures_.Find("MAINICON16"); smallIcon_ == nullptr && icon) {
     smallIcon_ = MakeIconFrom(*icon);
   }
   if (const Bitmap* cursor = pictures_.Find("CURSOR")) {

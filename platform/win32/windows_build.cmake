@@ -15,6 +15,7 @@ add_subdirectory(platform/headless)
 add_subdirectory(platform/win32/files)
 add_subdirectory(platform/win32)
 add_subdirectory(sim)
+add_subdirectory(platform/win32/packaging)
 
 if(BUILD_TESTING)
   add_subdirectory(tests/win32)

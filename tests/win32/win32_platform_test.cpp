@@ -7,6 +7,7 @@
 
 #include "platform/win32/dialog_template_builder.h"
 #include "platform/win32/dib_scaling.h"
+#include "platform/win32/win32_audio.h"
 #include "platform/win32/win32_registry.h"
 #include "store/settings.h"
 #include "tests/store/table_entries.h"
@@ -219,6 +220,35 @@ TEST(DibScaling, EveryPixelBecomesASharpBlockOfTheZoom) {
   ::SelectObject(memory, old);
   ::DeleteObject(target);
   ::DeleteDC(memory);
+}
+
+TEST(Win32Audio, AFileOpenedByItsBareNameIsTheOneBesideTheProgram) {
+  const Win32Audio audio("C:\\Games\\DRAVIK");
+  struct Case {
+    const char* command;
+    const char* sent;
+  };
+  const Case cases[] = {
+      {"open dravik2.mid alias music", "open \"C:\\Games\\DRAVIK\\dravik2.mid\" alias music"},
+      {"open D:\\music.mid alias music", "open D:\\music.mid alias music"},
+      {"open \"x y.mid\" alias music", "open \"x y.mid\" alias music"},
+      {"play music notify", "play music notify"},
+      {"close music", "close music"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(audio.CommandAsSent(c.command), c.sent);
+  }
+}
+
+// Wine here has no sound card: the cues and the commands must still return at once, and MCI
+// answer with its own error codes rather than succeed.
+TEST(Win32Audio, WithoutTheFilesTheCallsReturnAndSayWhy) {
+  Win32Audio audio(ProgramFolder() / "no-such-folder");
+  audio.PlayWave("Boom.wav");
+  audio.PlayWave("Boom.wav");
+  EXPECT_NE(audio.SendMusicCommand("open dravik2.mid alias music"), 0);
+  EXPECT_NE(audio.SendMusicCommand("play music notify"), 0);
+  EXPECT_NE(audio.SendMusicCommand("no such command"), 0);
 }
 
 }  // namespace
