@@ -13,6 +13,7 @@
 #include "platform/win32/win32_main_window.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/windows_api.h"
+#include "platform/win32/xinput_gamepads.h"
 #include "replay/recording.h"
 #include "resources/program_version.h"
 #include "shell/replay_run.h"
@@ -99,6 +100,8 @@ int main() {
     ShowMessageBox(nullptr, "No Window", "Oh Oh...", MessageIcon::Warning);
     return 1;
   }
+  XInputGamepads gamepads;
+  window.UseGamepads(gamepads);
   if (commandLine.replayFile) {
     WatchAtStart(files, app, *commandLine.replayFile);
   }

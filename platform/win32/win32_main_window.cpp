@@ -243,6 +243,7 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       ::KillTimer(window_, kTimerId);
+      ::KillTimer(window_, kGamepadTimerId);
       canvas_.SetWindow(nullptr);
       // Only a window that was shown ends the message loop; a failed creation returns from
       // Create instead, with a box still to show.
@@ -255,7 +256,13 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (wParam == kTimerId && alive_) {
         HandleTimer(*app_);
+      } else if (wParam == kGamepadTimerId && alive_ && gamepads_) {
+        gamepads_->Poll(inMenu_);
       }
+      return 0;
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+      inMenu_ = message == WM_ENTERMENULOOP;
       return 0;
     case WM_PAINT:
       if (alive_) {
@@ -518,6 +525,15 @@ void Win32MainWindow::CreatePane(Pane pane, std::string_view text) {
                             WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0,
                             0, 0, window_, nullptr, ::GetModuleHandleW(nullptr), nullptr);
   PlacePanes();
+}
+
+// Read inside boxes and dialogs too: their message loops deliver the window's timers.
+void Win32MainWindow::UseGamepads(GamepadPort& pads) {
+  if (window_ == nullptr || app_ == nullptr) {
+    return;
+  }
+  gamepads_ = std::make_unique<GamepadBridge>(pads, *app_, window_, modals_);
+  ::SetTimer(window_, kGamepadTimerId, GamepadBridge::kPollPeriodMs, nullptr);
 }
 
 bool Win32MainWindow::StartTimer() {

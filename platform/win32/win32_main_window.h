@@ -2,9 +2,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/win32/drawn_resources.h"
+#include "platform/win32/gamepad_bridge.h"
 #include "platform/win32/modal_windows.h"
 #include "platform/win32/win32_canvas.h"
 #include "platform/win32/windows_api.h"
@@ -21,6 +23,7 @@ class Win32MainWindow final : public MainWindowPort {
  public:
   static constexpr UINT_PTR kTimerId = 1;
   static constexpr UINT kTimerPeriodMs = 50;
+  static constexpr UINT_PTR kGamepadTimerId = 2;
 
   explicit Win32MainWindow(const DrawnResources& pictures);
   Win32MainWindow(const Win32MainWindow&) = delete;
@@ -35,6 +38,8 @@ class Win32MainWindow final : public MainWindowPort {
   // Makes and shows the window, centred, at the stored zoom (or one that fits on a first
   // start). False when it could not be made; the destruction handler has run then.
   bool Create(std::optional<int> storedZoom);
+  // The game can also be played from these controllers, from now on.
+  void UseGamepads(GamepadPort& pads);
   HWND handle() const { return window_; }
   Win32Canvas& canvas() { return canvas_; }
   std::optional<int> chosenZoom() const { return chosenZoom_; }
@@ -81,6 +86,8 @@ class Win32MainWindow final : public MainWindowPort {
   ModalWindows modals_;
   std::array<HWND, 2> panes_{};
   std::function<void()> destroyed_;
+  std::unique_ptr<GamepadBridge> gamepads_;
+  bool inMenu_ = false;
   int zoom_ = 1;
   std::optional<int> chosenZoom_;
   bool fullScreen_ = false;

@@ -9,6 +9,7 @@
 #include "platform/win32/dib_scaling.h"
 #include "platform/win32/win32_audio.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/xinput_gamepads.h"
 #include "store/settings.h"
 #include "tests/store/table_entries.h"
 
@@ -249,6 +250,36 @@ TEST(Win32Audio, WithoutTheFilesTheCallsReturnAndSayWhy) {
   EXPECT_NE(audio.SendMusicCommand("open dravik2.mid alias music"), 0);
   EXPECT_NE(audio.SendMusicCommand("play music notify"), 0);
   EXPECT_NE(audio.SendMusicCommand("no such command"), 0);
+}
+
+TEST(XInputMapping, TheDpadTheStickPastItsDeadZoneAndTheFourButtons) {
+  struct Case {
+    const char* what;
+    XINPUT_GAMEPAD pad;
+    GamepadState state;
+  };
+  const Case cases[] = {
+      {"nothing", {}, {}},
+      {"D-pad left", {XINPUT_GAMEPAD_DPAD_LEFT, 0, 0, 0, 0, 0, 0}, {.left = true}},
+      {"D-pad up and right",
+       {XINPUT_GAMEPAD_DPAD_UP | XINPUT_GAMEPAD_DPAD_RIGHT, 0, 0, 0, 0, 0, 0},
+       {.right = true, .up = true}},
+      {"stick inside the dead zone", {0, 0, 0, 8000, -8000, 0, 0}, {}},
+      {"stick right and up", {0, 0, 0, 8001, 8001, 0, 0}, {.right = true, .up = true}},
+      {"stick left and down", {0, 0, 0, -8001, -8001, 0, 0}, {.left = true, .down = true}},
+      {"Start and Back",
+       {XINPUT_GAMEPAD_START | XINPUT_GAMEPAD_BACK, 0, 0, 0, 0, 0, 0},
+       {.start = true, .back = true}},
+      {"A and B",
+       {XINPUT_GAMEPAD_A | XINPUT_GAMEPAD_B, 0, 0, 0, 0, 0, 0},
+       {.accept = true, .cancel = true}},
+      {"X, Y and the triggers do nothing",
+       {XINPUT_GAMEPAD_X | XINPUT_GAMEPAD_Y, 255, 255, 0, 0, 0, 0},
+       {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GamepadStateOf(c.pad), c.state) << c.what;
+  }
 }
 
 }  // namespace
