@@ -58,10 +58,12 @@ std::size_t PaneIndex(Pane pane) {
   return pane == Pane::Status ? 0 : 1;
 }
 
-// The frame and menu bar a window of this style adds round its client area.
-SIZE AroundClientArea(DWORD style) {
+// The frame and menu bar a window of this style adds round its client area, at the DPI of the
+// monitor the window is on (the system's before there is a window).
+SIZE AroundClientArea(HWND window, DWORD style) {
+  const UINT dpi = window != nullptr ? ::GetDpiForWindow(window) : ::GetDpiForSystem();
   RECT frame{0, 0, 0, 0};
-  ::AdjustWindowRectEx(&frame, style, TRUE, 0);
+  ::AdjustWindowRectExForDpi(&frame, style, TRUE, 0, dpi);
   return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -136,7 +138,7 @@ bool Win32MainWindow::Create(std::optional<int> storedZoom) {
   ::RegisterClassExW(&windowClass);
 
   menu_ = BuildMenuBar();
-  const SIZE around = AroundClientArea(kWindowedStyle);
+  const SIZE around = AroundClientArea(nullptr, kWindowedStyle);
   const RECT work = WorkAreaOf(nullptr);
   const int roomWidth = work.right - work.left - around.cx;
   const int roomHeight = work.bottom - work.top - around.cy;
@@ -421,7 +423,7 @@ void Win32MainWindow::LoseFocus() {
 }
 
 int Win32MainWindow::LargestZoom() const {
-  const SIZE around = AroundClientArea(kWindowedStyle);
+  const SIZE around = AroundClientArea(window_, kWindowedStyle);
   const RECT work = WorkAreaOf(window_);
   return LargestWholeZoom(Win32Canvas::kWidth, Win32Canvas::kHeight,
                           work.right - work.left - around.cx, work.bottom - work.top - around.cy);
@@ -441,7 +443,7 @@ void Win32MainWindow::ShowZoom(int zoom) {
   }
   RECT frame{};
   ::GetWindowRect(window_, &frame);
-  const SIZE around = AroundClientArea(kWindowedStyle);
+  const SIZE around = AroundClientArea(window_, kWindowedStyle);
   const int width = Win32Canvas::kWidth * zoom + around.cx;
   const int height = Win32Canvas::kHeight * zoom + around.cy;
   const RECT work = WorkAreaOf(window_);
