@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
   if (!options->scriptPath || *options->scriptPath == "-") {
     return RunScript(std::cin, options->finalOnly);
   }
-  std::ifstream script(*options->scriptPath);
+  // Binary, as standard input is: a script reads the same on every system.
+  std::ifstream script(*options->scriptPath, std::ios::binary);
   if (!script) {
     std::cerr << "dravik-sim: cannot open " << *options->scriptPath << "\n";
     return kInputError;
