@@ -1,6 +1,7 @@
 // dravik.exe: the game in its window, on Windows.
 
 #include <memory>
+#include <string_view>
 
 #include "platform/files/file_recording_store.h"
 #include "platform/files/memory_recording_store.h"
@@ -49,6 +50,35 @@ void WatchAtStart(dravik::FileSystemPort& files, dravik::App& app,
   dravik::StartReplay(app, std::get<dravik::Recording>(std::move(loaded)));
 }
 
+bool WriteAll(HANDLE target, std::string_view text) {
+  DWORD written = 0;
+  return target != nullptr && target != INVALID_HANDLE_VALUE &&
+         ::WriteFile(target, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+         written == text.size();
+}
+
+// The answer goes where the program's output (or, for a problem, its errors) was sent: a
+// file, a pipe; else to the console it was started from (cmd, PowerShell); else into a box.
+void Tell(std::string_view text, dravik::MessageIcon icon) {
+  const DWORD stream = icon == dravik::MessageIcon::Warning ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
+  if (WriteAll(::GetStdHandle(stream), text)) {
+    return;
+  }
+  if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
+    HANDLE console = ::CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_EXISTING, 0, nullptr);
+    const bool told = WriteAll(console, text);
+    if (console != INVALID_HANDLE_VALUE) {
+      ::CloseHandle(console);
+    }
+    ::FreeConsole();
+    if (told) {
+      return;
+    }
+  }
+  dravik::ShowMessageBox(nullptr, text, "DRAVIK", icon);
+}
+
 int RunMessageLoop() {
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -60,20 +90,20 @@ int RunMessageLoop() {
 
 }  // namespace
 
-// A program without a console: what the command line asks to be told is told in a box.
+// A program without a console of its own: what the command line asks to be told goes to the
+// console it was started from, or into a box.
 int main() {
   using namespace dravik;
   const CommandLine commandLine = ReadCommandLine(ProgramArguments());
   switch (commandLine.action) {
     case CommandLine::Action::Help:
-      ShowMessageBox(nullptr, kUsage, "DRAVIK", MessageIcon::Information);
+      Tell(kUsage, MessageIcon::Information);
       return 0;
     case CommandLine::Action::Version:
-      ShowMessageBox(nullptr, "dravik " DRAVIK_VERSION, "DRAVIK", MessageIcon::Information);
+      Tell("dravik " DRAVIK_VERSION "\n", MessageIcon::Information);
       return 0;
     case CommandLine::Action::Usage:
-      ShowMessageBox(nullptr, commandLine.problem + "\n\n" + std::string(kUsage), "DRAVIK",
-                     MessageIcon::Warning);
+      Tell("dravik: " + commandLine.problem + "\n" + std::string(kUsage), MessageIcon::Warning);
       return kUsageError;
     case CommandLine::Action::Play:
       break;
