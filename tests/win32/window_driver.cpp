@@ -1,11 +1,13 @@
 // Plays dravik.exe as a player would, through Windows' own input: starts it, leaves the first
 // game alone until the ship is hit, types a name into the high-score entry, closes the table,
-// and leaves with F4 and Yes. Every step waits for the window it needs, so that a slow wine
+// starts a second game and sees it paused when another window takes the focus, and leaves
+// with F4 and Yes. Every step waits for the window it needs, so that a slow wine
 // only makes the run longer. With --shot it also keeps a picture of the window in play (a BMP).
 //
-//   window_driver DRAVIK_EXE NAME [--shot FILE]
+//   window_driver DRAVIK_EXE NAME VERDICT_FILE [--shot FILE]
 //
-// Exit status 0 when every step was seen through and the program ended by itself.
+// Writes "ok" to VERDICT_FILE when every step was seen through and the program ended by itself,
+// else the step that failed (wine's desktop does not hand on the exit status).
 
 #include <windows.h>
 
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,6 +57,44 @@ HWND WaitForWindow(const std::wstring& title, std::chrono::seconds patience) {
   }
   std::fwprintf(stderr, L"window_driver: no window \"%ls\"\n", title.c_str());
   return nullptr;
+}
+
+BOOL CALLBACK FindPaneText(HWND child, LPARAM wanted) {
+  wchar_t text[64] = {};
+  ::GetWindowTextW(child, text, 64);
+  auto* search = reinterpret_cast<std::pair<const wchar_t*, bool>*>(wanted);
+  if (std::wstring(text) == search->first) {
+    search->second = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Whether a pane of the main window shows this text, waiting up to `patience`.
+bool WaitForPane(HWND main, const wchar_t* text, std::chrono::seconds patience) {
+  const auto until = std::chrono::steady_clock::now() + patience;
+  while (std::chrono::steady_clock::now() < until) {
+    std::pair<const wchar_t*, bool> search{text, false};
+    ::EnumChildWindows(main, &FindPaneText, reinterpret_cast<LPARAM>(&search));
+    if (search.second) {
+      return true;
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  std::fwprintf(stderr, L"window_driver: no pane \"%ls\"\n", text);
+  return false;
+}
+
+// Lets the driver's own window take its messages (and with them the focus).
+void PumpFor(std::chrono::milliseconds time) {
+  const auto until = std::chrono::steady_clock::now() + time;
+  while (std::chrono::steady_clock::now() < until) {
+    MSG message{};
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      ::DispatchMessageW(&message);
+    }
+    std::this_thread::sleep_for(20ms);
+  }
 }
 
 void Send(std::vector<INPUT> inputs) {
@@ -126,10 +167,15 @@ bool KeepPicture(HWND window, const std::wstring& file) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3 && !(argc == 5 && std::wstring(argv[3]) == L"--shot")) {
-    std::fwprintf(stderr, L"usage: window_driver DRAVIK_EXE NAME [--shot FILE]\n");
+  if (argc != 4 && !(argc == 6 && std::wstring(argv[4]) == L"--shot")) {
+    std::fwprintf(stderr, L"usage: window_driver DRAVIK_EXE NAME VERDICT_FILE [--shot FILE]\n");
     return 2;
   }
+  const std::filesystem::path verdictFile(argv[3]);
+  const auto verdict = [&](const std::wstring& text) {
+    std::ofstream(verdictFile, std::ios::binary) << std::filesystem::path(text).string() << '\n';
+  };
+  verdict(L"unfinished");
   std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -142,6 +188,7 @@ int wmain(int argc, wchar_t** argv) {
   process_id = started.dwProcessId;
   const auto fail = [&](const wchar_t* step) {
     std::fwprintf(stderr, L"window_driver: %ls\n", step);
+    verdict(step);
     ::TerminateProcess(started.hProcess, 1);
     return 1;
   };
@@ -156,9 +203,9 @@ int wmain(int argc, wchar_t** argv) {
   if (HWND question = WaitForWindow(L"New game?", 10s)) {
     Press(question, 'Y');
   }
-  if (argc == 5) {
+  if (argc == 6) {
     std::this_thread::sleep_for(3s);
-    KeepPicture(main, argv[4]);
+    KeepPicture(main, argv[5]);
   }
   HWND entry = WaitForWindow(L"High Score!", 90s);
   if (entry == nullptr) {
@@ -172,6 +219,24 @@ int wmain(int argc, wchar_t** argv) {
   }
   Press(table, VK_RETURN);
   std::this_thread::sleep_for(500ms);
+
+  // A second game, paused as soon as another window is active.
+  Press(main, 'N');
+  if (HWND question = WaitForWindow(L"New game?", 10s)) {
+    Press(question, 'Y');
+  }
+  if (!WaitForPane(main, L"Playing", 10s)) {
+    return fail(L"the second game did not start");
+  }
+  HWND other = ::CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                 600, 400, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  ::SetForegroundWindow(other);
+  PumpFor(500ms);
+  const bool paused = WaitForPane(main, L"Game Paused", 10s);
+  ::DestroyWindow(other);
+  if (!paused) {
+    return fail(L"the game went on while another window was active");
+  }
   Press(main, VK_F4);
   // F4 asks on its press and on its release: Yes to whatever is asked, until the end.
   for (int asked = 0; asked < 4; ++asked) {
@@ -189,5 +254,6 @@ int wmain(int argc, wchar_t** argv) {
   }
   DWORD status = 1;
   ::GetExitCodeProcess(started.hProcess, &status);
+  verdict(status == 0 ? L"ok" : L"the program ended with status " + std::to_wstring(status));
   return static_cast<int>(status);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # dravik.exe in wine's virtual desktop on a virtual X display, played by window_driver.exe:
 # the idle first game is hit on its tick 242, and the name typed for it, once F4 and Yes have
-# ended the program, stands in HKEY_CURRENT_USER\Software\Tamberlyn\DRAVIK2 (wine reg query).
+# ended the program, stands in HKEY_CURRENT_USER\Software\Tamberlyn\DRAVIK2 (wine reg query);
+# on the way, a second game pauses when another window takes the focus.
 # The desktop of its own keeps key delivery to the program's windows steady.
 #
 #   window_test.sh DRAVIK_EXE WINDOW_DRIVER_EXE DRAVIK_SIM_EXE
@@ -20,10 +21,19 @@ replays=$(winepath -u "$replays")/dravik/replays
 wine reg delete "$key" /f >/dev/null 2>&1 || true
 rm -rf "$replays"
 
+verdict=$(mktemp)
+trap 'rm -f "$verdict"' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  timeout 300 wine explorer /desktop=dravik-test,1024x768 "$driver" "$dravik" "$name"
+  timeout 300 wine explorer /desktop=dravik-test,1024x768 "$driver" "$dravik" "$name" \
+  "$(winepath -w "$verdict")"
 
 failed=0
+if [[ $(tr -d '\r' <"$verdict") == ok ]]; then
+  echo "ok   played through: the entry, the table, the pause on focus loss, F4 and Yes"
+else
+  echo "FAIL the player stopped: $(cat "$verdict")" >&2
+  failed=1
+fi
 # The game is kept under its score; the idle first game is hit on its tick 242.
 shopt -s nullglob
 kept=("$replays"/game-*-242.dvr)
