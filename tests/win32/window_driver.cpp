@@ -1,8 +1,9 @@
 // Plays dravik.exe as a player would, through Windows' own input: starts it, leaves the first
 // game alone until the ship is hit, types a name into the high-score entry, closes the table,
-// starts a second game and sees it paused when another window takes the focus, and leaves
-// with F4 and Yes. Every step waits for the window it needs, so that a slow wine
-// only makes the run longer. With --shot it also keeps a picture of the window in play (a BMP).
+// starts a second game and sees it paused when another window takes the focus, opens a box
+// from within How to Play and sees the box owned by the dialog, and leaves with F4 and Yes. Every
+// step waits for the window it needs, so that a slow wine only makes the run longer. With --shot it
+// also keeps a picture of the window in play (a BMP).
 //
 //   window_driver DRAVIK_EXE NAME VERDICT_FILE [--shot FILE]
 //
@@ -236,6 +237,30 @@ int wmain(int argc, wchar_t** argv) {
   ::DestroyWindow(other);
   if (!paused) {
     return fail(L"the game went on while another window was active");
+  }
+
+  // A box opened from a dialog is the dialog's: closing it leaves the main window disabled
+  // under the dialog still open.
+  Press(main, VK_OEM_2);  // '/', How to Play
+  HWND help = WaitForWindow(L"How to Play.", 10s);
+  if (help == nullptr) {
+    return fail(L"How to Play did not open");
+  }
+  constexpr int kPictureKey = 1001;
+  ::PostMessageW(::GetDlgItem(help, kPictureKey), BM_CLICK, 0, 0);
+  HWND note = WaitForWindow(L"The Key", 10s);
+  if (note == nullptr || ::GetWindow(note, GW_OWNER) != help) {
+    return fail(L"the picture's note is not owned by How to Play");
+  }
+  Press(note, VK_RETURN);
+  std::this_thread::sleep_for(500ms);
+  if (!::IsWindow(help) || ::IsWindowEnabled(main)) {
+    return fail(L"closing the note enabled the main window under How to Play");
+  }
+  Press(help, VK_ESCAPE);
+  std::this_thread::sleep_for(500ms);
+  if (::IsWindow(help) || !::IsWindowEnabled(main)) {
+    return fail(L"closing How to Play did not give the main window back");
   }
   Press(main, VK_F4);
   // F4 asks on its press and on its release: Yes to whatever is asked, until the end.
