@@ -246,6 +246,7 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       ::KillTimer(window_, kTimerId);
       ::KillTimer(window_, kGamepadTimerId);
+      ReleaseFineClock();
       canvas_.SetWindow(nullptr);
       // Only a window that was shown ends the message loop; a failed creation returns from
       // Create instead, with a box still to show.
@@ -538,13 +539,29 @@ void Win32MainWindow::UseGamepads(GamepadPort& pads) {
   ::SetTimer(window_, kGamepadTimerId, GamepadBridge::kPollPeriodMs, nullptr);
 }
 
+// The system's clock ticks every 15.6 ms unless asked for more: a 50 ms timer would then come
+// every 62.5 ms and the game run slow. Asked for 1 ms while the timer runs, it keeps time.
 bool Win32MainWindow::StartTimer() {
-  return window_ != nullptr && ::SetTimer(window_, kTimerId, kTimerPeriodMs, nullptr) != 0;
+  if (window_ == nullptr || ::SetTimer(window_, kTimerId, kTimerPeriodMs, nullptr) == 0) {
+    return false;
+  }
+  if (!fineClock_) {
+    fineClock_ = ::timeBeginPeriod(1) == TIMERR_NOERROR;
+  }
+  return true;
 }
 
 void Win32MainWindow::StopTimer() {
   if (window_ != nullptr) {
     ::KillTimer(window_, kTimerId);
+  }
+  ReleaseFineClock();
+}
+
+void Win32MainWindow::ReleaseFineClock() {
+  if (fineClock_) {
+    ::timeEndPeriod(1);
+    fineClock_ = false;
   }
 }
 

@@ -66,6 +66,7 @@ class Win32MainWindow final : public MainWindowPort {
   void OnCommand(int commandId);
   void OnKeyboardChar(WPARAM character);
   void LoseFocus();
+  void ReleaseFineClock();
   int LargestZoom() const;
   void SetZoom(int zoom);
   void ShowZoom(int zoom);
@@ -88,6 +89,7 @@ class Win32MainWindow final : public MainWindowPort {
   std::function<void()> destroyed_;
   std::unique_ptr<GamepadBridge> gamepads_;
   bool inMenu_ = false;
+  bool fineClock_ = false;  // the system clock asked for 1 ms while timer 1 runs
   int zoom_ = 1;
   std::optional<int> chosenZoom_;
   bool fullScreen_ = false;
