@@ -113,10 +113,10 @@ int main() {
   Win32Registry registry;
   Win32Audio audio(ProgramFolder());
   const std::unique_ptr<RecordingStorePort> recordings = MakeRecordingStore(files);
-  const DrawnResources pictures;
-  DrawnResources loadable;
+  // Drawn once (about a third of a second): for the window and dialogs and for the game.
+  DrawnResources pictures;
   Win32MainWindow window(pictures);
-  App app(Ports{window, window.canvas(), loadable, audio, registry, *recordings});
+  App app(Ports{window, window.canvas(), pictures, audio, registry, *recordings});
   window.SetApp(app);
   const std::optional<int> storedZoom = LoadZoom(registry);
   // Only a zoom the player chose is kept: a plain run stores what it always stored.
