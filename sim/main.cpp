@@ -4,10 +4,11 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/posix/posix_file_system.h"
+#include "ports/host_system.h"
 #include "replay/recording.h"
 #include "sim/command_line.h"
 #include "sim/script.h"
@@ -66,9 +67,11 @@ int RunScript(std::istream& input, bool finalOnly) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  dravik::UseBinaryStandardStreams();
   using dravik::SimCommandLine;
   const SimCommandLine line = dravik::ReadSimCommandLine(argc, argv);
-  dravik::PosixFileSystem files;
+  const std::unique_ptr<dravik::FileSystemPort> host = dravik::MakeHostFileSystem();
+  dravik::FileSystemPort& files = *host;
   switch (line.action) {
     case SimCommandLine::Action::Help:
       std::cout << kUsage;
@@ -91,7 +94,8 @@ int main(int argc, char** argv) {
   if (!line.scriptPath || *line.scriptPath == "-") {
     return RunScript(std::cin, line.finalOnly);
   }
-  std::ifstream script(*line.scriptPath);
+  // Binary, as standard input is: a script reads the same on every system.
+  std::ifstream script(*line.scriptPath, std::ios::binary);
   if (!script) {
     std::cerr << "dravik-sim: cannot open " << *line.scriptPath << "\n";
     return kInputError;

@@ -1,0 +1,111 @@
+#include "platform/win32/dialog_template_builder.h"
+
+#include "platform/win32/win32_text.h"
+
+namespace dravik {
+
+namespace {
+
+constexpr WORD kButtonAtom = 0x0080;
+constexpr WORD kEditAtom = 0x0081;
+constexpr WORD kStaticAtom = 0x0082;
+constexpr WORD kFontPoints = 8;
+constexpr const wchar_t* kFontName = L"MS Shell Dlg";
+constexpr DWORD kDialogStyle =
+    DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+
+WORD Short(int value) {
+  return static_cast<WORD>(static_cast<std::int16_t>(value));
+}
+
+}  // namespace
+
+ControlClass ClassOfControl(ControlKind kind) {
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+  switch (kind) {
+    case ControlKind::PushButton:
+      return {kButtonAtom, kChild | WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case ControlKind::DefaultPushButton:
+      return {kButtonAtom, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 0};
+    case ControlKind::PictureButton:
+      return {kButtonAtom, kChild | WS_TABSTOP | BS_PUSHBUTTON | BS_BITMAP, 0};
+    case ControlKind::GroupBox:
+      return {kButtonAtom, kChild | BS_GROUPBOX, 0};
+    case ControlKind::Text:
+      return {kStaticAtom, kChild | SS_LEFT, 0};
+    case ControlKind::CentredText:
+      return {kStaticAtom, kChild | SS_CENTER, 0};
+    case ControlKind::RightText:
+      return {kStaticAtom, kChild | SS_RIGHT, 0};
+    case ControlKind::Icon:
+      return {kStaticAtom, kChild | SS_ICON | SS_CENTERIMAGE, 0};
+    case ControlKind::SunkenFrame:
+      return {kStaticAtom, kChild | SS_SUNKEN, 0};
+    case ControlKind::Edit:
+      return {kEditAtom, kChild | WS_TABSTOP | WS_BORDER | ES_LEFT | ES_AUTOHSCROLL, 0};
+  }
+  return {kStaticAtom, kChild, 0};
+}
+
+WORD ControlItemId(int id) {
+  return id == kNoControlId ? WORD{0xffff} : static_cast<WORD>(id);
+}
+
+DialogTemplateBuffer::DialogTemplateBuffer(const DialogTemplate& dialogTemplate) {
+  AddDword(kDialogStyle);
+  AddDword(0);  // extended style
+  words_.push_back(static_cast<WORD>(dialogTemplate.controls.size()));
+  for (int value :
+       {dialogTemplate.x, dialogTemplate.y, dialogTemplate.width, dialogTemplate.height}) {
+    words_.push_back(Short(value));
+  }
+  words_.push_back(0);  // no menu
+  words_.push_back(0);  // the dialog class
+  AddText(dialogTemplate.title);
+  words_.push_back(kFontPoints);
+  for (const wchar_t* c = kFontName; *c != L'\0'; ++c) {
+    words_.push_back(static_cast<WORD>(*c));
+  }
+  words_.push_back(0);
+  for (const DialogControl& control : dialogTemplate.controls) {
+    AddControl(control);
+  }
+}
+
+void DialogTemplateBuffer::AddControl(const DialogControl& control) {
+  AlignToDword();
+  const ControlClass kind = ClassOfControl(control.kind);
+  AddDword(kind.style);
+  AddDword(kind.extendedStyle);
+  for (int value : {control.x, control.y, control.width, control.height}) {
+    words_.push_back(Short(value));
+  }
+  words_.push_back(ControlItemId(control.id));
+  words_.push_back(0xffff);
+  words_.push_back(kind.atom);
+  // A picture's text names its resource: the control starts without a text of its own.
+  const bool picture =
+      control.kind == ControlKind::Icon || control.kind == ControlKind::PictureButton;
+  AddText(picture ? std::string_view() : control.text);
+  words_.push_back(0);  // no creation data
+}
+
+void DialogTemplateBuffer::AddText(std::string_view text) {
+  for (wchar_t c : WideFromProgramText(text)) {
+    words_.push_back(static_cast<WORD>(c));
+  }
+  words_.push_back(0);
+}
+
+void DialogTemplateBuffer::AlignToDword() {
+  if (words_.size() % 2 != 0) {
+    words_.push_back(0);
+  }
+}
+
+void DialogTemplateBuffer::AddDword(DWORD value) {
+  words_.push_back(LOWORD(value));
+  words_.push_back(HIWORD(value));
+}
+
+}  // namespace dravik

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/win32/windows_api.h"
+#include "resources/dialog_templates.h"
+
+namespace dravik {
+
+// One of the program's dialog templates as the in-memory DLGTEMPLATE that
+// DialogBoxIndirectParamW runs: a modal frame with a caption and a close box, the dialog font
+// (8-point MS Shell Dlg, whose size sets the dialog units as Windows computes them), and one
+// item per control, each DWORD-aligned. The position counts from the owner's client area, as
+// the template's does. Pictures (icons, the picture button) are put in when the dialog opens.
+class DialogTemplateBuffer {
+ public:
+  explicit DialogTemplateBuffer(const DialogTemplate& dialogTemplate);
+
+  const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
+  const std::vector<WORD>& words() const { return words_; }
+
+ private:
+  void AddControl(const DialogControl& control);
+  void AddText(std::string_view text);
+  void AlignToDword();
+  void AddDword(DWORD value);
+
+  std::vector<WORD> words_;
+};
+
+// The window class atom and styles a control of that kind is made with.
+struct ControlClass {
+  WORD atom = 0;  // 0x80 button, 0x81 edit, 0x82 static
+  DWORD style = 0;
+  DWORD extendedStyle = 0;
+};
+ControlClass ClassOfControl(ControlKind kind);
+
+// An identifier of -1 (no control) is IDC_STATIC's 0xffff.
+WORD ControlItemId(int id);
+
+}  // namespace dravik

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ports/file_system_port.h"
+
+namespace dravik {
+
+// The files of Windows: a save is written beside the target with write-through, flushed, and
+// put in the target's place by ReplaceFileW (or MoveFileExW with write-through when there is
+// no target yet), so that a reader sees the old file or the new, whole.
+class Win32FileSystem final : public FileSystemPort {
+ public:
+  FileContents ReadSettingsFile(const std::filesystem::path& file, std::size_t maxBytes) override;
+  FileContents ReadBoundedFile(const std::filesystem::path& file, std::size_t maxBytes) override;
+  bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes) override;
+  std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& target,
+                                                 std::time_t now) override;
+  bool Exists(const std::filesystem::path& path) override;
+  std::vector<std::string> ListRegularFiles(const std::filesystem::path& folder) override;
+  void RemoveFile(const std::filesystem::path& file) override;
+};
+
+}  // namespace dravik

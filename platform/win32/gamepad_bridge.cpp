@@ -1,0 +1,93 @@
+#include "platform/win32/gamepad_bridge.h"
+
+#include <utility>
+
+#include "ports/command_ids.h"
+#include "shell/keyboard.h"
+
+namespace dravik {
+
+namespace {
+
+struct Direction {
+  bool GamepadState::*held;
+  int virtualKey;
+};
+constexpr Direction kDirections[] = {{&GamepadState::left, VK_LEFT},
+                                     {&GamepadState::up, VK_UP},
+                                     {&GamepadState::right, VK_RIGHT},
+                                     {&GamepadState::down, VK_DOWN}};
+
+// user32's button identifiers of a message box (the core's IDOK and IDCANCEL are the same).
+constexpr int kYesButton = 6;
+constexpr int kNoButton = 7;
+
+bool WentDown(bool before, bool now) {
+  return now && !before;
+}
+
+void ClickIfThere(HWND modal, int first, int second) {
+  for (int id : {first, second}) {
+    if (HWND button = ::GetDlgItem(modal, id); button != nullptr && ::IsWindowEnabled(button)) {
+      ::SendMessageW(button, BM_CLICK, 0, 0);
+      return;
+    }
+  }
+  ::PostMessageW(modal, WM_COMMAND, static_cast<WPARAM>(second), 0);
+}
+
+}  // namespace
+
+void AnswerModal(HWND modal, bool accept) {
+  if (accept) {
+    ClickIfThere(modal, kYesButton, IDOK);
+  } else {
+    ClickIfThere(modal, kNoButton, IDCANCEL);
+  }
+}
+
+void GamepadBridge::Poll(bool inMenu) {
+  const GamepadState now = pads_.Read();
+  const GamepadState before = std::exchange(held_, now);
+  // What happens while another program has the focus is not the game's, as with the keys.
+  HWND active = ::GetActiveWindow();
+  if (active == nullptr || !::IsWindow(main_)) {
+    return;
+  }
+  if (HWND modal = modals_.Innermost(); modal != nullptr && modal != main_) {
+    if (WentDown(before.accept, now.accept)) {
+      AnswerModal(modal, true);
+    } else if (WentDown(before.cancel, now.cancel)) {
+      AnswerModal(modal, false);
+    }
+    return;
+  }
+  if (inMenu) {
+    return;
+  }
+  Steer(before, now);
+  PressKeys(before, now);
+}
+
+// A held direction presses its arrow again on every reading, as a held key repeats.
+void GamepadBridge::Steer(const GamepadState& before, const GamepadState& now) {
+  for (const Direction& direction : kDirections) {
+    if (now.*direction.held) {
+      HandleKey(app_, direction.virtualKey, true);
+    } else if (before.*direction.held) {
+      HandleKey(app_, direction.virtualKey, false);
+    }
+  }
+}
+
+// The buttons act once per press: a held Start does not pause and resume over and over.
+void GamepadBridge::PressKeys(const GamepadState& before, const GamepadState& now) {
+  if (WentDown(before.start, now.start)) {
+    HandleChar(app_, 'p');
+  }
+  if (WentDown(before.back, now.back)) {
+    HandleChar(app_, 'n');
+  }
+}
+
+}  // namespace dravik

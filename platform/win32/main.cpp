@@ -1,0 +1,139 @@
+// dravik.exe: the game in its window, on Windows.
+
+#include <memory>
+#include <string_view>
+
+#include "platform/files/file_recording_store.h"
+#include "platform/files/memory_recording_store.h"
+#include "platform/files/recording_file.h"
+#include "platform/win32/command_line.h"
+#include "platform/win32/drawn_resources.h"
+#include "platform/win32/files/win32_file_system.h"
+#include "platform/win32/message_boxes.h"
+#include "platform/win32/win32_audio.h"
+#include "platform/win32/win32_main_window.h"
+#include "platform/win32/win32_registry.h"
+#include "platform/win32/windows_api.h"
+#include "platform/win32/xinput_gamepads.h"
+#include "replay/recording.h"
+#include "resources/program_version.h"
+#include "shell/replay_run.h"
+#include "store/settings.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+// %LOCALAPPDATA%\dravik\replays; without that folder, the recordings last for the run.
+std::unique_ptr<dravik::RecordingStorePort> MakeRecordingStore(dravik::FileSystemPort& files) {
+  PWSTR local = nullptr;
+  std::unique_ptr<dravik::RecordingStorePort> store;
+  if (::SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DEFAULT, nullptr, &local) == S_OK) {
+    store = std::make_unique<dravik::FileRecordingStore>(
+        files, std::filesystem::path(local) / L"dravik" / L"replays");
+  } else {
+    store = std::make_unique<dravik::MemoryRecordingStore>();
+  }
+  ::CoTaskMemFree(local);
+  return store;
+}
+
+// The recording named on the command line; a file that cannot be watched is said in a box,
+// and the game starts as usual.
+void WatchAtStart(dravik::FileSystemPort& files, dravik::App& app,
+                  const std::filesystem::path& file) {
+  auto loaded = dravik::LoadRecordingFile(files, file);
+  if (const auto* problem = std::get_if<std::string>(&loaded)) {
+    dravik::ShowRecordingProblem(app, *problem);
+    return;
+  }
+  dravik::StartReplay(app, std::get<dravik::Recording>(std::move(loaded)));
+}
+
+bool WriteAll(HANDLE target, std::string_view text) {
+  DWORD written = 0;
+  return target != nullptr && target != INVALID_HANDLE_VALUE &&
+         ::WriteFile(target, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+         written == text.size();
+}
+
+// The answer goes where the program's output (or, for a problem, its errors) was sent: a
+// file, a pipe; else to the console it was started from (cmd, PowerShell); else into a box.
+void Tell(std::string_view text, dravik::MessageIcon icon) {
+  const DWORD stream = icon == dravik::MessageIcon::Warning ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
+  if (WriteAll(::GetStdHandle(stream), text)) {
+    return;
+  }
+  if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
+    HANDLE console = ::CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_EXISTING, 0, nullptr);
+    const bool told = WriteAll(console, text);
+    if (console != INVALID_HANDLE_VALUE) {
+      ::CloseHandle(console);
+    }
+    ::FreeConsole();
+    if (told) {
+      return;
+    }
+  }
+  dravik::ShowMessageBox(nullptr, text, "DRAVIK", icon);
+}
+
+int RunMessageLoop() {
+  MSG message{};
+  while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+// A program without a console of its own: what the command line asks to be told goes to the
+// console it was started from, or into a box.
+int main() {
+  using namespace dravik;
+  const CommandLine commandLine = ReadCommandLine(ProgramArguments());
+  switch (commandLine.action) {
+    case CommandLine::Action::Help:
+      Tell(kUsage, MessageIcon::Information);
+      return 0;
+    case CommandLine::Action::Version:
+      Tell("dravik " DRAVIK_VERSION "\n", MessageIcon::Information);
+      return 0;
+    case CommandLine::Action::Usage:
+      Tell("dravik: " + commandLine.problem + "\n" + std::string(kUsage), MessageIcon::Warning);
+      return kUsageError;
+    case CommandLine::Action::Play:
+      break;
+  }
+
+  Win32FileSystem files;
+  Win32Registry registry;
+  Win32Audio audio(ProgramFolder());
+  const std::unique_ptr<RecordingStorePort> recordings = MakeRecordingStore(files);
+  // Drawn once (about a third of a second): for the window and dialogs and for the game.
+  DrawnResources pictures;
+  Win32MainWindow window(pictures);
+  App app(Ports{window, window.canvas(), pictures, audio, registry, *recordings});
+  window.SetApp(app);
+  const std::optional<int> storedZoom = LoadZoom(registry);
+  // Only a zoom the player chose is kept: a plain run stores what it always stored.
+  window.SetDestroyedHandler([&] {
+    if (app.settingsLoaded && window.chosenZoom() && window.chosenZoom() != storedZoom) {
+      SaveZoom(*window.chosenZoom(), registry);
+    }
+  });
+  if (!window.Create(storedZoom)) {
+    // No owner: there is no window left to own the box.
+    ShowMessageBox(nullptr, "No Window", "Oh Oh...", MessageIcon::Warning);
+    return 1;
+  }
+  XInputGamepads gamepads;
+  window.UseGamepads(gamepads);
+  if (commandLine.replayFile) {
+    WatchAtStart(files, app, *commandLine.replayFile);
+  }
+  return RunMessageLoop();
+}

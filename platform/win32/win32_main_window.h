@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/win32/drawn_resources.h"
+#include "platform/win32/gamepad_bridge.h"
+#include "platform/win32/modal_windows.h"
+#include "platform/win32/win32_canvas.h"
+#include "platform/win32/windows_api.h"
+#include "ports/main_window_port.h"
+#include "shell/app.h"
+
+namespace dravik {
+
+// The program's one window: its class, title, icon and cursor, the menu bar from the menu
+// table, the client area with its two panes, timer 1, and the boxes and dialogs it owns. Its
+// window procedure hands every message on to the program's handlers and carries out what they
+// ask of a main window.
+class Win32MainWindow final : public MainWindowPort {
+ public:
+  static constexpr UINT_PTR kTimerId = 1;
+  static constexpr UINT kTimerPeriodMs = 50;
+  static constexpr UINT_PTR kGamepadTimerId = 2;
+
+  explicit Win32MainWindow(const DrawnResources& pictures);
+  Win32MainWindow(const Win32MainWindow&) = delete;
+  Win32MainWindow& operator=(const Win32MainWindow&) = delete;
+  ~Win32MainWindow() override;
+
+  // The handlers the window runs; set before Create.
+  void SetApp(App& app) { app_ = &app; }
+  // What runs right after the destruction handler: the window's own settings are kept.
+  void SetDestroyedHandler(std::function<void()> destroyed) { destroyed_ = std::move(destroyed); }
+
+  // Makes and shows the window, centred, at the stored zoom (or one that fits on a first
+  // start). False when it could not be made; the destruction handler has run then.
+  bool Create(std::optional<int> storedZoom);
+  // The game can also be played from these controllers, from now on.
+  void UseGamepads(GamepadPort& pads);
+  HWND handle() const { return window_; }
+  Win32Canvas& canvas() { return canvas_; }
+  std::optional<int> chosenZoom() const { return chosenZoom_; }
+
+  void CreatePane(Pane pane, std::string_view text) override;
+  bool StartTimer() override;
+  void StopTimer() override;
+  bool AskYesNo(std::string_view text, std::string_view caption) override;
+  void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  void RunDialog(std::string_view templateName, DialogProcedure procedure) override;
+  void EnableMenuItem(int commandId, bool enabled) override;
+  void CheckMenuItem(int commandId, bool checked) override;
+  void SetPaneText(Pane pane, std::string_view text) override;
+  void PostCommand(int commandId) override;
+  void SendCommand(int commandId) override;
+  void DestroyMainWindow() override;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  HMENU BuildMenuBar();
+  void FillZoomMenu(HMENU menu);
+  bool OnWindowKey(WPARAM key, bool pressed);
+  void OnCommand(int commandId);
+  void OnKeyboardChar(WPARAM character);
+  void LoseFocus();
+  void ReleaseFineClock();
+  int LargestZoom() const;
+  void SetZoom(int zoom);
+  void ShowZoom(int zoom);
+  void ToggleFullScreen();
+  void LayOut();
+  void PlacePanes();
+
+  const DrawnResources& pictures_;
+  App* app_ = nullptr;
+  HWND window_ = nullptr;
+  HMENU menu_ = nullptr;
+  HMENU zoomMenu_ = nullptr;
+  HICON bigIcon_ = nullptr;
+  HICON smallIcon_ = nullptr;
+  HCURSOR cursor_ = nullptr;
+  HFONT paneFont_ = nullptr;
+  Win32Canvas canvas_;
+  ModalWindows modals_;
+  std::array<HWND, 2> panes_{};
+  std::function<void()> destroyed_;
+  std::unique_ptr<GamepadBridge> gamepads_;
+  bool inMenu_ = false;
+  bool fineClock_ = false;  // the system clock asked for 1 ms while timer 1 runs
+  int zoom_ = 1;
+  std::optional<int> chosenZoom_;
+  bool fullScreen_ = false;
+  WINDOWPLACEMENT windowed_{};  // where the window stood before full screen
+  bool escapeLeftFullScreen_ = false;
+  bool alive_ = false;
+  bool destroying_ = false;
+  bool active_ = false;
+};
+
+}  // namespace dravik

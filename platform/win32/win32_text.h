@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dravik {
+
+// The program's texts are 8-bit Windows-1252; Windows' wide calls take UTF-16.
+std::wstring WideFromProgramText(std::string_view text);
+// Characters outside Windows-1252 become '?'.
+std::string ProgramTextFromWide(std::wstring_view text);
+
+}  // namespace dravik
