@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what this machine lacks to build, run and test DRAVIK (Debian 12).
 # Idempotent: when every package is present it only asks dpkg and returns.
-# `bash scripts/setup.sh windows` installs instead what the Windows build needs (scripts/windows.sh).
+# `--web` adds what the browser build needs (scripts/web.sh); `--windows` installs instead what
+# the Windows build needs (scripts/windows.sh).
 set -euo pipefail
 
 # The build, the tests and CI, each line for one need; the run time needs only the third.
@@ -20,7 +21,7 @@ packages=(
 if [[ ${1:-} == --web ]]; then
   packages+=(emscripten nodejs googletest fluidsynth vorbis-tools python3 chromium)
 fi
-if [[ ${1:-} == windows ]]; then
+if [[ ${1:-} == --windows ]]; then
   # The cross compiler and Debian's GoogleTest source, wine for the tests, the packagers.
   packages=(
     cmake make git

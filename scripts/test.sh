@@ -1,24 +1,36 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (Release) and runs every test.
-# With --preset NAME it uses another configure preset (clang, debug, sanitize, web-core: the
-# core's suites built with em++ and run under node).
+# Installs what is missing, builds everything and runs every test: the game on Linux (the
+# release preset), the core built with em++ under node and the page in headless Chromium,
+# and the Windows build under wine.
+# With --preset NAME it builds and tests that configure preset alone (clang, debug,
+# sanitize, web-core: the core's suites built with em++ and run under node).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 usage() {
   echo "usage: bash scripts/test.sh [--preset NAME]" >&2
   exit 2
 }
-preset=release
+
+test_preset() {
+  local preset=$1
+  # The web presets build with emscripten, which only they need.
+  if [[ $preset == web* ]]; then
+    bash scripts/setup.sh --web
+  else
+    bash scripts/setup.sh
+  fi
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --parallel "$(nproc)"
+  ctest --preset "$preset" --parallel "$(nproc)"
+}
+
 if (($# > 0)); then
   [[ $# == 2 && $1 == --preset && -n $2 ]] || usage
-  preset=$2
+  test_preset "$2"
+  exit
 fi
-# The web presets build with emscripten, which only they need.
-if [[ $preset == web* ]]; then
-  bash scripts/setup.sh --web
-else
-  bash scripts/setup.sh
-fi
-cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --parallel "$(nproc)"
-ctest --preset "$preset" --parallel "$(nproc)"
+test_preset release
+test_preset web-core
+bash scripts/web.sh --build
+python3 tests/web/browser_test.py build/web
+bash scripts/windows.sh --test

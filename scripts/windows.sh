@@ -13,7 +13,7 @@ if (($# > 0)); then
   }
   run_tests=1
 fi
-bash scripts/setup.sh windows
+bash scripts/setup.sh --windows
 out=build/windows
 version=$(sed -n 's/^project(dravik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # Two builds of one commit give the same bytes: the date is the commit's.
