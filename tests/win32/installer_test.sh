@@ -20,7 +20,7 @@ wine "$setup" /S
 wineserver --wait
 check "the programs are installed" '[[ -f $folder/dravik.exe && -f $folder/dravik-sim.exe && -f $folder/Boom.wav ]]'
 check "the Start menu has its shortcut" '[[ -f $shortcut ]]'
-check "the installed simulator runs" '[[ $(wine "$folder/dravik-sim.exe" --help | head -n 1) == "usage: dravik-sim"* ]]'
+check "the installed simulator runs" '[[ $(wine "$folder/dravik-sim.exe" --help | head -n 1) == "Usage: dravik-sim"* ]]'
 wine "$folder/uninstall.exe" /S
 wineserver --wait
 # The uninstaller runs from a copy of itself and returns before it is done.
