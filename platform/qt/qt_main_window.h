@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/qt/client_area.h"
@@ -86,7 +87,8 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   void OnKey(QKeyEvent& event);
   bool OnDisplayKey(const QKeyEvent& event);
   void LoseFocus();
-  void QueueTick();
+  void RunTick();
+  std::unique_ptr<QTimer> TickWhileModal();
   QSize AroundClientArea() const;
   QSize AvailableRoom() const;
   void ShowZoom(int zoom);
@@ -107,8 +109,8 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   std::function<void()> quit_;
   std::function<void()> destroyed_;
   bool alive_ = true;
-  bool active_ = false;  // has the keyboard focus: a loss of it is reported once
-  bool tickQueued_ = false;
+  bool active_ = false;   // has the keyboard focus: a loss of it is reported once
+  int ticksRunning_ = 0;  // ticks under way: more than one while a box opened by a tick is open
 };
 
 }  // namespace dravik

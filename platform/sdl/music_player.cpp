@@ -18,8 +18,7 @@ constexpr int kBlocksPerTurn = 8;
 
 }  // namespace
 
-MusicPlayer::MusicPlayer(bool audible, int blockFrames)
-    : audible_(audible), blockFrames_(std::max(blockFrames, 1)) {
+MusicPlayer::MusicPlayer(int blockFrames) : blockFrames_(std::max(blockFrames, 1)) {
   worker_ = SDL_CreateThread(&MusicPlayer::RunWorker, "dravik-music", this);
 }
 
@@ -127,7 +126,7 @@ void MusicPlayer::LoadNow(const std::filesystem::path& file) {
   int rate = 0;
   std::uint16_t format = 0;
   int channels = 0;
-  if (!audible_ || Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS ||
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS ||
       channels != kStereo) {
     return;  // silent
   }

@@ -21,12 +21,13 @@ namespace dravik {
 // game's thread: every request is queued and returns at once, and the worker carries them out
 // in order. The worker renders the piece once, in the time between requests, into samples in
 // memory, which the mixer plays as its music from the first block on: playing costs a copy,
-// not a synthesiser, and going back to the start renders nothing again. Without an audible
-// mixer the requests still move the player through its states in silence.
+// not a synthesiser, and going back to the start renders nothing again. Without an open
+// mixer at the time of a Load the requests still move the player through its states in
+// silence.
 class MusicPlayer {
  public:
   // `blockFrames`: the frames the mixer asks for at a time, which the synthesiser renders in.
-  MusicPlayer(bool audible, int blockFrames);
+  explicit MusicPlayer(int blockFrames);
   ~MusicPlayer();
   MusicPlayer(const MusicPlayer&) = delete;
   MusicPlayer& operator=(const MusicPlayer&) = delete;
@@ -60,7 +61,6 @@ class MusicPlayer {
   MusicState StateNow();
   static void FeedMixer(void* self, std::uint8_t* stream, int length);
 
-  const bool audible_;
   const int blockFrames_;
   // Touched by the worker only.
   bool loaded_ = false;

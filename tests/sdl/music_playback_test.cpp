@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -117,10 +118,14 @@ void PrintTo(const Restart& restart, std::ostream* out) {
 
 class MusicRestart : public MusicPlayback, public ::testing::WithParamInterface<Restart> {};
 
+// Soundfonts let a note ring out for different times (FluidR3's organ still sounds 300 ms
+// after its key is let go, TimGM6mb's does not), so the stop comes once any has rung out, and
+// what follows is measured against the opening note's own level.
 TEST_P(MusicRestart, PlayGoesOnFromWhereTheMusicStands) {
   Send("open blip.mid alias music");
-  SendAndMark("play music notify");
-  session_.Play(400ms);  // past the opening note, into the silent middle
+  const std::size_t start = SendAndMark("play music notify").before;
+  session_.Play(1500ms);  // past the opening note and its ringing, into the silent middle
+  const std::size_t stop = session_.Mark();
   Send("stop music");
   if (GetParam().rewind) {
     Send("seek music to start");
@@ -129,10 +134,12 @@ TEST_P(MusicRestart, PlayGoesOnFromWhereTheMusicStands) {
   session_.Play(300ms);
   const Recording out = session_.Finish();
 
+  const double opening = out.PeakFrom(start, stop);
+  ASSERT_GT(opening, 0.05);
   if (GetParam().heard) {
-    EXPECT_GT(out.PeakFrom(again.before), 0.05);
+    EXPECT_GT(out.PeakFrom(again.before), opening / 2);
   } else {
-    EXPECT_LT(out.PeakFrom(again.before), kSilence);
+    EXPECT_LT(out.PeakFrom(again.before), std::max(kSilence, opening / 20));
   }
 }
 
