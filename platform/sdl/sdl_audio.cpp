@@ -152,6 +152,10 @@ MusicState SdlAudio::QueryMusicState() {
   return music_->Query();
 }
 
+void SdlAudio::WaitUntilMusicRendered() {
+  music_->WaitUntilRendered();
+}
+
 int SdlAudio::OpenMusic(std::string_view fileName) {
   if (musicOpen_) {
     return kMusicAlreadyOpen;

@@ -61,6 +61,9 @@ class SdlAudio final : public AudioPort {
   bool IsAudible() const { return audible_; }
   // Waits for the music requests sent so far; for tests and measurements.
   MusicState QueryMusicState();
+  // Waits until the piece opened last has been rendered and can be heard; for tests and
+  // measurements.
+  void WaitUntilMusicRendered();
 
  private:
   int OpenMusic(std::string_view fileName);
