@@ -325,8 +325,34 @@ void QtMainWindow::changeEvent(QEvent* event) {
     } else if (!isFullScreen() && !isMinimized() && inFullScreen()) {
       LeaveFullScreen();
     }
+    RepaintWhenSettled();
   }
   QMainWindow::changeEvent(event);
+}
+
+void QtMainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  RepaintWhenSettled();
+}
+
+// A window system may hand the window new, empty buffers for a new size or state (Wayland
+// does when full screen ends), where Qt would only move over the pixels it had: once the
+// change has settled, everything is painted again, the playfield from the back buffer.
+void QtMainWindow::RepaintWhenSettled() {
+  if (repaintQueued_) {
+    return;
+  }
+  repaintQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    repaintQueued_ = false;
+    update();
+    client_->update();
+    for (QLabel* pane : panes_) {
+      if (pane != nullptr) {
+        pane->update();
+      }
+    }
+  });
 }
 
 // What the window adds around its client area: the menu bar, and the window manager's frame

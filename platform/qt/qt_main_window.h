@@ -77,6 +77,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -92,6 +93,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   QSize AroundClientArea() const;
   QSize AvailableRoom() const;
   void ShowZoom(int zoom);
+  void RepaintWhenSettled();
   void EnterFullScreen();
   void LeaveFullScreen();
 
@@ -109,7 +111,8 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   std::function<void()> quit_;
   std::function<void()> destroyed_;
   bool alive_ = true;
-  bool active_ = false;   // has the keyboard focus: a loss of it is reported once
+  bool active_ = false;  // has the keyboard focus: a loss of it is reported once
+  bool repaintQueued_ = false;
   int ticksRunning_ = 0;  // ticks under way: more than one while a box opened by a tick is open
 };
 
