@@ -68,7 +68,8 @@ void PackRun(const std::array<int, CompactPiece::kRunFrames>& steps, std::uint8_
 
 int UnpackStep(const std::uint8_t* run, std::size_t i) {
   const std::uint8_t* group = run + (i / 4) * 3;
-  const std::uint32_t word = group[0] | (group[1] << 8) | (group[2] << 16);
+  const std::uint32_t word =
+      std::uint32_t{group[0]} | (std::uint32_t{group[1]} << 8) | (std::uint32_t{group[2]} << 16);
   const int value = static_cast<int>((word >> (6 * (i % 4))) & 0x3f);
   return value >= 32 ? value - 64 : value;  // signed
 }
