@@ -75,7 +75,7 @@ measure() { # NAME MUSIC ZOOM SETTLE [ARGS...]
 
 echo "program: $program, $seconds s per state"
 # A watched game lasts 12.1 s: the measurement starts once the window is up.
-measure idle 0 1 2
+measure idle 0 1 3
 measure zoom1 0 1 1 --replay "$recording"
 measure zoom2 0 2 1 --replay "$recording"
 # The piece is rendered first (a few seconds with a large soundfont).
