@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace dravik {
 
 // What the game's controllers hold down at one moment, in the program's own terms: the four
@@ -23,6 +25,11 @@ class GamepadPort {
  public:
   virtual ~GamepadPort() = default;
   virtual GamepadState Read() = 0;
+  // Whether a controller was plugged in at the last Read: with none there is nothing to read
+  // until one comes. Controllers that cannot tell count as always plugged in.
+  virtual bool AnyPlugged() const { return true; }
+  // `changed` runs, on any thread, whenever a controller may have come or gone since.
+  virtual void WatchDevices(std::function<void()> changed) { static_cast<void>(changed); }
 };
 
 }  // namespace dravik

@@ -1,12 +1,15 @@
 #pragma once
 
-// The yardstick of the figures in bench/: one copy of the 320 x 320 back buffer (409,600
-// bytes) between two 64-byte aligned buffers. Each benchmark times it in its own run,
-// interleaved with what it measures, and reports its result as a multiple of it, so that a
-// goal can be checked on any machine and a busy machine slows both sides alike.
+// The one yardstick of every ratio in bench/: the fastest of many copies of the 320 x 320
+// back buffer (409,600 bytes) between the same two 64-byte aligned buffers, both hot in the
+// cache. Each benchmark times it in its own run and reports its result as a multiple of it
+// (x_copy), so that a goal can be checked on any machine, and the ratios of different
+// benchmarks can be set beside one another: the fastest copy does not depend on what the
+// benchmark left in the cache, as a copy timed between its iterations would.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
@@ -17,51 +20,41 @@ namespace dravik::bench {
 
 inline constexpr std::size_t kBackBufferBytes = 320 * 320 * 4;
 
-class BackBufferCopy {
- public:
-  BackBufferCopy() : from_(Allocate()), to_(Allocate()) {
-    std::memset(from_.get(), 0x5a, kBackBufferBytes);
-    std::memset(to_.get(), 0, kBackBufferBytes);
-  }
-
-  // Seconds one copy takes.
-  double Time() {
-    const auto begin = std::chrono::steady_clock::now();
-    std::memcpy(to_.get(), from_.get(), kBackBufferBytes);
-    benchmark::ClobberMemory();
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(end - begin).count();
-  }
-
- private:
+// Seconds that the fastest of `copies` copies took.
+inline double HotCopySeconds(int copies = 4000) {
   struct Free {
     void operator()(void* p) const { std::free(p); }
   };
   using Buffer = std::unique_ptr<unsigned char, Free>;
-
-  static Buffer Allocate() {
+  const auto allocate = [] {
     return Buffer(static_cast<unsigned char*>(std::aligned_alloc(64, kBackBufferBytes)));
+  };
+  const Buffer from = allocate();
+  const Buffer to = allocate();
+  std::memset(from.get(), 0x5a, kBackBufferBytes);
+  std::memset(to.get(), 0, kBackBufferBytes);
+  double fastest = 1.0;
+  for (int i = 0; i < copies; ++i) {
+    const auto begin = std::chrono::steady_clock::now();
+    std::memcpy(to.get(), from.get(), kBackBufferBytes);
+    benchmark::ClobberMemory();
+    const auto end = std::chrono::steady_clock::now();
+    fastest = std::min(fastest, std::chrono::duration<double>(end - begin).count());
   }
+  return fastest;
+}
 
-  Buffer from_;
-  Buffer to_;
-};
-
-// The time of one item of the thing measured as a multiple of one copy, summed over a run.
+// The time of one item of the thing measured, summed over a run, as a multiple of the copy.
 struct Ratio {
   double measured = 0;  // seconds, over `items` items
   double items = 0;
-  double copies = 0;  // seconds, over `copyCount` copies
-  double copyCount = 0;
 
-  void Add(double measuredSeconds, double measuredItems, double copySeconds) {
+  void Add(double measuredSeconds, double measuredItems) {
     measured += measuredSeconds;
     items += measuredItems;
-    copies += copySeconds;
-    copyCount += 1;
   }
-  double Value() const {
-    return items > 0 && copies > 0 ? (measured / items) / (copies / copyCount) : 0.0;
+  double Value(double copySeconds) const {
+    return items > 0 && copySeconds > 0 ? (measured / items) / copySeconds : 0.0;
   }
 };
 

@@ -27,11 +27,10 @@ void BM_GameTick(benchmark::State& state) {
   const GameWorld start = bench::MakeFullField(static_cast<std::int32_t>(state.range(0)));
   GameWorld world = start;
   bench::NullOutlet outlet;
-  bench::BackBufferCopy copy;
+  const double copy = bench::HotCopySeconds();
   bench::Ratio ratio;
   std::int64_t rocksTicked = 0;
   for (auto _ : state) {
-    const double copySeconds = copy.Time();
     world = start;
     const auto begin = std::chrono::steady_clock::now();
     for (int tick = 0; tick < kTicksPerBatch; ++tick) {
@@ -42,7 +41,7 @@ void BM_GameTick(benchmark::State& state) {
     const auto end = std::chrono::steady_clock::now();
     const double seconds = std::chrono::duration<double>(end - begin).count();
     state.SetIterationTime(seconds);
-    ratio.Add(seconds, kTicksPerBatch, copySeconds);
+    ratio.Add(seconds, kTicksPerBatch);
   }
   const auto ticks = static_cast<double>(state.iterations()) * kTicksPerBatch;
   state.SetItemsProcessed(static_cast<std::int64_t>(ticks));
@@ -50,7 +49,8 @@ void BM_GameTick(benchmark::State& state) {
   state.counters["tick"] = benchmark::Counter(
       kTicksPerBatch, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["rocks"] = benchmark::Counter(static_cast<double>(rocksTicked) / ticks);
-  state.counters["x_copy"] = ratio.Value();
+  state.counters["copy_us"] = copy * 1e6;
+  state.counters["x_copy"] = ratio.Value(copy);
 }
 BENCHMARK(BM_GameTick)->Arg(1)->Arg(kMaxRocks)->UseManualTime();
 

@@ -1,11 +1,16 @@
-// The timer handler of a game in play, in the program's own window: the game tick, the score
-// text, composing the frame and putting it on screen. Machines differ and are shared, so
-// besides the times it reports their ratio to one copy of the 320 x 320 back buffer, measured
-// in the same run.
+// The timer handler of a game in play, in the program's own window, at zooms 1 to 4: the game
+// tick, the score text, composing the frame, enlarging it and putting it on screen. Beside it
+// the floor of that work at the same zoom: composing the same frames and enlarging them by the
+// whole factor into an image of the zoomed size, the least any window could do before its
+// one put image (a request to the X server, whose copy is the server's work). Each is
+// reported as a multiple of the fastest hot copy of the back buffer timed in the same run
+// (x_copy), and the handler as a multiple of the floor (x_floor).
+// Goals: the handler's median x_floor <= 1.5 at zooms 2, 3 and 4.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -13,7 +18,11 @@
 #include "bench/baseline/back_buffer_copy.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_registry.h"
+#include "platform/headless/quiet_ports.h"
+#include "platform/qt/bitmap_image.h"
+#include "platform/qt/block_enlargement.h"
 #include "platform/qt/program.h"
+#include "render/frame.h"
 
 namespace dravik {
 namespace {
@@ -26,16 +35,6 @@ double Percentile(std::vector<double> samples, double fraction) {
   return samples[index];
 }
 
-// The median time of one copy of the back buffer, in microseconds.
-double BackBufferCopyMicroseconds() {
-  bench::BackBufferCopy copy;
-  std::vector<double> samples;
-  for (int i = 0; i < 2000; ++i) {
-    samples.push_back(copy.Time() * 1e6);
-  }
-  return Percentile(samples, 0.5);
-}
-
 // A game that never ends: a crash starts the next game at once, before the explosion could
 // open the name entry.
 void KeepPlaying(GameWorld& world) {
@@ -46,51 +45,110 @@ void KeepPlaying(GameWorld& world) {
   }
 }
 
-void BM_WindowTick(benchmark::State& state) {
-  const double copy = BackBufferCopyMicroseconds();
+// The floor's canvas: the finished frame enlarged into an image of the zoomed size.
+class EnlargingCanvas : public QuietCanvas {
+ public:
+  explicit EnlargingCanvas(int factor)
+      : factor_(factor), shown_(320 * factor, 320 * factor, QImage::Format_RGB32) {}
+  bool ShowPicture(const Bitmap& picture) override {
+    EnlargeInto(shown_, QPoint(0, 0), ImageView(picture), factor_, shown_.rect());
+    benchmark::DoNotOptimize(shown_.constBits());
+    return true;
+  }
+
+ private:
+  int factor_;
+  QImage shown_;
+};
+
+// The program, started and stopped, its game playing at `zoom`.
+struct PlayingProgram {
+  explicit PlayingProgram(int zoom) {
+    calls.recording = false;
+    window.SetQuitHandler([] {});
+    started = program.Start();
+    window.StopTimer();
+    window.SetZoom(zoom);
+    QCoreApplication::processEvents();
+    world.state = PlayState::Stopped;
+    KeepPlaying(world);
+  }
+  ~PlayingProgram() { window.DestroyMainWindow(); }
+
   CallLog calls;
-  calls.recording = false;
-  HeadlessAudio audio(calls);
-  HeadlessRegistry registry(calls);
-  Program program(audio, registry);
+  HeadlessAudio audio{calls};
+  HeadlessRegistry registry{calls};
+  Program program{audio, registry};
   QtMainWindow& window = program.window();
-  window.SetQuitHandler([] {});
-  if (!program.Start()) {
-    state.SkipWithError("the window could not be made");
+  GameWorld& world = program.app().world;
+  bool started = false;
+};
+
+void ReportAgainstCopy(benchmark::State& state, double p50Seconds, double copySeconds) {
+  state.counters["p50_us"] = p50Seconds * 1e6;
+  state.counters["copy_us"] = copySeconds * 1e6;
+  state.counters["x_copy"] = p50Seconds / copySeconds;
+}
+
+// The median floor at `zoom`, in seconds: the program's own frames, composed and enlarged.
+double FloorSeconds(PlayingProgram& playing, int zoom, int frames) {
+  EnlargingCanvas canvas(zoom);
+  GameWorld world = playing.world;
+  std::vector<double> samples;
+  for (int i = 0; i < frames; ++i) {
+    KeepPlaying(world);
+    world.score += 1;
+    const auto start = Clock::now();
+    DrawFrame(playing.program.app().sprites, world, canvas);
+    samples.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  return Percentile(samples, 0.5);
+}
+
+void BM_WindowTick(benchmark::State& state) {
+  const int zoom = static_cast<int>(state.range(0));
+  const double copy = bench::HotCopySeconds();
+  PlayingProgram playing(zoom);
+  if (!playing.started || playing.window.zoom() != zoom) {
+    state.SkipWithError("the window could not be made at this zoom");
     return;
   }
-  window.StopTimer();
-  QCoreApplication::processEvents();
-  GameWorld& world = program.app().world;
-  world.state = PlayState::Stopped;
-  KeepPlaying(world);
-
   std::vector<double> samples;
   for (auto _ : state) {
-    KeepPlaying(world);
+    KeepPlaying(playing.world);
     const auto start = Clock::now();
-    window.Tick();
+    playing.window.Tick();
     // What the event loop does right after the handler: deferred repaints.
     QCoreApplication::sendPostedEvents();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.SetIterationTime(seconds);
-    samples.push_back(seconds * 1e6);
+    samples.push_back(seconds);
   }
   const double p50 = Percentile(samples, 0.5);
-  state.counters["p50_us"] = p50;
-  state.counters["p99_us"] = Percentile(samples, 0.99);
-  state.counters["copy_us"] = copy;
-  state.counters["p50_in_copies"] = p50 / copy;
-  window.DestroyMainWindow();
+  ReportAgainstCopy(state, p50, copy);
+  state.counters["p99_us"] = Percentile(samples, 0.99) * 1e6;
+  const double floor = FloorSeconds(playing, zoom, 1000);
+  state.counters["floor_us"] = floor * 1e6;
+  state.counters["x_floor"] = p50 / floor;
 }
-BENCHMARK(BM_WindowTick)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(4000);
+BENCHMARK(BM_WindowTick)
+    ->ArgName("zoom")
+    ->DenseRange(1, 4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
 
 }  // namespace
 }  // namespace dravik
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen by default, on a screen that has room for zoom 4.
+  QTemporaryFile screen;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screen.open()) {
+    screen.write(R"({"screens": [{"name": "Bench", "x": 0, "y": 0, "width": 3840,
+                   "height": 2400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.flush();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.fileName()).toLocal8Bit());
   }
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -1,6 +1,6 @@
 // DrawFrame with the game's own pictures, for one rock and for a full field of 101, and one
 // frame of the explosion (160 x 160 doubled onto the playfield). Each is also reported as a
-// multiple of one copy of the back buffer timed in the same run (x_copy).
+// multiple of the fastest hot copy of the back buffer timed in the same run (x_copy).
 // Goals: DrawFrame x_copy <= 3 with 101 rocks for the game's window, which shows the back
 // buffer itself (a window that takes a copy adds one full-field copy), one explosion frame
 // x_copy <= 2.
@@ -70,18 +70,18 @@ struct Scene {
 // Times `draw` once per iteration, beside one copy of the back buffer.
 template <typename Draw>
 void TimeAgainstCopy(benchmark::State& state, Draw draw) {
-  bench::BackBufferCopy copy;
+  const double copy = bench::HotCopySeconds();
   bench::Ratio ratio;
   for (auto _ : state) {
-    const double copySeconds = copy.Time();
     const auto begin = std::chrono::steady_clock::now();
     draw();
     const auto end = std::chrono::steady_clock::now();
     const double seconds = std::chrono::duration<double>(end - begin).count();
     state.SetIterationTime(seconds);
-    ratio.Add(seconds, 1, copySeconds);
+    ratio.Add(seconds, 1);
   }
-  state.counters["x_copy"] = ratio.Value();
+  state.counters["copy_us"] = copy * 1e6;
+  state.counters["x_copy"] = ratio.Value(copy);
 }
 
 void BM_DrawFrame(benchmark::State& state) {

@@ -2,7 +2,8 @@
 // 241 ticks before the rock that hits it on tick 242. Timed with the trace lines gathered as
 // dravik-sim prints them (json) and with only the last one kept, as --final does (final).
 // Beside it a batch of GameTick on a full field of 101 rocks is timed in the same run, and
-// the simulator's tick is reported as a multiple of it (x_game_tick).
+// the simulator's tick is reported as a multiple of it (x_game_tick), and of the fastest hot
+// copy of the back buffer, the yardstick of every benchmark here (x_copy).
 // Goals: at least 1,000,000 ticks/s with the trace and 2,000,000 with --final, where GameTick
 // takes its goal of 300 ns: x_game_tick <= 3.3 (json) and <= 1.7 (final).
 
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/baseline/back_buffer_copy.h"
 #include "bench/game/full_field.h"
 #include "game/tick.h"
 #include "sim/simulation.h"
@@ -48,6 +50,7 @@ void BM_SimTicks(benchmark::State& state) {
       printed += '\n';
     }
   };
+  const double copy = bench::HotCopySeconds();
   double simSeconds = 0;
   double gameTickSeconds = 0;
   for (auto _ : state) {
@@ -69,6 +72,7 @@ void BM_SimTicks(benchmark::State& state) {
   const double ticks = static_cast<double>(state.iterations()) * kPlayingTicks;
   state.counters["ticks_per_s"] = ticks / simSeconds;
   state.counters["x_game_tick"] = simSeconds / gameTickSeconds;
+  state.counters["x_copy"] = simSeconds / ticks / copy;
   state.SetLabel(finalOnly ? "final" : "json");
 }
 

@@ -1,10 +1,13 @@
 #include "platform/qt/client_area.h"
 
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/bitmap_image.h"
+#include "platform/qt/block_enlargement.h"
 #include "platform/qt/edge_painter.h"
 
 namespace dravik {
@@ -67,7 +70,7 @@ void ClientArea::LetGoOfPicture() {
 // explosion frame) must not be painted over from the back buffer.
 void ClientArea::Present() {
   presenting_ = true;
-  repaint(0, 0, kFieldSize * zoom_, kFieldSize * zoom_);
+  repaint(0, 0, Zoomed(kFieldSize), Zoomed(kFieldSize));
   presenting_ = false;
 }
 
@@ -99,15 +102,27 @@ std::optional<Bitmap> ClientArea::CreateCompatibleBitmap(int width, int height) 
 
 void ClientArea::SetZoom(int zoom) {
   zoom_ = std::max(1, zoom);
-  setFixedSize(kWidth * zoom_, kHeight * zoom_);
+  scale_ = DevicePixelsPerPixel(zoom_, devicePixelRatioF());
+  setFixedSize(Zoomed(kWidth), Zoomed(kHeight));
   for (const Placed& placed : placed_) {
     if (placed.child) {
-      const QRect& r = placed.unzoomed;
-      placed.child->setGeometry(r.x() * zoom_, r.y() * zoom_, r.width() * zoom_,
-                                r.height() * zoom_);
+      placed.child->setGeometry(Zoomed(placed.unzoomed));
     }
   }
   update();
+}
+
+// On a screen whose ratio makes a zoom's blocks fractional in the client area's own pixels,
+// the client area is rounded up; the blocks stay whole in device pixels.
+int ClientArea::Zoomed(int length) const {
+  return static_cast<int>(std::ceil(length * scale_ / devicePixelRatioF() - 1e-9));
+}
+
+QRect ClientArea::Zoomed(QRect unzoomed) const {
+  const QPoint topLeft(Zoomed(unzoomed.x()), Zoomed(unzoomed.y()));
+  const QPoint end(Zoomed(unzoomed.x() + unzoomed.width()),
+                   Zoomed(unzoomed.y() + unzoomed.height()));
+  return QRect(topLeft, end - QPoint(1, 1));
 }
 
 void ClientArea::Place(QWidget* child, QRect unzoomed) {
@@ -119,15 +134,16 @@ void ClientArea::Place(QWidget* child, QRect unzoomed) {
 
 // The client pixels at 1x that hold every screen pixel of the region.
 QRegion ClientArea::Unzoomed(const QRegion& region) const {
-  if (zoom_ == 1) {
+  const qreal perPixel = scale_ / devicePixelRatioF();
+  if (perPixel == 1) {
     return region;
   }
   QRegion unzoomed;
   for (const QRect& r : region) {
-    const int left = r.left() / zoom_;
-    const int top = r.top() / zoom_;
-    const int right = (r.right() + zoom_) / zoom_;  // exclusive
-    const int bottom = (r.bottom() + zoom_) / zoom_;
+    const int left = static_cast<int>(std::floor(r.left() / perPixel));
+    const int top = static_cast<int>(std::floor(r.top() / perPixel));
+    const int right = static_cast<int>(std::ceil((r.right() + 1) / perPixel));  // exclusive
+    const int bottom = static_cast<int>(std::ceil((r.bottom() + 1) / perPixel));
     unzoomed += QRect(left, top, right - left, bottom - top);
   }
   return unzoomed;
@@ -153,6 +169,10 @@ void ClientArea::RunPaintHandler(const QRegion& region) {
 }
 
 bool ClientArea::event(QEvent* event) {
+  // On another screen the blocks are worked out again for its device pixel ratio.
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    SetZoom(zoom_);
+  }
   // Taken before QWidget::event, so that Tab is not used to move the focus.
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     if (keyHandler_) {
@@ -168,13 +188,50 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     RunPaintHandler(event->region());
   }
   QPainter painter(this);
-  painter.setClipRegion(event->region());
-  // Whole pixels only: the zoom and a high-density screen enlarge every pixel into a sharp
-  // block. The playfield goes from its device context (or the picture shown in its place) to
-  // the screen in this one copy.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(0, 0, kFieldSize * zoom_, kFieldSize * zoom_), ImageView(playfield()));
-  painter.drawImage(QRect(0, kFieldSize * zoom_, kWidth * zoom_, kPanelHeight * zoom_), panel_);
+  ShowPictures(painter, event->region());
+}
+
+// Whole pixels only: the zoom and a high-density screen enlarge every pixel into a sharp
+// block. The playfield goes from its device context (or the picture shown in its place) to
+// the backing store in this one pass, enlarged on the way, and so does the panel strip.
+void ClientArea::ShowPictures(QPainter& painter, const QRegion& region) {
+  const QTransform toDevice = painter.deviceTransform();
+  const qreal ratio = toDevice.m11();
+  const int factor = DevicePixelsPerPixel(zoom_, ratio);
+  if (Zoomed(kWidth) * ratio != kWidth * factor || Zoomed(kHeight) * ratio != kHeight * factor) {
+    // The part of a device pixel left over beside whole blocks.
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+  }
+  QPaintDevice* device = painter.paintEngine()->paintDevice();
+  const bool plainImage = device->devType() == QInternal::Image &&
+                          toDevice.type() <= QTransform::TxScale && toDevice.m22() == ratio &&
+                          static_cast<QImage*>(device)->depth() == 32;
+  if (!plainImage) {
+    ShowPicturesThroughQt(painter, factor, ratio);
+    return;
+  }
+  auto& target = *static_cast<QImage*>(device);
+  const QPoint origin = toDevice.map(QPointF(0, 0)).toPoint();
+  const QImage field = ImageView(playfield());
+  for (const QRect& r : region) {
+    const QRect within = toDevice.mapRect(QRectF(r)).toAlignedRect();
+    EnlargeInto(target, origin, field, factor, within);
+    EnlargeInto(target, origin + QPoint(0, kFieldSize * factor), panel_, factor, within);
+  }
+}
+
+// A paint device that is not a plain image (a grab, a printer): the pictures are enlarged
+// here, and Qt only copies them.
+void ClientArea::ShowPicturesThroughQt(QPainter& painter, int factor, qreal ratio) {
+  const QSize size(kWidth * factor, kHeight * factor);
+  if (enlarged_.size() != size) {
+    enlarged_ = QImage(size, QImage::Format_RGB32);
+  }
+  const QRect all(QPoint(0, 0), size);
+  EnlargeInto(enlarged_, QPoint(0, 0), ImageView(playfield()), factor, all);
+  EnlargeInto(enlarged_, QPoint(0, kFieldSize * factor), panel_, factor, all);
+  enlarged_.setDevicePixelRatio(ratio);
+  painter.drawImage(QPointF(0, 0), enlarged_);
 }
 
 }  // namespace dravik

@@ -46,6 +46,9 @@ class ClientArea : public QWidget, public CanvasPort {
 
   int zoom() const { return zoom_; }
   void SetZoom(int zoom);
+  // Device pixels per client pixel on the client area's screen: the zoom times the screen's
+  // device pixel ratio, to a whole number.
+  int scale() const { return scale_; }
   // Keeps a child (a pane) at this place in client pixels at 1x, moved and grown with the zoom.
   void Place(QWidget* child, QRect unzoomed);
 
@@ -57,6 +60,11 @@ class ClientArea : public QWidget, public CanvasPort {
   void Present();
   void RunPaintHandler(const QRegion& region);
   QRegion Unzoomed(const QRegion& region) const;
+  // Client pixels at 1x to the client area's own (logical) pixels.
+  int Zoomed(int length) const;
+  QRect Zoomed(QRect unzoomed) const;
+  void ShowPictures(QPainter& painter, const QRegion& region);
+  void ShowPicturesThroughQt(QPainter& painter, int factor, qreal ratio);
 
   struct Placed {
     QPointer<QWidget> child;
@@ -72,8 +80,10 @@ class ClientArea : public QWidget, public CanvasPort {
   Bitmap clippedPaint_{kFieldSize, kFieldSize};
   Bitmap* paintTarget_ = &playfield_;
   int zoom_ = 1;
+  int scale_ = 1;
   std::vector<Placed> placed_;
-  QImage panel_;  // the strip below the playfield, in client pixels
+  QImage panel_;     // the strip below the playfield, in client pixels
+  QImage enlarged_;  // where a paint device that is not an image gets the enlarged pictures
   std::unique_ptr<QPainter> panelPainter_;
   bool presenting_ = false;  // a repaint that only shows what was drawn, not a paint request
   std::function<void()> paintHandler_;

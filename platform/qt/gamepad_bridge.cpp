@@ -1,6 +1,7 @@
 #include "platform/qt/gamepad_bridge.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <utility>
 
 #include "platform/qt/modal_answer.h"
@@ -23,17 +24,44 @@ bool WentDown(bool before, bool now) {
   return now && !before;
 }
 
+// Where the system's input devices appear; SDL finds its controllers among them.
+constexpr const char* kInputDeviceFolder = "/dev/input";
+
 }  // namespace
 
 GamepadBridge::GamepadBridge(GamepadPort& pads, const QtMainWindow& window, WindowEvents& events)
     : pads_(pads), window_(window), events_(events) {
   poll_.setInterval(kPollPeriodMs);
   connect(&poll_, &QTimer::timeout, this, [this] { Poll(); });
+  pads_.WatchDevices([this] {
+    QMetaObject::invokeMethod(
+        this, [this] { ListenAWhile(); }, Qt::QueuedConnection);
+  });
+  if (QFileInfo::exists(kInputDeviceFolder)) {
+    inputDevices_.addPath(kInputDeviceFolder);
+  }
+  connect(&inputDevices_, &QFileSystemWatcher::directoryChanged, this, [this] { ListenAWhile(); });
+  ListenAWhile();  // the controllers plugged in at the start
+}
+
+GamepadBridge::~GamepadBridge() {
+  pads_.WatchDevices(nullptr);
+}
+
+void GamepadBridge::ListenAWhile() {
+  listening_.setRemainingTime(kListenAfterChangeMs);
   poll_.start();
+}
+
+void GamepadBridge::ReadOnlyWhilePlugged() {
+  if (!pads_.AnyPlugged() && listening_.hasExpired()) {
+    poll_.stop();
+  }
 }
 
 void GamepadBridge::Poll() {
   const GamepadState now = pads_.Read();
+  ReadOnlyWhilePlugged();
   const GamepadState before = std::exchange(held_, now);
   // What happens while another program has the focus is not the game's, as with the keys.
   if (window_.destroyed() || !QApplication::activeWindow()) {

@@ -75,7 +75,10 @@ int main(int argc, char** argv) {
   // No display name: Qt would add it to every title, and the titles are the program's own.
   QGuiApplication::setDesktopFileName(QStringLiteral("dravik"));
 
-  SdlAudio audio;
+  // The device is open only while sound can play: Sound and Music start off.
+  SdlAudioOptions audioOptions;
+  audioOptions.device = DeviceUse::WhileSoundCanPlay;
+  SdlAudio audio(std::move(audioOptions));
   SdlGamepads gamepads;
   const std::optional<std::filesystem::path> settingsFile = DefaultRegistryPathFromEnvironment();
   PosixFileSystem files;
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
   const auto recordings = MakeRecordingStore(files, settingsFile);
   Program program(audio, registry, *recordings);
   program.UseGamepads(gamepads);
+  program.FollowSoundSwitch([&audio](bool on) { audio.ExpectCues(on); });
   // Boxes and dialogs carry the program's icon as well.
   QApplication::setWindowIcon(program.window().windowIcon());
   if (!program.Start()) {

@@ -33,6 +33,10 @@ class Program {
   bool Start();
   // The game can also be played from these controllers, from now on.
   void UseGamepads(GamepadPort& pads);
+  // Told whether cues can play, as the Sound switch stands (see ShellEvents).
+  void FollowSoundSwitch(std::function<void(bool)> cuesCanPlay) {
+    events_.FollowSoundSwitch(std::move(cuesCanPlay));
+  }
 
   QtMainWindow& window() { return window_; }
   const GamepadBridge* gamepads() const { return gamepads_.get(); }

@@ -80,7 +80,7 @@ QtMainWindow::QtMainWindow() : stage_(new Stage(this)), client_(&stage_->client(
   // Ticks that fall due while the program is busy are not made up: a late tick is one tick.
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(kTimerPeriodMs);
-  connect(&timer_, &QTimer::timeout, this, [this] { QueueTick(); });
+  connect(&timer_, &QTimer::timeout, this, [this] { RunTick(); });
   quit_ = [] { QCoreApplication::exit(0); };
 }
 
@@ -92,25 +92,33 @@ void QtMainWindow::Tick() {
   }
 }
 
-// Qt fires a timer again only once its timeout has returned, and a tick may open the name
-// entry and the High Scores, whose own event loops run inside it. The tick therefore runs
-// from a queued call, after the timeout has returned, so that the timer goes on ticking
-// while they are open. At most one tick waits: a late tick is still one tick.
-void QtMainWindow::QueueTick() {
-  if (tickQueued_) {
-    return;
+// The tick runs straight from the timer, in the same wake-up. Qt fires a timer again only once
+// its timeout has returned, and a tick may open the name entry and the High Scores, whose own
+// event loops run inside it; while one is open, a timer of its own ticks in the held-back
+// timer's place (TickWhileModal).
+void QtMainWindow::RunTick() {
+  ++ticksRunning_;
+  Tick();
+  --ticksRunning_;
+}
+
+// A box or dialog opened by a tick: the ticks go on, at the same period, until it closes. A
+// box opened outside a tick needs none: the window's timer goes on firing in its loop.
+std::unique_ptr<QTimer> QtMainWindow::TickWhileModal() {
+  if (ticksRunning_ == 0) {
+    return nullptr;
   }
-  tickQueued_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        tickQueued_ = false;
-        // A tick still waiting when the timer is stopped is dropped with it.
-        if (timer_.isActive()) {
-          Tick();
-        }
-      },
-      Qt::QueuedConnection);
+  auto standIn = std::make_unique<QTimer>();
+  standIn->setTimerType(Qt::PreciseTimer);
+  standIn->setInterval(kTimerPeriodMs);
+  connect(standIn.get(), &QTimer::timeout, this, [this] {
+    // Stopping the window's timer stops its stand-ins too.
+    if (timer_.isActive()) {
+      RunTick();
+    }
+  });
+  standIn->start();
+  return standIn;
 }
 
 void QtMainWindow::BuildMenuBar() {
@@ -228,10 +236,12 @@ void QtMainWindow::StopTimer() {
 }
 
 bool QtMainWindow::AskYesNo(std::string_view text, std::string_view caption) {
+  const auto ticking = TickWhileModal();
   return AskYesNoBox(this, text, caption);
 }
 
 void QtMainWindow::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
+  const auto ticking = TickWhileModal();
   ShowMessageBox(this, text, caption, icon);
 }
 
@@ -240,6 +250,7 @@ void QtMainWindow::RunDialog(std::string_view templateName, DialogProcedure proc
   if (!found) {
     return;
   }
+  const auto ticking = TickWhileModal();
   const QRect playfield(client_->mapToGlobal(QPoint(0, 0)), client_->size());
   QtDialog dialog(*found, std::move(procedure), this, playfield.topLeft());
   // The templates place the dialogs over the plain playfield; over a larger one they would
@@ -273,8 +284,12 @@ void QtMainWindow::OnMenuItem(int commandId) {
 }
 
 void QtMainWindow::SetPaneText(Pane pane, std::string_view text) {
+  // The score pane is told its text on every tick; the same text is neither laid out nor
+  // drawn again.
   if (QLabel* label = PaneLabel(pane)) {
-    label->setText(DecodeText(text));
+    if (const QString decoded = DecodeText(text); decoded != label->text()) {
+      label->setText(decoded);
+    }
   }
 }
 
@@ -338,8 +353,34 @@ void QtMainWindow::changeEvent(QEvent* event) {
     } else if (!isFullScreen() && !isMinimized() && inFullScreen()) {
       LeaveFullScreen();
     }
+    RepaintWhenSettled();
   }
   QMainWindow::changeEvent(event);
+}
+
+void QtMainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  RepaintWhenSettled();
+}
+
+// A window system may hand the window new, empty buffers for a new size or state (Wayland
+// does when full screen ends), where Qt would only move over the pixels it had: once the
+// change has settled, everything is painted again, the playfield from the back buffer.
+void QtMainWindow::RepaintWhenSettled() {
+  if (repaintQueued_) {
+    return;
+  }
+  repaintQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    repaintQueued_ = false;
+    update();
+    client_->update();
+    for (QLabel* pane : panes_) {
+      if (pane != nullptr) {
+        pane->update();
+      }
+    }
+  });
 }
 
 // What the window adds around its client area: the menu bar, and the window manager's frame

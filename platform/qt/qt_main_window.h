@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/qt/client_area.h"
@@ -76,6 +77,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -86,10 +88,12 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   void OnKey(QKeyEvent& event);
   bool OnDisplayKey(const QKeyEvent& event);
   void LoseFocus();
-  void QueueTick();
+  void RunTick();
+  std::unique_ptr<QTimer> TickWhileModal();
   QSize AroundClientArea() const;
   QSize AvailableRoom() const;
   void ShowZoom(int zoom);
+  void RepaintWhenSettled();
   void EnterFullScreen();
   void LeaveFullScreen();
 
@@ -108,7 +112,8 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   std::function<void()> destroyed_;
   bool alive_ = true;
   bool active_ = false;  // has the keyboard focus: a loss of it is reported once
-  bool tickQueued_ = false;
+  bool repaintQueued_ = false;
+  int ticksRunning_ = 0;  // ticks under way: more than one while a box opened by a tick is open
 };
 
 }  // namespace dravik

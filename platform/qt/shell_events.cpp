@@ -6,11 +6,26 @@
 
 namespace dravik {
 
+void ShellEvents::FollowSoundSwitch(std::function<void(bool)> cuesCanPlay) {
+  cuesCanPlay_ = std::move(cuesCanPlay);
+  toldSound_.reset();
+}
+void ShellEvents::TellSoundSwitch(bool on) {
+  if (cuesCanPlay_ && toldSound_ != on) {
+    toldSound_ = on;
+    cuesCanPlay_(on);
+  }
+}
 bool ShellEvents::Create() {
-  return HandleCreate(app_);
+  const bool created = HandleCreate(app_);
+  if (app_.settingsLoaded) {
+    TellSoundSwitch(app_.switches.soundOn != 0);
+  }
+  return created;
 }
 void ShellEvents::Destroy() {
   HandleDestroy(app_);
+  TellSoundSwitch(false);
 }
 void ShellEvents::Timer() {
   HandleTimer(app_);
@@ -20,6 +35,7 @@ void ShellEvents::Paint() {
 }
 void ShellEvents::Command(int commandId) {
   HandleCommand(app_, commandId);
+  TellSoundSwitch(app_.switches.soundOn != 0);
 }
 void ShellEvents::Close() {
   HandleClose(app_);

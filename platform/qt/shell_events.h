@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/qt/window_events.h"
 #include "shell/app.h"
 
@@ -9,6 +12,10 @@ namespace dravik {
 class ShellEvents : public WindowEvents {
  public:
   explicit ShellEvents(App& app) : app_(app) {}
+
+  // Told whether cues can play (the Sound switch) once the settings are read, whenever the
+  // switch changes, and `false` when the window goes.
+  void FollowSoundSwitch(std::function<void(bool)> cuesCanPlay);
 
   bool Create() override;
   void Destroy() override;
@@ -21,7 +28,11 @@ class ShellEvents : public WindowEvents {
   void FocusLoss() override;
 
  private:
+  void TellSoundSwitch(bool on);
+
   App& app_;
+  std::function<void(bool)> cuesCanPlay_;
+  std::optional<bool> toldSound_;
 };
 
 }  // namespace dravik

@@ -79,3 +79,15 @@ bool MidiRenderer::RenderBlock(std::int16_t* samples) {
 }
 
 }  // namespace dravik
+
+namespace dravik {
+
+bool MidiRenderer::RenderBlock(float* samples) {
+  if (fluid_player_get_status(synthesiser_->player) != FLUID_PLAYER_PLAYING) {
+    return false;
+  }
+  return fluid_synth_write_float(synthesiser_->synth, blockFrames_, samples, 0, 2, samples, 1, 2) ==
+         FLUID_OK;
+}
+
+}  // namespace dravik

@@ -23,6 +23,9 @@ class MidiRenderer {
   // False once the piece has ended (nothing written): the synthesiser counts it as ended a
   // little while after its last note, while that rings out.
   bool RenderBlock(std::int16_t* samples);
+  // The same block as full-scale floats (1.0 is the largest 16-bit sample), not yet limited
+  // to the 16-bit range: what lies beyond it would clip.
+  bool RenderBlock(float* samples);
 
  private:
   struct Synthesiser;

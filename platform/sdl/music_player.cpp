@@ -15,11 +15,9 @@ namespace {
 constexpr int kStereo = 2;
 // Blocks rendered between two looks at the queue: a request waits for at most this many.
 constexpr int kBlocksPerTurn = 8;
-
 }  // namespace
 
-MusicPlayer::MusicPlayer(bool audible, int blockFrames)
-    : audible_(audible), blockFrames_(std::max(blockFrames, 1)) {
+MusicPlayer::MusicPlayer(int blockFrames) : blockFrames_(std::max(blockFrames, 1)) {
   worker_ = SDL_CreateThread(&MusicPlayer::RunWorker, "dravik-music", this);
 }
 
@@ -70,6 +68,18 @@ void MusicPlayer::Release() {
   Post([this] { ReleaseNow(); });
 }
 
+void MusicPlayer::WaitUntilRendered() {
+  while (true) {
+    std::promise<bool> answer;
+    std::future<bool> rendering = answer.get_future();
+    Post([this, &answer] { answer.set_value(rendering_ != nullptr); });
+    if (!rendering.get()) {
+      return;
+    }
+    SDL_Delay(10);
+  }
+}
+
 MusicState MusicPlayer::Query() {
   std::promise<MusicState> answer;
   std::future<MusicState> state = answer.get_future();
@@ -81,7 +91,7 @@ void MusicPlayer::Post(std::function<void()> job) {
   if (worker_ == nullptr) {
     job();
     // Without a worker the piece is rendered whole before the request returns.
-    while (renderer_ != nullptr) {
+    while (rendering_ != nullptr) {
       RenderSome();
     }
     return;
@@ -104,7 +114,7 @@ void MusicPlayer::Run() {
     {
       std::unique_lock lock(mutex_);
       // The renderer is the worker's own: only this thread reads it.
-      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty() || renderer_ != nullptr; });
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty() || rendering_ != nullptr; });
       if (!jobs_.empty()) {
         job = std::move(jobs_.front());
         jobs_.pop_front();
@@ -127,34 +137,35 @@ void MusicPlayer::LoadNow(const std::filesystem::path& file) {
   int rate = 0;
   std::uint16_t format = 0;
   int channels = 0;
-  if (!audible_ || Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS ||
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS ||
       channels != kStereo) {
     return;  // silent
   }
-  renderer_ = MidiRenderer::Open(file, rate, blockFrames_);
-  if (renderer_ == nullptr) {
+  rendering_ = PieceRendering::Open(file, rate, blockFrames_);
+  if (rendering_ == nullptr) {
     return;  // silent
   }
-  tape_ = std::make_unique<PcmTape>();
-  {
-    std::lock_guard lock(playbackMutex_);
-    playback_ = Playback{tape_.get(), false, 0};
-  }
   Mix_HookMusic(&MusicPlayer::FeedMixer, this);
+  hooked_ = true;
 }
 
 void MusicPlayer::RenderSome() {
-  std::vector<std::int16_t> block(static_cast<std::size_t>(blockFrames_) * kStereo);
-  for (int turn = 0; turn < kBlocksPerTurn; ++turn) {
-    if (!renderer_->RenderBlock(block.data()) ||
-        !tape_->Append(block.data(), static_cast<std::size_t>(blockFrames_))) {
-      tape_->Close();
-      renderer_.reset();  // the synthesiser and its soundfont are let go
-      // Their memory goes back to the system: from here on the piece is all the music holds.
-      malloc_trim(0);
-      return;
-    }
+  if (!rendering_->RenderSome(kBlocksPerTurn)) {
+    FinishRendering();
   }
+}
+
+// The whole piece is there: it is kept compact and handed to the mixer.
+void MusicPlayer::FinishRendering() {
+  tape_ = std::make_unique<CompactPiece>(rendering_->Finish());
+  rendering_.reset();
+  {
+    std::lock_guard lock(playbackMutex_);
+    playback_.tape = tape_.get();
+  }
+  // The synthesiser's and the rendering's memory goes back to the system: from here on the
+  // piece is all the music holds.
+  malloc_trim(0);
 }
 
 void MusicPlayer::PlayNow() {
@@ -175,15 +186,16 @@ void MusicPlayer::PlayNow() {
 }
 
 void MusicPlayer::ReleaseNow() {
-  if (tape_ != nullptr) {
+  if (hooked_) {
     // Returns once the mixer is out of FeedMixer and will not call it again.
     Mix_HookMusic(nullptr, nullptr);
+    hooked_ = false;
   }
   {
     std::lock_guard lock(playbackMutex_);
     playback_ = Playback{};
   }
-  renderer_.reset();
+  rendering_.reset();
   tape_.reset();
   loaded_ = false;
   position_ = Position::AtStart;
@@ -196,10 +208,11 @@ MusicState MusicPlayer::StateNow() {
   if (position_ != Position::Running) {
     return MusicState::Open;
   }
-  // Only a piece that plays can end; a silent one (no mixer, no synthesiser) stays Playing.
+  // Only a piece that plays can end; a silent one (no mixer, no synthesiser, not rendered
+  // yet) stays Playing.
   if (tape_ != nullptr) {
     std::lock_guard lock(playbackMutex_);
-    if (tape_->EndsBefore(playback_.cursor)) {
+    if (playback_.cursor >= tape_->frames()) {
       return MusicState::Finished;
     }
   }

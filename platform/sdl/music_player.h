@@ -9,9 +9,9 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/sdl/midi_renderer.h"
+#include "platform/sdl/compact_piece.h"
 #include "platform/sdl/music_state.h"
-#include "platform/sdl/pcm_tape.h"
+#include "platform/sdl/piece_rendering.h"
 
 struct SDL_Thread;
 
@@ -19,14 +19,17 @@ namespace dravik {
 
 // Plays one MIDI file on a thread of its own, so that the synthesiser never holds up the
 // game's thread: every request is queued and returns at once, and the worker carries them out
-// in order. The worker renders the piece once, in the time between requests, into samples in
-// memory, which the mixer plays as its music from the first block on: playing costs a copy,
-// not a synthesiser, and going back to the start renders nothing again. Without an audible
-// mixer the requests still move the player through its states in silence.
+// in order. The worker renders the piece once, in the time between requests, brings its
+// loudest sample below full scale (a loud soundfont would clip), and keeps it in a compact
+// form (CompactPiece), which the mixer plays as its music: playing costs a little decoding,
+// not a synthesiser, and going back to the start renders nothing again. The music is heard
+// once the piece has been rendered, a second or two after a Load; a Play before that starts
+// it then. Without an open mixer at the time of a Load the requests still move the player
+// through its states in silence.
 class MusicPlayer {
  public:
   // `blockFrames`: the frames the mixer asks for at a time, which the synthesiser renders in.
-  MusicPlayer(bool audible, int blockFrames);
+  explicit MusicPlayer(int blockFrames);
   ~MusicPlayer();
   MusicPlayer(const MusicPlayer&) = delete;
   MusicPlayer& operator=(const MusicPlayer&) = delete;
@@ -39,13 +42,16 @@ class MusicPlayer {
 
   // Waits until every request before it is done, then tells where the music stands.
   MusicState Query();
+  // Waits until the piece loaded last has been rendered (or found unplayable); for tests
+  // and measurements.
+  void WaitUntilRendered();
 
  private:
   enum class Position { AtStart, Paused, Running };
 
   // What the mixer's thread reads each time it asks for music.
   struct Playback {
-    const PcmTape* tape = nullptr;  // none: silence
+    const CompactPiece* tape = nullptr;  // none (yet): silence
     bool running = false;
     std::size_t cursor = 0;  // frames heard so far
   };
@@ -55,20 +61,21 @@ class MusicPlayer {
   void Run();
   void LoadNow(const std::filesystem::path& file);
   void RenderSome();
+  void FinishRendering();
   void PlayNow();
   void ReleaseNow();
   MusicState StateNow();
   static void FeedMixer(void* self, std::uint8_t* stream, int length);
 
-  const bool audible_;
   const int blockFrames_;
   // Touched by the worker only.
   bool loaded_ = false;
   Position position_ = Position::AtStart;
-  std::unique_ptr<MidiRenderer> renderer_;  // while the piece is still being rendered
-  // None when loaded but not playable: silent. While there is one, the mixer calls
-  // FeedMixer for its music.
-  std::unique_ptr<PcmTape> tape_;
+  std::unique_ptr<PieceRendering> rendering_;  // while the piece is still being rendered
+  // None when loaded but not playable, or not rendered yet: silent. The mixer calls
+  // FeedMixer for its music from the Load on.
+  std::unique_ptr<CompactPiece> tape_;
+  bool hooked_ = false;
 
   std::mutex playbackMutex_;
   Playback playback_;

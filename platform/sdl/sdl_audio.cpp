@@ -17,11 +17,15 @@ namespace {
 
 constexpr int kCueChannel = 0;  // the one channel for cues: a new cue cuts the last one off
 
+// Set once the mixer is open: opening it sets a soundfont list of its own, which would win
+// over SDL_SOUNDFONTS.
 void ChooseSynthesiserFont(const SoundFontPlaces& places) {
   const char* sdlSetting = std::getenv("SDL_SOUNDFONTS");
-  if (auto font = ChooseSoundFont(sdlSetting, places)) {
+  if (NamesSoundFont(sdlSetting)) {
+    Mix_SetSoundFonts(sdlSetting);
+  } else if (auto font = ChooseSoundFont(sdlSetting, places)) {
     Mix_SetSoundFonts(font->c_str());
-  } else if (!NamesSoundFont(sdlSetting)) {
+  } else {
     std::cerr << MissingSoundFontNotice(places) << std::flush;
   }
 }
@@ -41,33 +45,69 @@ bool OpenMixer(const SdlAudioOptions& options) {
 }  // namespace
 
 SdlAudio::SdlAudio(SdlAudioOptions options)
-    : folders_(options.soundFolders.empty() ? DefaultSoundFolders()
-                                            : std::move(options.soundFolders)) {
+    : folders_(options.soundFolders.empty() ? DefaultSoundFolders() : options.soundFolders),
+      options_(std::move(options)) {
   // SDL would otherwise take over SIGINT and SIGTERM and turn them into quit events that
   // nobody here reads: the game would no longer end when the system asks it to.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  audible_ = audioStarted_ && OpenMixer(options);
-  if (audible_) {
-    waves_ = std::make_unique<WaveCache>(folders_);
+  music_ = std::make_unique<MusicPlayer>(options_.bufferFrames);
+  if (options_.device == DeviceUse::WholeRun) {
+    OpenDevice();
   }
-  music_ = std::make_unique<MusicPlayer>(audible_, options.bufferFrames);
 }
 
 SdlAudio::~SdlAudio() {
   music_.reset();  // frees the music before the mixer goes
-  waves_.reset();
+  CloseDevice();
+}
+
+// SDL's audio starts with the device and ends with it: some of its drivers keep a thread
+// that looks for new sound cards several times a second.
+void SdlAudio::OpenDevice() {
   if (audible_) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    return;
   }
-  if (audioStarted_) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    return;
+  }
+  audible_ = OpenMixer(options_);
+  if (audible_) {
+    waves_ = std::make_unique<WaveCache>(folders_);
+  } else {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 }
 
+void SdlAudio::CloseDevice() {
+  if (!audible_) {
+    return;
+  }
+  waves_.reset();
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audible_ = false;
+}
+
+void SdlAudio::CloseDeviceUnlessNeeded() {
+  if (options_.device == DeviceUse::WhileSoundCanPlay && !cuesExpected_ && !musicOpen_) {
+    music_->Query();  // the music has let go of the mixer
+    CloseDevice();
+  }
+}
+
+void SdlAudio::ExpectCues(bool expected) {
+  cuesExpected_ = expected;
+  if (expected) {
+    OpenDevice();
+  } else {
+    CloseDeviceUnlessNeeded();
+  }
+}
+
 void SdlAudio::PlayWave(std::string_view fileName) {
+  OpenDevice();  // a cue asked for before anyone said cues would come
   if (!audible_) {
     return;
   }
@@ -100,6 +140,7 @@ int SdlAudio::SendMusicCommand(std::string_view command) {
     case MusicVerb::Close:
       music_->Release();
       musicOpen_ = false;
+      CloseDeviceUnlessNeeded();
       break;
     case MusicVerb::Open:
       break;
@@ -111,6 +152,10 @@ MusicState SdlAudio::QueryMusicState() {
   return music_->Query();
 }
 
+void SdlAudio::WaitUntilMusicRendered() {
+  music_->WaitUntilRendered();
+}
+
 int SdlAudio::OpenMusic(std::string_view fileName) {
   if (musicOpen_) {
     return kMusicAlreadyOpen;
@@ -119,6 +164,7 @@ int SdlAudio::OpenMusic(std::string_view fileName) {
   if (!path) {
     return kMusicFileNotFound;
   }
+  OpenDevice();
   music_->Load(std::move(*path));
   musicOpen_ = true;
   return 0;

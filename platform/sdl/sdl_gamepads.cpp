@@ -58,9 +58,39 @@ SdlGamepads::SdlGamepads() {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   // Independent of the audio: either may start without the other.
   started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (started_) {
+    SDL_AddEventWatch(&SdlGamepads::OnEvent, this);
+  }
+}
+
+void SdlGamepads::WatchDevices(std::function<void()> changed) {
+  std::lock_guard lock(watchMutex_);
+  changed_ = std::move(changed);
+}
+
+int SdlGamepads::OnEvent(void* self, SDL_Event* event) {
+  switch (event->type) {
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      auto* pads = static_cast<SdlGamepads*>(self);
+      std::lock_guard lock(pads->watchMutex_);
+      if (pads->changed_) {
+        pads->changed_();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return 1;  // the event stays in the queue
 }
 
 SdlGamepads::~SdlGamepads() {
+  if (started_) {
+    SDL_DelEventWatch(&SdlGamepads::OnEvent, this);
+  }
   for (const auto& [instance, controller] : controllers_) {
     SDL_GameControllerClose(controller);
   }

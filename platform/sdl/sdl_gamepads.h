@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <mutex>
 
 #include "ports/gamepad_port.h"
 
 typedef struct _SDL_GameController SDL_GameController;
+union SDL_Event;
 
 namespace dravik {
 
@@ -24,6 +27,10 @@ class SdlGamepads final : public GamepadPort {
   SdlGamepads& operator=(const SdlGamepads&) = delete;
 
   GamepadState Read() override;
+  bool AnyPlugged() const override { return !controllers_.empty(); }
+  // From SDL's own device events, as SDL adds them to its queue: at once for a controller
+  // made in the program (a virtual one), at the next Read for the system's.
+  void WatchDevices(std::function<void()> changed) override;
 
   bool started() const { return started_; }
   int count() const { return static_cast<int>(controllers_.size()); }
@@ -32,10 +39,13 @@ class SdlGamepads final : public GamepadPort {
   void TakeEvents(GamepadState& pressed);
   void Open(int deviceIndex);
   void Close(std::int32_t instance);
+  static int OnEvent(void* self, SDL_Event* event);
 
   bool started_ = false;
   // By SDL's instance id, which stays the same for as long as the controller is plugged in.
   std::map<std::int32_t, SDL_GameController*> controllers_;
+  std::mutex watchMutex_;  // SDL may add events on any thread
+  std::function<void()> changed_;
 };
 
 }  // namespace dravik

@@ -16,12 +16,13 @@ struct SoundFontPlaces {
 // font lies in the usual folders.
 SoundFontPlaces DefaultSoundFontPlaces();
 
-// Whether SDL_SOUNDFONTS (null when unset) names a soundfont, which SDL then uses by itself.
+// Whether SDL_SOUNDFONTS (null when unset) names a soundfont: the player's choice, used as
+// it stands.
 bool NamesSoundFont(const char* sdlSetting);
 
-// The soundfont to hand to the MIDI synthesiser. None when `sdlSetting` (the value of
-// SDL_SOUNDFONTS, null when unset) already names one, since SDL then uses it by itself, and
-// none when nothing is found: the music is then silent and the rest goes on.
+// The soundfont to find for the MIDI synthesiser. None when `sdlSetting` (the value of
+// SDL_SOUNDFONTS, null when unset) already names one, which is then used instead, and none
+// when nothing is found: the music is then silent and the rest goes on.
 std::optional<std::string> ChooseSoundFont(const char* sdlSetting, const SoundFontPlaces& places);
 
 // The one line said on stderr when no soundfont is found, so that a player who hears no music

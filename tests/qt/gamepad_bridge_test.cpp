@@ -261,5 +261,47 @@ TEST_F(GamepadBridgeTest, TheGameHearsNothingWhileABoxIsOpen) {
   EXPECT_TRUE(events.Only("char").empty());
 }
 
+// Controllers that say whether one is plugged in, and tell of a new device.
+struct PluggablePads : GamepadPort {
+  GamepadState Read() override {
+    ++reads;
+    return {};
+  }
+  bool AnyPlugged() const override { return plugged; }
+  void WatchDevices(std::function<void()> changed) override { announce = std::move(changed); }
+  bool plugged = false;
+  int reads = 0;
+  std::function<void()> announce;
+};
+
+// With no controller plugged in the bridge reads nothing, waking the program for nothing; word
+// of a new device has it read again, and it goes on while one is plugged in.
+TEST(GamepadBridgeReading, ReadsOnlyWhileAControllerIsPluggedInOrJustAnnounced) {
+  RecordingEvents events;
+  QtMainWindow window;
+  window.SetEvents(events);
+  window.SetQuitHandler([] {});
+  PluggablePads pads;
+  {
+    GamepadBridge bridge(pads, window, events);
+    EXPECT_TRUE(bridge.reading()) << "the controllers plugged in at the start are looked for";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bridge.reading(); }, 5000));
+    const int reads = pads.reads;
+    QTest::qWait(5 * GamepadBridge::kPollPeriodMs);
+    EXPECT_EQ(pads.reads, reads);
+
+    ASSERT_TRUE(pads.announce);
+    pads.plugged = true;
+    pads.announce();  // from SDL's thread as from this one: the bridge takes it up in its own
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bridge.reading(); }, 1000));
+    QTest::qWait(GamepadBridge::kListenAfterChangeMs + 100);
+    EXPECT_TRUE(bridge.reading()) << "a controller is plugged in";
+    pads.plugged = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bridge.reading(); }, 5000));
+  }
+  EXPECT_FALSE(pads.announce) << "the bridge stopped listening when it went";
+  window.DestroyMainWindow();
+}
+
 }  // namespace
 }  // namespace dravik

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -240,6 +241,52 @@ TEST_F(ZoomTest, TheWindowManagersOwnFullScreenRequestFillsTheScreenToo) {
   EXPECT_FALSE(window.inFullScreen());
   EXPECT_EQ(window.client().size(), kClientArea);
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
+// Counts the paint requests a widget gets, and whether one covered all of it.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+  bool wholeRepainted = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint &&
+        static_cast<QPaintEvent*>(event)->region().contains(widget_.rect())) {
+      wholeRepainted = true;
+    }
+    return false;
+  }
+
+ private:
+  QWidget& widget_;
+};
+
+// A window system may hand the window new, empty buffers for a new size or state (Wayland
+// does when full screen ends): the client area and its panes are then painted again, whole,
+// from the back buffer, never moved over as pixels that may be gone.
+TEST_F(ZoomTest, AfterEveryChangeOfSizeOrStateTheWholeWindowIsPaintedAgain) {
+  window.CreatePane(Pane::Status, "Stopped");
+  window.CreatePane(Pane::Score, "Score: 0");
+  // At zoom 3 the client area keeps its size in full screen and only moves.
+  for (int zoom : {1, 3}) {
+    SCOPED_TRACE(zoom);
+    window.SetZoom(zoom);
+    QTest::qWait(20);
+    for (Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowNoState}) {
+      SCOPED_TRACE(state);
+      PaintCounter client(window.client());
+      PaintCounter score(*window.PaneLabel(Pane::Score));
+      PaintCounter status(*window.PaneLabel(Pane::Status));
+      events.log.clear();
+      window.setWindowState(state);
+      QTest::qWait(50);
+      EXPECT_TRUE(client.wholeRepainted);
+      EXPECT_TRUE(score.wholeRepainted);
+      EXPECT_TRUE(status.wholeRepainted);
+      EXPECT_FALSE(events.Only("paint").empty()) << "the paint handler drew the playfield";
+    }
+  }
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "platform/sdl/midi_renderer.h"
+#include "platform/sdl/piece_rendering.h"
 #include "platform/sdl/soundfont_choice.h"
 #include "tests/sdl/disk_recording.h"
 #include "tools/sounds/midi_file.h"
@@ -61,8 +64,12 @@ class MusicPlayback : public ::testing::Test {
     session_.folder().Write("short.mid", OrganPiece({{0ms, 100ms}}));
   }
 
+  // An open waits until the piece has been rendered: the music is heard from then on.
   void Send(const char* command) {
     EXPECT_EQ(session_.audio().SendMusicCommand(command), 0) << command;
+    if (std::string_view(command).starts_with("open")) {
+      session_.audio().WaitUntilMusicRendered();
+    }
   }
   // Sends the command and waits until the music player has carried it out. Everything the
   // command starts comes out after `before`; everything it stops is over by `after`.
@@ -117,10 +124,14 @@ void PrintTo(const Restart& restart, std::ostream* out) {
 
 class MusicRestart : public MusicPlayback, public ::testing::WithParamInterface<Restart> {};
 
+// Soundfonts let a note ring out for different times (FluidR3's organ still sounds 300 ms
+// after its key is let go, TimGM6mb's does not), so the stop comes once any has rung out, and
+// what follows is measured against the opening note's own level.
 TEST_P(MusicRestart, PlayGoesOnFromWhereTheMusicStands) {
   Send("open blip.mid alias music");
-  SendAndMark("play music notify");
-  session_.Play(400ms);  // past the opening note, into the silent middle
+  const std::size_t start = SendAndMark("play music notify").before;
+  session_.Play(1500ms);  // past the opening note and its ringing, into the silent middle
+  const std::size_t stop = session_.Mark();
   Send("stop music");
   if (GetParam().rewind) {
     Send("seek music to start");
@@ -129,10 +140,12 @@ TEST_P(MusicRestart, PlayGoesOnFromWhereTheMusicStands) {
   session_.Play(300ms);
   const Recording out = session_.Finish();
 
+  const double opening = out.PeakFrom(start, stop);
+  ASSERT_GT(opening, 0.05);
   if (GetParam().heard) {
-    EXPECT_GT(out.PeakFrom(again.before), 0.05);
+    EXPECT_GT(out.PeakFrom(again.before), opening / 2);
   } else {
-    EXPECT_LT(out.PeakFrom(again.before), kSilence);
+    EXPECT_LT(out.PeakFrom(again.before), std::max(kSilence, opening / 20));
   }
 }
 
@@ -207,6 +220,43 @@ TEST_F(FastMusicPlayback, TheRenderedPieceIsTheSoundOfTheMixersOwnMusic) {
     differing += out.samples[heard + i] != rendered[made + i] ? 1u : 0u;
   }
   EXPECT_EQ(differing, 0u) << "of " << compared << " samples";
+}
+
+// The piece, rendered with each General MIDI soundfont of the system, never reaches full
+// scale: FluidR3 at the mixer's gain would go past it and clip.
+TEST(RenderedPiece, StaysBelowFullScaleWithEverySoundFont) {
+  const std::filesystem::path piece =
+      std::filesystem::path(DRAVIK_SOUND_SOURCE_DIR) / "dravik2.mid";
+  int tried = 0;
+  for (const char* font :
+       {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
+        "/usr/share/sounds/sf3/MuseScore_General.sf3"}) {
+    if (!std::filesystem::exists(font)) {
+      continue;
+    }
+    SCOPED_TRACE(font);
+    ++tried;
+    Mix_SetSoundFonts(font);
+    auto rendering = PieceRendering::Open(piece, kRecordingRate, 512);
+    ASSERT_NE(rendering, nullptr);
+    while (rendering->RenderSome(64)) {
+    }
+    const float made = rendering->peak();
+    const CompactPiece kept = rendering->Finish();
+    std::vector<std::int16_t> samples(kept.frames() * 2);
+    ASSERT_EQ(kept.Read(0, samples.data(), kept.frames()), kept.frames());
+    int peak = 0;
+    for (std::int16_t sample : samples) {
+      peak = std::max(peak, std::abs(int{sample}));
+    }
+    const double level = peak / 32768.0;
+    EXPECT_LE(level, PieceRendering::kCeiling + 0.01) << "as made: " << made;
+    EXPECT_GE(level, std::min(0.85 * made, 0.85)) << "only what would clip is brought down";
+  }
+  Mix_SetSoundFonts(nullptr);
+  if (tried == 0) {
+    GTEST_SKIP() << "no General MIDI soundfont of Debian's on this system";
+  }
 }
 
 TEST_F(MusicPlayback, AfterCloseNothingPlays) {

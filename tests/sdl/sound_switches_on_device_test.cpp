@@ -17,8 +17,10 @@ using namespace std::chrono_literals;
 class SwitchesOnDevice : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(session_.audio().IsAudible()); }
-  // The mark once the music player has caught up with every command sent so far.
+  // The mark once the music player has caught up with every command sent so far, and has
+  // rendered the piece it opened.
   std::size_t Settled() {
+    session_.audio().WaitUntilMusicRendered();
     session_.audio().QueryMusicState();
     return session_.Mark();
   }
@@ -63,6 +65,7 @@ TEST_F(SwitchesOnDevice, MusicFollowsItsSwitchAndStopsAtOnce) {
 TEST_F(SwitchesOnDevice, ANewGameRewindsThePieceWhileItPlays) {
   switches_.musicOn = 1;
   StartMusic(session_.audio());
+  Settled();
   session_.Play(150ms);
   RestartMusic(session_.audio());
   const std::size_t restarted = Settled();

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Runs the real program under Xvfb (Qt's xcb platform) for a fixed time in each state and
+# prints its share of one core (CPU time over wall time) and its resident memory:
+#   idle     before a game, the window shown, sound and music off (a first start)
+#   zoom1    playing at zoom 1 (a recorded 242-tick game, watched: the same frames as play)
+#   zoom2    the same at zoom 2
+#   music    idle with the music on, once the piece has been rendered (for memory)
+# usage: bash bench/run_program_cpu.sh [PROGRAM] [SECONDS]
+# PROGRAM defaults to build/release/bin/dravik, SECONDS (per state, at most 11: a watched game
+# lasts 12.1 s) to 10. Each state runs in a fresh settings folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$(realpath "${1:-build/release/bin/dravik}")
+seconds=${2:-10}
+# SDL's dummy device plays like a sound card (a thread that takes a block every few ms), so
+# that the figures do not hang on the machine's sound; SDL_AUDIODRIVER picks another.
+audio=${SDL_AUDIODRIVER:-dummy}
+recording=$(realpath fuzz/corpus/recording_reader/played-242.dvr)
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+  [[ -e /tmp/.X11-unix/X${display#:} ]] && break
+  sleep 0.1
+done
+
+# The settings file of a state: the switches and the zoom, little-endian 32-bit values.
+write_settings() { # FOLDER MUSIC ZOOM
+  mkdir -p "$1/dravik"
+  {
+    printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]\n'
+    printf '"Music"=hex:%02x,00,00,00\n"Sound"=hex:00,00,00,00\n' "$2"
+    printf '"Zoom"=hex:%02x,00,00,00\n' "$3"
+  } >"$1/dravik/registry.reg"
+}
+
+# Nanoseconds on a CPU of every thread of PID (the scheduler's own count, finer than the
+# clock ticks of /proc/PID/stat).
+cpu_ns() { # PID
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f", sum }'
+}
+
+measure() { # NAME MUSIC ZOOM SETTLE [ARGS...]
+  local name=$1 music=$2 zoom=$3 settle=$4
+  shift 4
+  local home="$work/$name"
+  write_settings "$home" "$music" "$zoom"
+  XDG_DATA_HOME=$home HOME=$home QT_QPA_PLATFORM=xcb DISPLAY=$display SDL_AUDIODRIVER=$audio \
+    "$program" "$@" >/dev/null 2>&1 &
+  local pid=$!
+  sleep "$settle"
+  local before start
+  before=$(cpu_ns "$pid")
+  start=$(date +%s.%N)
+  sleep "$seconds"
+  local after end rss
+  after=$(cpu_ns "$pid")
+  end=$(date +%s.%N)
+  rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  awk -v n="$name" -v t=$((after - before)) -v s="$start" -v e="$end" \
+    -v r="$rss" 'BEGIN { printf "%-6s %7.2f %% of a core   %6.1f MB resident\n", n,
+      100 * t / 1e9 / (e - s), r / 1024 }'
+}
+
+echo "program: $program, $seconds s per state"
+# A watched game lasts 12.1 s: the measurement starts once the window is up.
+measure idle 0 1 3
+measure zoom1 0 1 1 --replay "$recording"
+measure zoom2 0 2 1 --replay "$recording"
+# The piece is rendered first (a few seconds with a large soundfont).
+measure music 1 1 8
