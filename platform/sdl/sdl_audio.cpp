@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "platform/sdl/music_command.h"
 #include "platform/sdl/music_player.h"
 #include "platform/sdl/sound_file_lookup.h"
 #include "platform/sdl/soundfont_choice.h"
 #include "platform/sdl/wave_cache.h"
+#include "sound/music_command.h"
 
 namespace dravik {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/web/web_audio.h"
 
-#include "platform/sdl/music_command.h"
 #include "platform/web/page.h"
+#include "sound/music_command.h"
 
 namespace dravik {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/music_command.h"
 #include "platform/sdl/sdl_audio.h"
+#include "sound/music_command.h"
 #include "tests/sdl/scratch_folder.h"
 #include "tools/sounds/midi_file.h"
 

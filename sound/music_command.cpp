@@ -1,4 +1,4 @@
-#include "platform/sdl/music_command.h"
+#include "sound/music_command.h"
 
 #include <algorithm>
 #include <vector>
