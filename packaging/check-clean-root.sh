@@ -31,7 +31,7 @@ chroot "$root" /bin/bash -euo pipefail -c '
   printf "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\\\Software\\\\Tamberlyn\\\\DRAVIK2]\n\"Music\"=hex:01,00,00,00\n" \
     > /tmp/settings/dravik/registry.reg
   status=0
-  timeout 5 /usr/games/dravik >/dev/null 2>&1 || status=$?
+  timeout 10 /usr/games/dravik >/dev/null 2>&1 || status=$?
   [[ $status == 124 ]] || { echo "dravik ended early with status $status" >&2; exit 1; }
   # Anything but silence in the disk driver output means the piece was found and played.
   size=$(stat -c %s /tmp/audio.raw 2>/dev/null || echo 0)

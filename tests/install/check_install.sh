@@ -14,7 +14,8 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts the game at ROOT/games/dravik (or ROOT/usr/games/dravik) from a folder without sounds,
-# with Music on, and checks that music came out of SDL's disk audio driver.
+# with Music on, and checks that music came out of SDL's disk audio driver. The piece is
+# rendered whole before it plays (a few seconds on a busy machine), so the game runs 10 s.
 check_music_found() {
   local program=$1 what=$2
   local home=$work/home-$what
@@ -23,7 +24,7 @@ check_music_found() {
     >"$home/dravik/registry.reg"
   local status=0
   (cd "$work/elsewhere" && XDG_DATA_HOME=$home QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk \
-     SDL_DISKAUDIOFILE=$home/audio.raw timeout 4 "$program" >/dev/null 2>&1) || status=$?
+     SDL_DISKAUDIOFILE=$home/audio.raw timeout 10 "$program" >/dev/null 2>&1) || status=$?
   [[ $status == 124 ]] || fail "$what: the game ended early with status $status"
   local size
   size=$(stat -c %s "$home/audio.raw" 2>/dev/null || echo 0)
