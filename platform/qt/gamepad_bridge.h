@@ -13,7 +13,8 @@ class QtMainWindow;
 // Plays the game from the controllers through the window's own key handling: the directions
 // are the arrow keys, Start is P and Back is N; in an open box or dialog A answers Yes or OK
 // and B No or Cancel. Like the keyboard, the controllers act only while a window of the
-// program has the focus, and reach the game only while no box or dialog is open.
+// program has the focus, and reach the game only while no box or dialog is open; a direction
+// let go reaches it always, so that none stays held.
 class GamepadBridge : public QObject {
  public:
   // About three readings to a tick of the game: a press reaches it within a third of a tick.
@@ -29,7 +30,8 @@ class GamepadBridge : public QObject {
   const GamepadState& held() const { return held_; }
 
  private:
-  void Steer(const GamepadState& before, const GamepadState& now);
+  void LetGo(const GamepadState& before, const GamepadState& now);
+  void Steer(const GamepadState& now);
   void PressKeys(const GamepadState& before, const GamepadState& now);
 
   GamepadPort& pads_;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/qt/client_area.h"
+#include "platform/qt/held_keys.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/window_events.h"
 #include "ports/main_window_port.h"
@@ -109,6 +110,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   bool alive_ = true;
   bool active_ = false;  // has the keyboard focus: a loss of it is reported once
   bool tickQueued_ = false;
+  HeldKeys heldKeys_;  // made after client_, the playfield it watches
 };
 
 }  // namespace dravik
