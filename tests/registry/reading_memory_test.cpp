@@ -19,6 +19,15 @@ std::string Repeated(std::string_view text, std::size_t times) {
   return out;
 }
 
+// Lines made by the pattern from their number, until the text reaches the size.
+template <typename Line>
+std::string Numbered(std::string text, std::size_t size, Line line) {
+  for (std::size_t i = 0; text.size() < size; ++i) {
+    text += line(std::to_string(i));
+  }
+  return text;
+}
+
 // One key 511 levels deep, with level names long enough to fill the size.
 std::string DeepKey(std::size_t size) {
   const std::size_t nameLength = size / 511;
@@ -39,9 +48,11 @@ TEST(ReadingMemory, StaysWithinEightTimesTheFileWhateverItsShape) {
   const std::vector<Shape> shapes = {
       {"one deep key of long names, 256 KiB", DeepKey(kQuarter)},
       {"one deep key of long names, 1 MiB", DeepKey(4 * kQuarter)},
-      {"many short keys", "REGEDIT4\n" + Repeated("[A\\b]\n[A\\c\\d]\n", kQuarter / 14)},
+      {"many short keys",
+       Numbered("REGEDIT4\n", kQuarter, [](const std::string& n) { return "[A\\" + n + "]\n"; })},
       {"many short values",
-       "REGEDIT4\n[A]\n" + Repeated("\"a\"=hex:\n\"b\"=hex:01\n", kQuarter / 20)},
+       Numbered("REGEDIT4\n[A]\n", kQuarter,
+                [](const std::string& n) { return "\"" + n + "\"=hex:01\n"; })},
       {"only line ends", Repeated("\n", 4 * kQuarter)},
       {"version 5 of long names",
        "\xFF\xFE" + Repeated(std::string("[\0A\0\\\0b\0]\0\n\0", 12), kQuarter / 12)},
