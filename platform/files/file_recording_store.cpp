@@ -76,14 +76,17 @@ void FileRecordingStore::EndChange() {
 }
 
 void FileRecordingStore::RemoveAllBut(const std::vector<std::string>& keep) {
+  // Without the lock, another copy's write could be under way.
+  if (lock_ == nullptr) {
+    return;
+  }
   BeginChange();
   for (const LeftTemporary& temporary : files_.ListLeftTemporaries(folder_)) {
     if (IsRecordingFileName(temporary.target)) {
       files_.RemoveFile(folder_ / temporary.name);
     }
   }
-  // Without a lock, another copy cannot be ruled out.
-  if (lock_ != nullptr && !lock_->OtherCopiesMayRun()) {
+  if (!lock_->OtherCopiesMayRun()) {
     for (const std::string& name : List()) {
       if (std::find(keep.begin(), keep.end(), name) == keep.end()) {
         Remove(name);

@@ -13,7 +13,8 @@ namespace dravik {
 // listed, read or written: a name can never reach outside the folder.
 class FileRecordingStore : public RecordingStorePort {
  public:
-  // Writes and removals go under the lock, where there is one (the settings file's).
+  // Writes and removals go under the lock, where there is one (the settings file's); without
+  // one, a save tidies nothing.
   FileRecordingStore(FileSystemPort& files, std::filesystem::path folder,
                      SettingsLock* lock = nullptr)
       : files_(files), folder_(std::move(folder)), lock_(lock) {}

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/qt/key_mapping.h"
+#include "ports/command_ids.h"
 
 namespace dravik {
 
@@ -15,6 +16,12 @@ HeldKeys::HeldKeys(const QWidget& playfield, std::function<void(int virtualKey)>
 
 HeldKeys::~HeldKeys() {
   QApplication::instance()->removeEventFilter(this);
+}
+
+void HeldKeys::Pressed(int virtualKey) {
+  if (virtualKey >= VK_LEFT && virtualKey <= VK_DOWN) {
+    held_.insert(virtualKey);
+  }
 }
 
 bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {

@@ -19,7 +19,9 @@ class HeldKeys : public QObject {
   HeldKeys(const HeldKeys&) = delete;
   HeldKeys& operator=(const HeldKeys&) = delete;
 
-  void Pressed(int virtualKey) { held_.insert(virtualKey); }
+  // Only the arrows are held by the game; the other keys act as they go down or up, and a
+  // release that went to a box is that box's.
+  void Pressed(int virtualKey);
   // The playfield's handler had the release; true when the game held the key.
   bool Released(int virtualKey) { return held_.erase(virtualKey) != 0; }
 
