@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -97,18 +98,22 @@ void LoadAsTheProgramDoes(std::string_view bytes) {
   PosixFileSystem files;
   HighScores scores;
   SoundSwitches switches;
-  bool saved = false;
+  bool saveFailed = false;
   {
     FileRegistry file(
-        files, ScratchFile(), [](const std::string&) {}, [](const std::string&) {});
+        files, ScratchFile(), [](const std::string&) {},
+        [&](const std::string&) { saveFailed = true; });
     CheckedRegistry registry(file);
     LoadSettings(scores, switches, registry);
     LoadZoom(registry);
     SaveSettings(scores, switches, registry);
-    saved = file.Flush();
+    saveFailed = !file.Flush() || saveFailed;
   }
-  if (!saved) {
-    return;  // a file the program leaves alone, or one it said it could not save
+  // A file the program leaves alone, or one it said it could not save, is not its own.
+  std::ifstream written(ScratchFile(), std::ios::binary);
+  const std::string after{std::istreambuf_iterator<char>(written), {}};
+  if (saveFailed || after == bytes) {
+    return;
   }
   bool takenAsItStands = true;
   FileRegistry next(
