@@ -3,13 +3,16 @@
 // - round trip: the written file reads back as the same keys, with every value (known to
 //   the game or not) kept byte for byte under its own spelling;
 // - idempotence: writing what was read back gives the very same text;
-// - the settings store's reads through the registry never give more than was asked for.
+// - the settings store's reads through the registry never give more than was asked for;
+// - what the program writes at its end, the next start reads back whole: the same table and
+//   switches, from a file it takes as it stands.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +22,7 @@
 #include "platform/files/regedit_format.h"
 #include "platform/posix/posix_file_system.h"
 #include "store/settings.h"
+#include "store/stored_layout.h"
 
 namespace {
 
@@ -92,12 +96,37 @@ void LoadAsTheProgramDoes(std::string_view bytes) {
   std::ofstream(ScratchFile(), std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   PosixFileSystem files;
-  FileRegistry file(files, ScratchFile(), [](const std::string&) {});
-  CheckedRegistry registry(file);
   HighScores scores;
   SoundSwitches switches;
-  LoadSettings(scores, switches, registry);
-  LoadZoom(registry);
+  bool saveFailed = false;
+  {
+    FileRegistry file(
+        files, ScratchFile(), [](const std::string&) {},
+        [&](const std::string&) { saveFailed = true; });
+    CheckedRegistry registry(file);
+    LoadSettings(scores, switches, registry);
+    LoadZoom(registry);
+    SaveSettings(scores, switches, registry);
+    saveFailed = !file.Flush() || saveFailed;
+  }
+  // A file the program leaves alone, or one it said it could not save, is not its own.
+  std::ifstream written(ScratchFile(), std::ios::binary);
+  const std::string after{std::istreambuf_iterator<char>(written), {}};
+  if (saveFailed || after == bytes) {
+    return;
+  }
+  bool takenAsItStands = true;
+  FileRegistry next(
+      files, ScratchFile(), [&](const std::string&) { takenAsItStands = false; },
+      [](const std::string&) {});
+  HighScores scoresAgain;
+  SoundSwitches switchesAgain;
+  LoadSettings(scoresAgain, switchesAgain, next);
+  Require(takenAsItStands);
+  for (std::size_t row = 0; row < scores.table.size(); ++row) {
+    Require(EncodeEntry(scoresAgain.table[row]) == EncodeEntry(scores.table[row]));
+  }
+  Require(switchesAgain.musicOn == switches.musicOn && switchesAgain.soundOn == switches.soundOn);
 }
 
 }  // namespace
@@ -105,7 +134,9 @@ void LoadAsTheProgramDoes(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const ParsedRegedit parsed = ReadRegedit(bytes);
-  if (parsed.reading == RegeditReading::kRead) {
+  // A document the program would not write (see FileRegistry) needs no second reading.
+  if (parsed.reading == RegeditReading::kRead &&
+      HeldBytesOf(parsed.document) <= HeldBytesLimit(WriteRegedit(parsed.document).size())) {
     const std::string written = WriteRegedit(parsed.document);
     const ParsedRegedit reread = ReadRegedit(written);
     Require(reread.reading == RegeditReading::kRead);

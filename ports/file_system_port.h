@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,31 @@ struct FileContents {
   // leads to.
   std::filesystem::path target;
   std::string problem;  // kFailed: why, in a few words that follow the file's name
+};
+
+// How a save went: saved, or why not, in a few words that follow the file's name.
+struct SaveOutcome {
+  bool saved = false;
+  std::string problem;
+};
+
+// A lock that copies of the game running at the same time share on one file, held from when
+// it is had until it is destroyed. A copy that holds it is known to the others as running.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+  // Waits until no other copy is changing the file, then has it for this copy alone until
+  // EndChange; false when that cannot be had.
+  virtual bool BeginChange() = 0;
+  virtual void EndChange() = 0;
+  // Whether another copy holds a lock of the same file now.
+  virtual bool HeldElsewhere() = 0;
+};
+
+// A temporary file that a save cut off before its end left in a folder.
+struct LeftTemporary {
+  std::string name;    // the temporary's own name
+  std::string target;  // the name of the file it was to replace
 };
 
 // The few operations on files that the settings file and the recordings folder need. Each
@@ -42,10 +68,10 @@ class FileSystemPort {
   virtual FileContents ReadBoundedFile(const std::filesystem::path& file, std::size_t maxBytes) = 0;
 
   // Replaces the target with these bytes so that the old file stays whole unless the new one
-  // is complete, making the folder (private to the user) when it is missing. True once the
+  // is complete, making the folder (private to the user) when it is missing. Saved once the
   // target holds the new bytes.
-  virtual bool ReplaceFileAtomically(const std::filesystem::path& target,
-                                     std::string_view bytes) = 0;
+  virtual SaveOutcome ReplaceFileAtomically(const std::filesystem::path& target,
+                                            std::string_view bytes) = 0;
 
   // Keeps the file under a new name beside it, target.unreadable-YYYYMMDD-HHMMSS (from the
   // given time, with -2, -3... when that name is taken), and returns that name.
@@ -60,6 +86,13 @@ class FileSystemPort {
   virtual std::vector<std::string> ListRegularFiles(const std::filesystem::path& folder) = 0;
 
   virtual void RemoveFile(const std::filesystem::path& file) = 0;
+
+  // The lock of the file: a lock file beside it, made (and its folder, private to the user)
+  // when missing. None when it cannot be had.
+  virtual std::unique_ptr<FileLock> LockBeside(const std::filesystem::path& file) = 0;
+
+  // The temporaries that cut-off saves of this user left in the folder.
+  virtual std::vector<LeftTemporary> ListLeftTemporaries(const std::filesystem::path& folder) = 0;
 };
 
 }  // namespace dravik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,21 @@ class RecordingStorePort {
   // Replaces the file whole or not at all; false when it could not be written.
   virtual bool Write(std::string_view name, std::string_view bytes) = 0;
   virtual void Remove(std::string_view name) = 0;
+
+  // Other copies of the game may share the folder, and the settings kept beside it. From
+  // BeginChange to EndChange no other copy changes either; the brackets nest.
+  virtual void BeginChange() {}
+  virtual void EndChange() {}
+  // Inside a change: removes every recording not named in keep, and what writes that were
+  // cut off left behind. While another copy runs, whose new recordings no saved table holds
+  // yet, only the leftovers go.
+  virtual void RemoveAllBut(const std::vector<std::string>& keep) {
+    for (const std::string& name : List()) {
+      if (std::find(keep.begin(), keep.end(), name) == keep.end()) {
+        Remove(name);
+      }
+    }
+  }
 };
 
 }  // namespace dravik

@@ -14,6 +14,7 @@
 #include "shell/replay_state.h"
 #include "sound/sound_switches.h"
 #include "store/high_score_entry.h"
+#include "store/settings_changes.h"
 
 namespace dravik {
 
@@ -40,6 +41,7 @@ struct App {
   std::int32_t crashSpeed = kSlowSpeed;  // the speed the crashed game was played at
   bool newHeldDuringCrash = false;       // a New that waits for the explosion's end
   bool settingsLoaded = false;           // only a run that read the settings writes them
+  SettingsChanges settingsChanges;       // what a save makes again on the stored settings
   int openBrackets = 0;                  // boxes and dialogs of the modal bracket open now
   GameRecorder recorder;                 // the game being played, or the last one played
   bool lastGameKept = true;              // the recorder's finished game is saved as "last"

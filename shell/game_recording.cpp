@@ -114,7 +114,7 @@ void DropEntryRecordings(App& app) {
 void LinkStoredRecordings(App& app) {
   auto& files = app.recordingLinks.entryFiles;
   for (const std::string& name : app.ports.recordings.List()) {
-    if (name == kLastGameFile) {
+    if (name == kLastGameFile || std::find(files.begin(), files.end(), name) != files.end()) {
       continue;
     }
     const auto loaded = LoadKeptRecording(app, name);

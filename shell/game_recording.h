@@ -29,9 +29,9 @@ void KeepLastGame(App& app);
 void KeepEntryRecording(App& app, int row);
 // The table was cleared: no row has a recording any more.
 void DropEntryRecordings(App& app);
-// After the settings are read: each row gets the kept recording of its name, score and
-// level. A recording that matches no row (a run that was killed before it saved its table)
-// is ignored.
+// After the settings are read: each row without one gets a kept recording of its name, score
+// and level that no other row has. A recording that matches no row (a run that was killed before it
+// saved its table) is ignored.
 void LinkStoredRecordings(App& app);
 // After the table is saved: the recordings of rows that left it go.
 void RemoveDroppedRecordings(App& app);

@@ -19,13 +19,22 @@ void AskForName(App& app) {
   app.world.state = app.savedState;
 }
 
+// The entry is this run's, for the save to enter again on the table as stored then.
+void NoteEntry(App& app, int row) {
+  const auto at = static_cast<std::size_t>(row);
+  app.settingsChanges.entered.push_back(app.highScores.table[at]);
+  app.recordingLinks.enteredFiles.push_back(app.recordingLinks.entryFiles[at]);
+}
+
 }  // namespace
 
 void RecordHighScore(App& app, std::int32_t score, std::int32_t speed) {
   SetCandidate(app.highScores, score, speed);
   if (CandidateEntersTable(app.highScores)) {
     AskForName(app);
-    KeepEntryRecording(app, InsertCandidate(app.highScores));
+    const int row = InsertCandidate(app.highScores);
+    KeepEntryRecording(app, row);
+    NoteEntry(app, row);
   }
   KeepLastGame(app);
   app.ports.window.SendCommand(IDM_HIGHSCORES);
@@ -40,6 +49,9 @@ void ClearHighScores(App& app) {
   }
   ClearTable(app.highScores);
   DropEntryRecordings(app);
+  app.settingsChanges.cleared = true;
+  app.settingsChanges.entered.clear();
+  app.recordingLinks.enteredFiles.clear();
 }
 
 }  // namespace dravik

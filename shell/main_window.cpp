@@ -11,6 +11,7 @@
 #include "shell/menus.h"
 #include "shell/pane_texts.h"
 #include "shell/replay_run.h"
+#include "shell/settings_save.h"
 #include "shell/shell_outlet.h"
 #include "sound/music.h"
 #include "store/settings.h"
@@ -58,6 +59,7 @@ bool HandleCreate(App& app) {
   CreateWorld(app.world);
   LoadSettings(app.highScores, app.switches, app.ports.registry);
   app.settingsLoaded = true;
+  app.settingsChanges.switchesAtStart = app.switches;
   LinkStoredRecordings(app);
   ShowSwitchMarks(app);
   return true;
@@ -75,8 +77,7 @@ void HandleDestroy(App& app) {
   // A start that failed before the settings were read has nothing of its own to store, and
   // writing its empty defaults would wipe the table of earlier runs.
   if (app.settingsLoaded) {
-    SaveSettings(app.highScores, app.switches, app.ports.registry);
-    RemoveDroppedRecordings(app);
+    SaveSettingsOfTheRun(app);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/replay_picker.h"
 
 #include "ports/command_ids.h"
+#include "replay/replay_check.h"
 #include "shell/game_recording.h"
 #include "shell/modal_bracket.h"
 #include "shell/replay_run.h"
@@ -23,13 +24,27 @@ const char* SpeedName(std::int32_t level) {
   }
 }
 
-std::string RowText(int row, const HighScoreEntry& entry, bool watchable) {
+constexpr std::string_view kNoMatch = "  (recording does not match)";
+
+// The kept recording, played again, does not end as it claims. One that cannot be read stays
+// on offer: choosing it names what is wrong with it.
+bool DoesNotMatch(App& app, const std::string& file) {
+  const auto loaded = LoadKeptRecording(app, file);
+  const auto* recording = std::get_if<Recording>(&loaded);
+  return recording != nullptr && !ReplaysAsRecorded(*recording);
+}
+
+ReplayChoice RowChoice(App& app, int row, const HighScoreEntry& entry, const std::string& file) {
   std::string text = std::to_string(row + 1) + ".  ";
-  if (!watchable) {
-    return text + (entry.score == 0 ? "-" : NameText(entry) + "  (no recording)");
+  if (file.empty()) {
+    return {text + (entry.score == 0 ? "-" : NameText(entry) + "  (no recording)"), {}};
   }
-  return text + NameText(entry) + "   " + std::to_string(entry.score) + "   " +
-         SpeedName(entry.level);
+  if (DoesNotMatch(app, file)) {
+    return {text + NameText(entry) + std::string(kNoMatch), {}};
+  }
+  return {
+      text + NameText(entry) + "   " + std::to_string(entry.score) + "   " + SpeedName(entry.level),
+      file};
 }
 
 ReplayChoice LastGameChoice(App& app) {
@@ -37,6 +52,9 @@ ReplayChoice LastGameChoice(App& app) {
   const auto* recording = std::get_if<Recording>(&loaded);
   if (recording == nullptr) {
     return {"Last game  (none)", {}};
+  }
+  if (!ReplaysAsRecorded(*recording)) {
+    return {"Last game" + std::string(kNoMatch), {}};
   }
   return {"Last game   " + std::to_string(recording->score) + "   " +
               SpeedName(LevelForSpeed(recording->speed)),
@@ -53,8 +71,7 @@ ReplayChoices ListReplayChoices(App& app) {
   ReplayChoices choices;
   for (int row = 0; row < kHighScoreCount; ++row) {
     const auto at = static_cast<std::size_t>(row);
-    const std::string& file = app.recordingLinks.entryFiles[at];
-    choices[at] = {RowText(row, app.highScores.table[at], !file.empty()), file};
+    choices[at] = RowChoice(app, row, app.highScores.table[at], app.recordingLinks.entryFiles[at]);
   }
   choices[kLastGameChoice] = LastGameChoice(app);
   return choices;

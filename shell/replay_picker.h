@@ -9,7 +9,8 @@
 namespace dravik {
 
 // The "Watch a Game" dialog: one button for each row of the table and one for the last game
-// played; a button without a recording behind it is grayed.
+// played; a button without a recording behind it is grayed, and so is one whose recording,
+// played again, does not end as it claims (it says so).
 inline constexpr int kFirstReplayChoiceItem = 1101;
 inline constexpr int kReplayChoiceCount = kHighScoreCount + 1;
 inline constexpr int kLastGameChoice = kHighScoreCount;  // the index of the "last game" button

@@ -17,6 +17,8 @@ struct RecordingLinks {
   std::array<std::string, kHighScoreCount> entryFiles{};
   // Recordings of entries that left the table in this run; removed once the table is saved.
   std::vector<std::string> dropped;
+  // The recordings of this run's entries (SettingsChanges::entered), in the same order.
+  std::vector<std::string> enteredFiles;
 };
 
 // A recording being watched in the window. The game it interrupted waits in savedWorld,

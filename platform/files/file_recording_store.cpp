@@ -46,14 +46,54 @@ std::optional<std::string> FileRecordingStore::Read(std::string_view name, std::
 }
 
 bool FileRecordingStore::Write(std::string_view name, std::string_view bytes) {
-  // The save makes the private folder when it is missing.
-  return IsRecordingFileName(name) && files_.ReplaceFileAtomically(folder_ / name, bytes);
+  if (!IsRecordingFileName(name)) {
+    return false;
+  }
+  // The save makes the private folder when it is missing. Under the lock, no other copy's
+  // tidying takes its temporary for a leftover.
+  BeginChange();
+  const bool saved = files_.ReplaceFileAtomically(folder_ / name, bytes).saved;
+  EndChange();
+  return saved;
 }
 
 void FileRecordingStore::Remove(std::string_view name) {
   if (IsRecordingFileName(name)) {
     files_.RemoveFile(folder_ / name);
   }
+}
+
+void FileRecordingStore::BeginChange() {
+  if (lock_ != nullptr) {
+    lock_->Begin();
+  }
+}
+
+void FileRecordingStore::EndChange() {
+  if (lock_ != nullptr) {
+    lock_->End();
+  }
+}
+
+void FileRecordingStore::RemoveAllBut(const std::vector<std::string>& keep) {
+  // Without the lock, another copy's write could be under way.
+  if (lock_ == nullptr) {
+    return;
+  }
+  BeginChange();
+  for (const LeftTemporary& temporary : files_.ListLeftTemporaries(folder_)) {
+    if (IsRecordingFileName(temporary.target)) {
+      files_.RemoveFile(folder_ / temporary.name);
+    }
+  }
+  if (!lock_->OtherCopiesMayRun()) {
+    for (const std::string& name : List()) {
+      if (std::find(keep.begin(), keep.end(), name) == keep.end()) {
+        Remove(name);
+      }
+    }
+  }
+  EndChange();
 }
 
 }  // namespace dravik

@@ -22,32 +22,42 @@ void ReportOnStandardError(const std::string& message) {
 }
 
 FileRegistry::FileRegistry(FileSystemPort& files, std::optional<std::filesystem::path> file,
-                           SettingsReport report)
-    : files_(files), file_(std::move(file)), report_(std::move(report)) {}
+                           SettingsReport report, SettingsReport saveFailed)
+    : files_(files),
+      file_(std::move(file)),
+      report_(std::move(report)),
+      saveFailed_(std::move(saveFailed)),
+      lock_(files, file_) {}
 
 FileRegistry::~FileRegistry() {
   Flush();
 }
 
 std::optional<RegistryKey> FileRegistry::OpenKey(RegistryKey parent, std::string_view subkey) {
-  const std::optional<std::string> path = SubkeyPath(parent, subkey);
-  if (!path) {
-    return std::nullopt;
+  std::optional<RegistryKey> opened;
+  if (const std::optional<std::string> path = SubkeyPath(parent, subkey)) {
+    if (const RegeditKey* key = FindKey(document_, *path)) {
+      opened = AddHandle(key->path);
+    }
   }
-  const RegeditKey* key = FindKey(document_, *path);
-  if (key == nullptr) {
-    return std::nullopt;
-  }
-  return AddHandle(key->path);
+  EndSessionIfIdle();
+  return opened;
 }
 
 std::optional<RegistryKey> FileRegistry::CreateKey(RegistryKey parent, std::string_view subkey) {
   const std::optional<std::string> path = SubkeyPath(parent, subkey);
   if (!path) {
+    // Creating is what a save begins with: a save that cannot even begin keeps nothing.
+    if (parent == kLocalMachine && !usable_) {
+      ReportSaveFailure(file_ ? target_.string() + " " + problem_
+                              : "neither XDG_DATA_HOME nor HOME names a folder to keep them in");
+    }
+    EndSessionIfIdle();
     return std::nullopt;
   }
   const std::size_t known = document_.keys.size();
   std::string made = AddKey(document_, *path).path;
+  changes_.push_back({made, std::nullopt, {}});
   // A key made here (with any parent made for it) must reach the file even if it never
   // gets a value, as a created key outlives the program.
   for (std::size_t i = known; i < document_.keys.size(); ++i) {
@@ -58,29 +68,31 @@ std::optional<RegistryKey> FileRegistry::CreateKey(RegistryKey parent, std::stri
 
 std::optional<std::size_t> FileRegistry::QueryValue(RegistryKey key, std::string_view name,
                                                     std::span<std::uint8_t> buffer) {
-  const std::optional<std::string> path = PathOf(key);
-  if (!path) {
-    return std::nullopt;
+  std::optional<std::size_t> stored;
+  if (const std::optional<std::string> path = PathOf(key)) {
+    const RegeditKey* found = FindKey(document_, *path);
+    const RegeditValue* value = found == nullptr ? nullptr : FindValue(*found, name);
+    // A value too large for the buffer is not cut to fit: the caller's record stays as it was.
+    if (value != nullptr && value->data.size() <= buffer.size()) {
+      std::copy(value->data.begin(), value->data.end(), buffer.begin());
+      stored = value->data.size();
+    }
   }
-  const RegeditKey* found = FindKey(document_, *path);
-  const RegeditValue* value = found == nullptr ? nullptr : FindValue(*found, name);
-  // A value too large for the buffer is not cut to fit: the caller's record stays as it was.
-  if (value == nullptr || value->data.size() > buffer.size()) {
-    return std::nullopt;
-  }
-  std::copy(value->data.begin(), value->data.end(), buffer.begin());
-  return value->data.size();
+  EndSessionIfIdle();
+  return stored;
 }
 
 bool FileRegistry::SetValue(RegistryKey key, std::string_view name,
                             std::span<const std::uint8_t> data) {
   const std::optional<std::string> path = PathOf(key);
-  if (!path || !IsValidValueName(name)) {
-    return false;
+  const bool set = path && IsValidValueName(name);
+  if (set) {
+    PutValue(AddKey(document_, *path), name, data);
+    changes_.push_back({*path, std::string(name), {data.begin(), data.end()}});
+    MarkChanged(*path);
   }
-  PutValue(AddKey(document_, *path), name, data);
-  MarkChanged(*path);
-  return true;
+  EndSessionIfIdle();
+  return set;
 }
 
 void FileRegistry::CloseKey(RegistryKey key) {
@@ -93,68 +105,150 @@ void FileRegistry::CloseKey(RegistryKey key) {
   } else {
     return;
   }
-  if (IsChanged(path)) {
-    Flush();  // a failed write keeps the changes, for the next flush to try again
+  if (inSession_ && IsChanged(path)) {
+    Write();  // a failed write keeps the changes, for the next flush to try again
   }
+  EndSessionIfIdle();
 }
 
 bool FileRegistry::Flush() {
   if (changedKeys_.empty()) {
     return true;
   }
-  if (!file_) {
-    return false;
+  if (inSession_) {
+    return Write();
   }
-  try {
-    if (keepAside_ && !KeepUnreadableFileAside()) {
-      return false;
-    }
-    if (!files_.ReplaceFileAtomically(target_, WriteRegedit(document_))) {
-      return false;
-    }
-  } catch (...) {
-    return false;  // out of memory: the old file is untouched
-  }
-  changedKeys_.clear();
-  return true;
+  lock_.Begin();
+  Read();
+  const bool written = Write();
+  lock_.End();
+  return written;
 }
 
+// The first operation while no key is open reads the file as it is now, under the lock.
 bool FileRegistry::Load() {
-  if (!loaded_) {
-    loaded_ = true;
-    if (file_) {
-      try {
-        TakeContents(files_.ReadSettingsFile(*file_, kMaxSettingsFileBytes));
-      } catch (const std::bad_alloc&) {
-        usable_ = false;
-        document_ = {};
-        report_(file_->string() + " is too large to read" + std::string(kLeftAlone));
-      }
-    }
+  if (!inSession_) {
+    inSession_ = true;
+    lock_.Begin();
+    Read();
   }
   return usable_;
 }
 
+// Once no key is open any more, what was changed has been written and the lock is let go.
+void FileRegistry::EndSessionIfIdle() {
+  if (inSession_ && handles_.empty()) {
+    if (!changedKeys_.empty()) {
+      Write();
+    }
+    inSession_ = false;
+    lock_.End();
+  }
+}
+
+void FileRegistry::Read() {
+  usable_ = false;
+  document_ = {};
+  if (!file_) {
+    return;
+  }
+  try {
+    TakeContents(files_.ReadSettingsFile(*file_, kMaxSettingsFileBytes));
+    MakeChangesAgain();
+  } catch (const std::bad_alloc&) {
+    usable_ = false;
+    document_ = {};
+    problem_ = "is too large to read";
+    if (!readBefore_) {
+      report_(file_->string() + " " + problem_ + std::string(kLeftAlone));
+    }
+  }
+  readBefore_ = true;
+}
+
 // A file that is there but cannot be read is never written over: its scores would be lost
-// for the defaults of this run.
+// for the defaults of this run. What is wrong with it is said at the first reading only.
 void FileRegistry::TakeContents(FileContents contents) {
   target_ = std::move(contents.target);
   if (contents.outcome == ReadOutcome::kFailed) {
-    report_(target_.string() + " " + contents.problem + std::string(kLeftAlone));
+    problem_ = contents.problem;
+    if (!readBefore_) {
+      report_(target_.string() + " " + problem_ + std::string(kLeftAlone));
+    }
     return;
   }
   ParsedRegedit parsed = ReadRegedit(contents.bytes);
   if (parsed.reading == RegeditReading::kTooLarge) {
-    report_(target_.string() + " holds far more keys than settings ever do" +
-            std::string(kLeftAlone));
+    problem_ = "holds far more keys than settings ever do";
+    if (!readBefore_) {
+      report_(target_.string() + " " + problem_ + std::string(kLeftAlone));
+    }
     return;
   }
   usable_ = true;
-  keepAside_ = parsed.reading == RegeditReading::kUnrecognised;
+  leftOut_ = parsed.leftSomethingOut;
+  keepAside_ = parsed.reading == RegeditReading::kUnrecognised || leftOut_;
   document_ = std::move(parsed.document);
 }
 
-// Before a new file takes the place of one the game could make nothing of, the old one gets
+void FileRegistry::MakeChangesAgain() {
+  if (!usable_) {
+    return;
+  }
+  for (const Change& change : changes_) {
+    RegeditKey& key = AddKey(document_, change.keyPath);
+    if (change.valueName) {
+      PutValue(key, *change.valueName, change.data);
+    }
+  }
+}
+
+bool FileRegistry::Write() {
+  if (!usable_) {
+    ReportSaveFailure(file_ ? target_.string() + " " + problem_
+                            : "neither XDG_DATA_HOME nor HOME names a folder to keep them in");
+    return false;
+  }
+  try {
+    const std::optional<std::string> bytes = Serialised();
+    if (!bytes) {
+      ReportSaveFailure(target_.string() + " would be larger than the game can read again");
+      return false;
+    }
+    if (keepAside_ && !KeepUnreadableFileAside()) {
+      return false;
+    }
+    const SaveOutcome outcome = files_.ReplaceFileAtomically(target_, *bytes);
+    if (!outcome.saved) {
+      ReportSaveFailure(target_.string() + ": " + outcome.problem);
+      return false;
+    }
+  } catch (const std::bad_alloc&) {
+    ReportSaveFailure(target_.string() + ": not enough memory to write it");
+    return false;  // the old file is untouched
+  }
+  changedKeys_.clear();
+  changes_.clear();
+  return true;
+}
+
+// What the program writes it must read again: a document near the largest file read is
+// written without the line breaks that would take it past that size, or not at all.
+std::optional<std::string> FileRegistry::Serialised() {
+  std::string bytes = WriteRegedit(document_);
+  if (bytes.size() > kMaxSettingsFileBytes) {
+    bytes = WriteRegedit(document_, RegeditLayout::kCompact);
+  }
+  // The reader takes no file larger than this, nor one whose keys would cost far more than
+  // its size.
+  if (bytes.size() > kMaxSettingsFileBytes ||
+      HeldBytesOf(document_) > HeldBytesLimit(bytes.size())) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// Before a new file takes the place of one the game could not read whole, the old one gets
 // a name of its own: whatever it held is still there for the player.
 bool FileRegistry::KeepUnreadableFileAside() {
   if (!files_.Exists(target_)) {
@@ -165,15 +259,26 @@ bool FileRegistry::KeepUnreadableFileAside() {
   if (!aside) {
     if (!asideFailureReported_) {
       report_(target_.string() +
-              " holds nothing the game can read and cannot be kept under another name; the "
+              " holds what the game cannot read and cannot be kept under another name; the "
               "settings of this run are not saved");
       asideFailureReported_ = true;
     }
+    ReportSaveFailure(target_.string() + " cannot be kept under another name before a save");
     return false;
   }
-  report_(target_.string() + " held nothing the game could read; it is kept as " + aside->string());
+  report_(target_.string() +
+          (leftOut_ ? " held lines the game could not read; the whole file is kept as "
+                    : " held nothing the game could read; it is kept as ") +
+          aside->string());
   keepAside_ = false;
   return true;
+}
+
+void FileRegistry::ReportSaveFailure(const std::string& why) {
+  if (!saveFailureReported_) {
+    saveFailureReported_ = true;
+    saveFailed_("the scores and settings of this run could not be saved: " + why);
+  }
 }
 
 std::optional<std::string> FileRegistry::PathOf(RegistryKey key) {

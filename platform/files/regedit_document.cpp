@@ -1,6 +1,7 @@
 #include "platform/files/regedit_document.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace dravik {
@@ -28,12 +29,18 @@ std::string Folded(std::string_view name) {
   return folded;
 }
 
+// The path is kept three times: as given, folded in the index, and folded as a parent.
+std::size_t HeldBytesOfKey(std::string_view path) {
+  return kKeyHeldBytes + 3 * path.size();
+}
+
 void AppendKey(RegeditDocument& document, std::string_view path) {
   document.keyIndex.emplace(Folded(path), document.keys.size());
   if (const std::string_view parent = ParentPath(path); !parent.empty()) {
     document.parentPaths.insert(Folded(parent));
   }
   document.pathBytes += path.size();
+  document.heldBytes += HeldBytesOfKey(path);
   document.keys.push_back(RegeditKey{std::string(path), {}, {}});
 }
 
@@ -77,8 +84,12 @@ const RegeditKey* FindKey(const RegeditDocument& document, std::string_view path
 }
 
 RegeditKey& AddKey(RegeditDocument& document, std::string_view path) {
+  return *AddKeyWithin(document, path, std::numeric_limits<std::size_t>::max());
+}
+
+RegeditKey* AddKeyWithin(RegeditDocument& document, std::string_view path, std::size_t limit) {
   if (RegeditKey* existing = FindKey(document, path)) {
-    return *existing;
+    return existing;
   }
   // The missing levels from the bottom up, then made from the top down, so that every
   // parent comes before its children.
@@ -88,9 +99,23 @@ RegeditKey& AddKey(RegeditDocument& document, std::string_view path) {
     missing.push_back(parent);
   }
   for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+    if (HeldBytesOfKey(*level) > limit || document.heldBytes > limit - HeldBytesOfKey(*level)) {
+      return nullptr;
+    }
     AppendKey(document, *level);
   }
-  return document.keys.back();
+  return &document.keys.back();
+}
+
+std::size_t HeldBytesOf(const RegeditDocument& document) {
+  std::size_t held = 0;
+  for (const RegeditKey& key : document.keys) {
+    held += HeldBytesOfKey(key.path);
+    for (const RegeditValue& value : key.values) {
+      held += HeldBytesOfValue(value.name, value.data.size());
+    }
+  }
+  return held;
 }
 
 bool HasSubkeys(const RegeditDocument& document, const RegeditKey& key) {

@@ -38,7 +38,17 @@ struct RegeditDocument {
   NameIndex keyIndex;
   std::unordered_set<std::string> parentPaths;  // folded path of every key with a key below it
   std::size_t pathBytes = 0;  // the length of all paths, to bound what a file can cost
+  std::size_t heldBytes = 0;  // about what the keys and values take in memory, indexes and all
 };
+
+// What one more key or value takes in memory at most, its names counted apart: the records,
+// the index entries, and the room a growing list keeps free.
+inline constexpr std::size_t kKeyHeldBytes = 384;
+inline constexpr std::size_t kValueHeldBytes = 320;
+
+inline std::size_t HeldBytesOfValue(std::string_view name, std::size_t dataSize) {
+  return kValueHeldBytes + 2 * name.size() + dataSize;
+}
 
 // As deep as the platform's registry lets a key lie below its root.
 inline constexpr std::size_t kMaxKeyDepth = 512;
@@ -59,9 +69,16 @@ bool IsValidKeyPath(std::string_view path);
 RegeditKey* FindKey(RegeditDocument& document, std::string_view path);
 const RegeditKey* FindKey(const RegeditDocument& document, std::string_view path);
 
+// What reading the document back from its file would hold (heldBytes, counted afresh).
+std::size_t HeldBytesOf(const RegeditDocument& document);
+
 // The key at a valid path, made when missing, its missing parents made first. The
 // reference holds until the next key is added.
 RegeditKey& AddKey(RegeditDocument& document, std::string_view path);
+// The same, unless making the missing levels would take heldBytes past the limit: then none,
+// and only the levels that fitted are made. Checked before each level, so that one deep key
+// of long names can never take more than the limit.
+RegeditKey* AddKeyWithin(RegeditDocument& document, std::string_view path, std::size_t limit);
 
 // True when some other key of the document lies below this one.
 bool HasSubkeys(const RegeditDocument& document, const RegeditKey& key);

@@ -1,7 +1,9 @@
 #include "platform/files/regedit_format.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/files/utf16_text.h"
@@ -46,46 +48,57 @@ std::optional<int> HexDigitValue(char c) {
   return std::nullopt;
 }
 
-// Version 5 exports are UTF-16LE; the rest of the reader works on 8-bit text.
-std::string TextOf(std::string_view bytes) {
-  if (bytes.starts_with(kUtf16LeByteOrderMark)) {
-    return Utf16LeToUtf8(bytes.substr(kUtf16LeByteOrderMark.size()));
-  }
-  return std::string(bytes);
-}
-
 bool IsHeader(std::string_view line) {
   return EqualNames(line, kHeader) || EqualNames(line, kVersion5Header);
 }
 
-bool IsOverBounds(const RegeditDocument& document) {
-  return document.keys.size() > kMaxRegeditKeys || document.pathBytes > kMaxRegeditPathBytes;
+bool IsOverBounds(const RegeditDocument& document, std::size_t heldLimit) {
+  return document.keys.size() > kMaxRegeditKeys || document.pathBytes > kMaxRegeditPathBytes ||
+         document.heldBytes > heldLimit;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) {
-    text.remove_prefix(kByteOrderMark.size());
+// The lines of the text one at a time, without their line ends, so that a file of many short
+// lines costs nothing for each.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : rest_(text) {
+    if (rest_.starts_with(kByteOrderMark)) {
+      rest_.remove_prefix(kByteOrderMark.size());
+    }
   }
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
+  bool AtEnd() const { return done_; }
+  std::string_view Peek() const { return Cut().first; }
+  std::string_view Next() {
+    const auto [line, next] = Cut();
+    if (next == std::string_view::npos) {
+      done_ = true;
+    } else {
+      rest_.remove_prefix(next);
+      done_ = rest_.empty();
+    }
+    return line;
+  }
+
+ private:
+  std::pair<std::string_view, std::size_t> Cut() const {
+    const std::size_t end = rest_.find('\n');
+    std::string_view line = rest_.substr(0, end);
     if (line.ends_with('\r')) {
       line.remove_suffix(1);
     }
-    lines.push_back(line);
-    if (end == std::string_view::npos) {
-      break;
-    }
-    text.remove_prefix(end + 1);
+    return {line, end == std::string_view::npos ? end : end + 1};
   }
-  return lines;
-}
+
+  std::string_view rest_;
+  bool done_ = rest_.empty();
+};
 
 // "[path]" names the key that the values below it belong to. A header that cannot be read
 // (no closing bracket, an empty level, a "[-path]" deletion) names no key, so that its
-// values are dropped rather than added to the key above.
-std::optional<std::size_t> ReadKeyHeader(std::string_view line, RegeditDocument& document) {
+// values are dropped rather than added to the key above. None too, with overLimit set, when
+// the key would take the document past its limit.
+std::optional<std::size_t> ReadKeyHeader(std::string_view line, RegeditDocument& document,
+                                         std::size_t heldLimit, bool& overLimit) {
   if (!line.ends_with(']')) {
     return std::nullopt;
   }
@@ -93,8 +106,12 @@ std::optional<std::size_t> ReadKeyHeader(std::string_view line, RegeditDocument&
   if (path.starts_with('-') || !IsValidKeyPath(path)) {
     return std::nullopt;
   }
-  const RegeditKey& key = AddKey(document, path);
-  return static_cast<std::size_t>(&key - document.keys.data());
+  const RegeditKey* key = AddKeyWithin(document, path, heldLimit);
+  if (key == nullptr) {
+    overLimit = true;
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(key - document.keys.data());
 }
 
 // Reads a quoted name with its \" and \\ escapes and removes it from the front of text.
@@ -146,26 +163,30 @@ std::optional<std::vector<std::uint8_t>> ReadHexBytes(std::string_view text) {
   }
 }
 
-// One whole value entry, its continuation lines already joined.
-void ReadValue(std::string_view entry, RegeditKey& key) {
+// One whole value entry, its continuation lines already joined; false when it is left out.
+bool ReadValue(std::string_view entry, RegeditKey& key, std::size_t& heldBytes) {
   std::optional<std::string> name = TakeValueName(entry);
   if (!name || !IsValidValueName(*name)) {
-    return;
+    return false;
   }
   entry = Trim(entry);
   if (!entry.starts_with('=')) {
-    return;
+    return false;
   }
   entry = Trim(entry.substr(1));
   // hex(3) is the binary type spelled out; every other type is not ours to read.
   for (std::string_view type : {std::string_view("hex:"), std::string_view("hex(3):")}) {
     if (StartsWithIgnoringCase(entry, type)) {
-      if (auto bytes = ReadHexBytes(entry.substr(type.size()))) {
-        PutValue(key, *name, *bytes);
+      auto bytes = ReadHexBytes(entry.substr(type.size()));
+      if (!bytes) {
+        return false;
       }
-      return;
+      heldBytes += HeldBytesOfValue(*name, bytes->size());
+      PutValue(key, *name, *bytes);
+      return true;
     }
   }
+  return false;
 }
 
 // A continued value goes on with a line of hex digits. Anything else (end of file, a blank
@@ -186,7 +207,7 @@ void AppendQuotedName(std::string& out, std::string_view name) {
   out += '"';
 }
 
-void AppendValue(std::string& out, const RegeditValue& value) {
+void AppendValue(std::string& out, const RegeditValue& value, RegeditLayout layout) {
   const std::size_t lineStart = out.size();
   if (value.name.empty()) {
     out += '@';
@@ -203,7 +224,7 @@ void AppendValue(std::string& out, const RegeditValue& value) {
     }
     out += ',';
     lineLength += 3;
-    if (lineLength >= kHexLineLimit) {
+    if (layout == RegeditLayout::kWrapped && lineLength >= kHexLineLimit) {
       out += "\\\n";
       out += kContinuationIndent;
       lineLength = kContinuationIndent.size();
@@ -214,62 +235,84 @@ void AppendValue(std::string& out, const RegeditValue& value) {
 
 }  // namespace
 
+std::size_t HeldBytesLimit(std::size_t fileBytes) {
+  return std::max(kHeldBytesFloor, kHeldBytesPerFileByte * fileBytes);
+}
+
 ParsedRegedit ReadRegedit(std::string_view bytes) {
-  const std::string text = TextOf(bytes);
+  // Version 5 exports are UTF-16LE; the rest of the reader works on 8-bit text.
+  std::string decoded;
+  std::string_view text = bytes;
+  if (bytes.starts_with(kUtf16LeByteOrderMark)) {
+    decoded = Utf16LeToUtf8(bytes.substr(kUtf16LeByteOrderMark.size()));
+    text = decoded;
+  }
+  const std::size_t heldLimit = HeldBytesLimit(bytes.size());
   ParsedRegedit parsed;
   RegeditDocument& document = parsed.document;
   bool recognised = false;
   bool blank = true;
   std::optional<std::size_t> currentKey;
-  const std::vector<std::string_view> lines = SplitLines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = Trim(lines[i]);
+  LineReader lines(text);
+  while (!lines.AtEnd()) {
+    const std::string_view line = Trim(lines.Next());
     blank = blank && line.empty();
+    bool read = true;
     if (line.starts_with('[')) {
-      currentKey = ReadKeyHeader(line, document);
+      bool overLimit = false;
+      currentKey = ReadKeyHeader(line, document, heldLimit, overLimit);
       recognised = recognised || currentKey.has_value();
-      if (IsOverBounds(document)) {
-        return {RegeditReading::kTooLarge, {}};
+      read = currentKey.has_value();
+      if (overLimit || IsOverBounds(document, heldLimit)) {
+        return {RegeditReading::kTooLarge, {}, false};
       }
     } else if (line.starts_with('"') || line.starts_with('@')) {
       std::string entry(line);
       bool complete = true;
       while (complete && entry.ends_with('\\')) {
         entry.pop_back();
-        complete = i + 1 < lines.size() && IsContinuation(lines[i + 1]);
+        complete = !lines.AtEnd() && IsContinuation(lines.Peek());
         if (complete) {
-          entry += Trim(lines[++i]);
+          entry += Trim(lines.Next());
         }
       }
-      if (complete && currentKey) {
-        ReadValue(entry, document.keys[*currentKey]);
+      read = complete && currentKey &&
+             ReadValue(entry, document.keys[*currentKey], document.heldBytes);
+      if (IsOverBounds(document, heldLimit)) {
+        return {RegeditReading::kTooLarge, {}, false};
       }
     } else {
-      // Anything else (blank lines, comments, lines of no known form) is skipped.
-      recognised = recognised || IsHeader(line);
+      // Blank lines, comments and the header lose nothing; a line of no known form does.
+      const bool header = IsHeader(line);
+      recognised = recognised || header;
+      read = line.empty() || line.starts_with(';') || header;
     }
+    parsed.leftSomethingOut = parsed.leftSomethingOut || !read;
   }
   if (!recognised && !blank) {
-    return {RegeditReading::kUnrecognised, {}};
+    return {RegeditReading::kUnrecognised, {}, false};
   }
   return parsed;
 }
 
-std::string WriteRegedit(const RegeditDocument& document) {
+std::string WriteRegedit(const RegeditDocument& document, RegeditLayout layout) {
+  const bool wrapped = layout == RegeditLayout::kWrapped;
   std::string out(kHeader);
   out += '\n';
   for (const RegeditKey& key : document.keys) {
     if (key.values.empty() && HasSubkeys(document, key)) {
       continue;
     }
-    out += "\n[";
+    out += wrapped ? "\n[" : "[";
     out += key.path;
     out += "]\n";
     for (const RegeditValue& value : key.values) {
-      AppendValue(out, value);
+      AppendValue(out, value, layout);
     }
   }
-  out += '\n';
+  if (wrapped) {
+    out += '\n';
+  }
   return out;
 }
 

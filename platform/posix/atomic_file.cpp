@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,30 @@ std::string AsideSuffix(std::time_t now) {
   return std::string(".unreadable-") + stamp;
 }
 
+// The system's reason for the last failed call, after what was being done.
+SaveOutcome Failed(std::string_view step) {
+  const int error = errno;
+  return {false, error == 0 ? std::string(step) : std::string(step) + ": " + std::strerror(error)};
+}
+
 }  // namespace
+
+std::vector<LeftTemporary> ListLeftTemporaries(const std::filesystem::path& folder) {
+  std::vector<LeftTemporary> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t randomPart = kTemporarySuffix.size();  // with its dot
+    if (name.size() <= randomPart + 1 || !name.starts_with('.')) {
+      continue;
+    }
+    const std::string target = name.substr(1, name.size() - randomPart - 1);
+    if (IsTemporaryName(name, TemporaryPrefixOf(target) + ".") && IsOwnRegularFile(entry.path())) {
+      found.push_back({name, target});
+    }
+  }
+  return found;
+}
 
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
@@ -128,28 +152,37 @@ bool MakeFolders(const std::filesystem::path& folder) {
   return ::mkdir(folder.c_str(), kPrivateFolderMode) == 0 || errno == EEXIST;
 }
 
-bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                           const SaveSteps& steps) {
+SaveOutcome ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                  const SaveSteps& steps) {
   const std::filesystem::path folder = FolderOf(target);
   if (!MakeFolders(folder)) {
-    return false;
+    return Failed("cannot make the folder " + folder.string());
   }
   RemoveStaleTemporaries(target);
   std::filesystem::path temporary;
   FileDescriptor fd(CreateTemporaryBeside(target, temporary));
   if (!fd.valid()) {
-    return false;
+    return Failed("cannot make a new file in " + folder.string());
   }
-  const bool written = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-  const bool closed = fd.Close();
-  if (!written || !closed || !steps.rename(temporary, target)) {
+  SaveOutcome outcome{true, {}};
+  errno = 0;
+  if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
+    outcome = Failed("cannot write the new file");
+  }
+  if (!fd.Close() && outcome.saved) {
+    outcome = Failed("cannot write the new file");
+  }
+  if (outcome.saved && !steps.rename(temporary, target)) {
+    outcome = Failed("cannot put the new file in place");
+  }
+  if (!outcome.saved) {
     ::unlink(temporary.c_str());
-    return false;
+    return outcome;
   }
   // The new file is in place whatever the folder's sync says: reporting a failure now would
   // only make the caller save the same bytes again.
   steps.syncFolder(folder);
-  return true;
+  return outcome;
 }
 
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& target,

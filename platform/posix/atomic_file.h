@@ -5,6 +5,9 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "ports/file_system_port.h"
 
 namespace dravik {
 
@@ -28,12 +31,17 @@ bool MakeFolders(const std::filesystem::path& folder);
 
 // Replaces the target with these bytes so that the old file stays whole unless the new one
 // is complete: write a private temporary file beside the target, sync it, rename it over
-// the target, sync the folder. True once the target holds the new bytes, even if the folder
+// the target, sync the folder. Saved once the target holds the new bytes, even if the folder
 // could not be synced (the rename then stands, only not yet on the disk). On failure the
-// temporary is removed and the target is as it was. Temporaries that an earlier save left
-// behind, cut off before its rename, are removed first.
-bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                           const SaveSteps& steps = {});
+// temporary is removed, the target is as it was, and the problem names the step and the
+// system's reason. Temporaries that an earlier save left behind, cut off before its rename,
+// are removed first.
+SaveOutcome ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                  const SaveSteps& steps = {});
+
+// The temporaries of cut-off saves in the folder: plain files of this user named as a save
+// names them, ".NAME.XXXXXX" beside NAME.
+std::vector<LeftTemporary> ListLeftTemporaries(const std::filesystem::path& folder);
 
 // Keeps the file under a new name beside it, target.unreadable-YYYYMMDD-HHMMSS (from the
 // given time, with -2, -3... when that name is taken), and returns that name. The file

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/posix/bounded_read.h"
+#include "platform/posix/file_lock.h"
 #include "platform/posix/settings_file_reading.h"
 
 namespace dravik {
@@ -17,8 +18,8 @@ FileContents PosixFileSystem::ReadBoundedFile(const std::filesystem::path& file,
   return dravik::ReadBoundedFile(file, maxBytes);
 }
 
-bool PosixFileSystem::ReplaceFileAtomically(const std::filesystem::path& target,
-                                            std::string_view bytes) {
+SaveOutcome PosixFileSystem::ReplaceFileAtomically(const std::filesystem::path& target,
+                                                   std::string_view bytes) {
   return dravik::ReplaceFileAtomically(target, bytes, steps_);
 }
 
@@ -46,6 +47,15 @@ std::vector<std::string> PosixFileSystem::ListRegularFiles(const std::filesystem
 void PosixFileSystem::RemoveFile(const std::filesystem::path& file) {
   std::error_code error;
   std::filesystem::remove(file, error);
+}
+
+std::unique_ptr<FileLock> PosixFileSystem::LockBeside(const std::filesystem::path& file) {
+  return LockFileBeside(file);
+}
+
+std::vector<LeftTemporary> PosixFileSystem::ListLeftTemporaries(
+    const std::filesystem::path& folder) {
+  return dravik::ListLeftTemporaries(folder);
 }
 
 }  // namespace dravik

@@ -1,5 +1,6 @@
 #include "platform/qt/fitting_line_edit.h"
 
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -30,6 +31,17 @@ int FittingLineEdit::InnerWidth() const {
 
 bool FittingLineEdit::Fits(const QString& text) const {
   return fontMetrics().horizontalAdvance(text) <= InnerWidth();
+}
+
+void FittingLineEdit::keyPressEvent(QKeyEvent* event) {
+  // AltGr, which some systems send as Ctrl+Alt, still types what it types on the layout.
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+      !event->text().isEmpty()) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 QValidator::State FittingLineEdit::Validator::validate(QString& input, int& position) const {

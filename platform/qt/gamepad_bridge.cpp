@@ -63,8 +63,13 @@ void GamepadBridge::Poll() {
   const GamepadState now = pads_.Read();
   ReadOnlyWhilePlugged();
   const GamepadState before = std::exchange(held_, now);
+  if (window_.destroyed()) {
+    return;
+  }
+  // A direction let go reaches the game wherever the focus is, so that none stays held.
+  LetGo(before, now);
   // What happens while another program has the focus is not the game's, as with the keys.
-  if (window_.destroyed() || !QApplication::activeWindow()) {
+  if (!QApplication::activeWindow()) {
     return;
   }
   if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -75,7 +80,7 @@ void GamepadBridge::Poll() {
   if (QApplication::activePopupWidget()) {
     return;
   }
-  Steer(before, now);
+  Steer(now);
   PressKeys(before, now);
 }
 
@@ -100,15 +105,20 @@ void GamepadBridge::AnswerInModal(QWidget& modal, const GamepadState& before,
   }
 }
 
+void GamepadBridge::LetGo(const GamepadState& before, const GamepadState& now) {
+  for (const Direction& direction : kDirections) {
+    if (before.*direction.held && !(now.*direction.held)) {
+      events_.Key(direction.virtualKey, false);
+    }
+  }
+}
+
 // A held direction presses its arrow again on every reading, as a held key repeats: a new game
-// or a resume lets go of every arrow, and the next repeat takes it up again. A direction let
-// go while a box was open is never released, as an arrow released inside a dialog is not.
-void GamepadBridge::Steer(const GamepadState& before, const GamepadState& now) {
+// or a resume lets go of every arrow, and the next repeat takes it up again.
+void GamepadBridge::Steer(const GamepadState& now) {
   for (const Direction& direction : kDirections) {
     if (now.*direction.held) {
       events_.Key(direction.virtualKey, true);
-    } else if (before.*direction.held) {
-      events_.Key(direction.virtualKey, false);
     }
   }
 }

@@ -19,9 +19,10 @@ class QtMainWindow;
 // and B No or Cancel. In a dialog, up and down move to the previous or next control, and A
 // then presses the button moved to (a game of Watch a Game, say). Like the keyboard, the
 // controllers act only while a window of the program has the focus, and reach the game only
-// while no box or dialog is open. With no controller plugged in nothing is read: the bridge
-// waits for word of a new device (from the controllers themselves, or a change of the
-// system's input devices) and reads again then.
+// while no box or dialog is open; a direction let go reaches it always, so that none stays
+// held. With no controller plugged in nothing is read: the bridge waits for word of a new
+// device (from the controllers themselves, or a change of the system's input devices) and
+// reads again then.
 class GamepadBridge : public QObject {
  public:
   // About three readings to a tick of the game: a press reaches it within a third of a tick.
@@ -48,7 +49,8 @@ class GamepadBridge : public QObject {
   void AnswerInModal(QWidget& modal, const GamepadState& before, const GamepadState& now);
   void ListenAWhile();
   void ReadOnlyWhilePlugged();
-  void Steer(const GamepadState& before, const GamepadState& now);
+  void LetGo(const GamepadState& before, const GamepadState& now);
+  void Steer(const GamepadState& now);
   void PressKeys(const GamepadState& before, const GamepadState& now);
 
   GamepadPort& pads_;

@@ -1,6 +1,7 @@
 // dravik: the game in its window.
 
 #include <QApplication>
+#include <QMessageBox>
 #include <iostream>
 #include <memory>
 
@@ -23,10 +24,11 @@ constexpr int kUsageError = 2;
 
 // Beside the settings file; without a settings folder, the recordings last for the run.
 std::unique_ptr<dravik::RecordingStorePort> MakeRecordingStore(
-    dravik::FileSystemPort& files, const std::optional<std::filesystem::path>& settingsFile) {
+    dravik::FileSystemPort& files, const std::optional<std::filesystem::path>& settingsFile,
+    dravik::SettingsLock& lock) {
   if (settingsFile) {
     return std::make_unique<dravik::FileRecordingStore>(
-        files, dravik::RecordingFolderBeside(*settingsFile));
+        files, dravik::RecordingFolderBeside(*settingsFile), &lock);
   }
   return std::make_unique<dravik::MemoryRecordingStore>();
 }
@@ -41,6 +43,15 @@ void WatchAtStart(dravik::FileSystemPort& files, dravik::App& app, const std::st
     return;
   }
   dravik::StartReplay(app, std::get<dravik::Recording>(std::move(loaded)));
+}
+
+// Results that could not be kept are the player's loss: said on standard error and in a box
+// of its own (the window may be closing), whose text names the file and the reason.
+void ReportUnsavedResults(const std::string& message) {
+  dravik::ReportOnStandardError(message);
+  QString text = QString::fromUtf8(message);
+  text[0] = text[0].toUpper();
+  QMessageBox::warning(nullptr, QStringLiteral("DRAVIK"), text + QLatin1Char('.'));
 }
 
 }  // namespace
@@ -82,8 +93,8 @@ int main(int argc, char** argv) {
   SdlGamepads gamepads;
   const std::optional<std::filesystem::path> settingsFile = DefaultRegistryPathFromEnvironment();
   PosixFileSystem files;
-  FileRegistry registry(files, settingsFile);
-  const auto recordings = MakeRecordingStore(files, settingsFile);
+  FileRegistry registry(files, settingsFile, ReportOnStandardError, ReportUnsavedResults);
+  const auto recordings = MakeRecordingStore(files, settingsFile, registry.lock());
   Program program(audio, registry, *recordings);
   program.UseGamepads(gamepads);
   program.FollowSoundSwitch([&audio](bool on) { audio.ExpectCues(on); });

@@ -54,7 +54,14 @@ constexpr QSize kUnzoomedClientArea{ClientArea::kWidth, ClientArea::kHeight};
 
 }  // namespace
 
-QtMainWindow::QtMainWindow() : stage_(new Stage(this)), client_(&stage_->client()) {
+QtMainWindow::QtMainWindow()
+    : stage_(new Stage(this)),
+      client_(&stage_->client()),
+      heldKeys_(*client_, [this](int virtualKey) {
+        if (alive_ && events_) {
+          events_->Key(virtualKey, false);
+        }
+      }) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -552,6 +559,12 @@ void QtMainWindow::OnKey(QKeyEvent& event) {
   if (!pressed && event.isAutoRepeat()) {
     return;
   }
+  // A key the game holds is let go whatever modifiers came down meanwhile (see HeldKeys).
+  if (const auto virtualKey = VirtualKeyFor(event.key());
+      virtualKey && !pressed && heldKeys_.Released(*virtualKey)) {
+    events_->Key(*virtualKey, false);
+    return;
+  }
   // Alt with a key is the system's: Alt and a menu's letter reach the menu bar before this,
   // Alt+F4 is the close request, the rest do nothing.
   if (event.modifiers() & Qt::AltModifier) {
@@ -567,6 +580,9 @@ void QtMainWindow::OnKey(QKeyEvent& event) {
     return;
   }
   if (const auto virtualKey = VirtualKeyFor(event.key())) {
+    if (pressed) {
+      heldKeys_.Pressed(*virtualKey);
+    }
     events_->Key(*virtualKey, pressed);
   }
   if (pressed) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/qt/client_area.h"
+#include "platform/qt/held_keys.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/window_events.h"
 #include "ports/main_window_port.h"
@@ -114,6 +115,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   bool active_ = false;  // has the keyboard focus: a loss of it is reported once
   bool repaintQueued_ = false;
   int ticksRunning_ = 0;  // ticks under way: more than one while a box opened by a tick is open
+  HeldKeys heldKeys_;  // made after client_, the playfield it watches
 };
 
 }  // namespace dravik

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -398,6 +399,18 @@ TEST_F(NameEditTest, RejectsAPasteThatWouldNotFitAndTurnsForeignCharactersIntoQu
   edit.resize(163, 24);
   edit.insert(QString(19, QLatin1Char('M')));
   EXPECT_EQ(edit.text(), "");
+}
+
+TEST_F(NameEditTest, AltWithALetterTypesNothingWhileAltGrStillTypes) {
+  edit.resize(600, 24);
+  QTest::keyClick(&edit, Qt::Key_O, Qt::AltModifier);
+  QTest::keyClick(&edit, Qt::Key_W, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(edit.text(), "");
+  // Ctrl+Alt is AltGr where the system sends it so: the character it makes goes in.
+  QKeyEvent altGr(QEvent::KeyPress, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, "@");
+  QApplication::sendEvent(&edit, &altGr);
+  QTest::keyClicks(&edit, "ow");
+  EXPECT_EQ(edit.text(), "@ow");
 }
 
 TEST(DialogOwner, ATemplateThatCannotBeFoundReturnsAtOnce) {

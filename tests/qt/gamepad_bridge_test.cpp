@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -242,9 +243,9 @@ TEST_F(GamepadBridgeTest, UpDownAndAPickAGameInADialog) {
   }
 }
 
-// An open box has the controllers as it has the keyboard: the game hears nothing of them, not
-// even a direction let go meanwhile, as with an arrow released inside a dialog.
-TEST_F(GamepadBridgeTest, TheGameHearsNothingWhileABoxIsOpen) {
+// An open box has the controllers as it has the keyboard: the game hears nothing of them but
+// a direction let go meanwhile, which must never stay held.
+TEST_F(GamepadBridgeTest, TheGameHearsNothingWhileABoxIsOpenButADirectionLetGo) {
   Play({Holding({&GamepadState::right})});
   events.log.clear();
   ModalScript script;
@@ -256,9 +257,17 @@ TEST_F(GamepadBridgeTest, TheGameHearsNothingWhileABoxIsOpen) {
   AskYesNoBox(&window, "New game?", "New game?");
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  EXPECT_EQ(Play({GamepadState{}}), Lines{});
-  EXPECT_TRUE(events.Only("key").empty());
+  EXPECT_EQ(events.Only("key"), Lines{"key 39 up"});
   EXPECT_TRUE(events.Only("char").empty());
+  EXPECT_EQ(Play({GamepadState{}}), Lines{});
+}
+
+TEST_F(GamepadBridgeTest, ADirectionLetGoWhileAMenuIsOpenIsReleased) {
+  Play({Holding({&GamepadState::left})});
+  window.menuBar()->setActiveAction(window.menuBar()->actions().front());
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(Play({GamepadState{}, GamepadState{}}), Lines{"key 37 up"});
+  QApplication::activePopupWidget()->close();
 }
 
 // Controllers that say whether one is plugged in, and tell of a new device.

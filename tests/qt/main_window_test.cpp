@@ -152,6 +152,57 @@ TEST_F(MainWindowTest, AltKeysAreTheSystemsAndAltF4AsksToClose) {
   EXPECT_EQ(events.log, std::vector<std::string>{"close"});
 }
 
+// Wherever the keyboard went while an arrow was held, its release reaches the game once.
+TEST_F(MainWindowTest, AnArrowLetGoWhileTheMenuBarOrABoxHasTheKeysIsReleased) {
+  struct Way {
+    const char* name;
+    std::function<void()> release;
+  };
+  const Way ways[] = {
+      {"Alt held", [this] { Key(QEvent::KeyRelease, Qt::Key_Right, {}, Qt::AltModifier); }},
+      {"the menu bar in keyboard mode",
+       [this] {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+         ASSERT_TRUE(window.menuBar()->hasFocus());
+         Key(QEvent::KeyRelease, Qt::Key_Right);
+         QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+       }},
+      {"a menu open",
+       [this] {
+         Press(Qt::Key_F10);
+         QWidget* popup = QApplication::activePopupWidget();
+         ASSERT_NE(popup, nullptr);
+         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+         QApplication::sendEvent(popup, &release);
+         popup->close();
+         QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+       }},
+      {"a box open",
+       [this] {
+         ModalScript script;
+         script.Then([](QWidget& box) {
+           QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+           QApplication::sendEvent(&box, &release);
+           box.close();
+         });
+         window.ShowMessage("Hello", "DRAVIK Info", MessageIcon::Information);
+         window.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Key(QEvent::KeyPress, Qt::Key_Right);
+    events.log.clear();
+    way.release();
+    EXPECT_EQ(events.Only("key"), std::vector<std::string>{"key 39 up"});
+    // Let go already: the next release of the key in the playfield is its own again.
+    events.log.clear();
+    Key(QEvent::KeyRelease, Qt::Key_Right);
+    EXPECT_EQ(events.Only("key"), std::vector<std::string>{"key 39 up"});
+  }
+}
+
 TEST_F(MainWindowTest, AltWithAMenusLetterOpensThatMenuAndTypesNothing) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
   QWidget* popup = QApplication::activePopupWidget();

@@ -92,16 +92,16 @@ TEST_F(FileRegistryKeys, KeysGoAsDeepAsTheFileHoldsAndNoDeeper) {
   FileRegistry registry(files_, file_);
   RegistryKey key = kLocalMachine;
   for (std::size_t depth = 1; depth <= kMaxKeyDepth; ++depth) {
-    const std::optional<RegistryKey> deeper = registry.CreateKey(key, "Level");
+    const std::optional<RegistryKey> deeper = registry.CreateKey(key, "L");
     ASSERT_TRUE(deeper) << "at depth " << depth;
     key = *deeper;
   }
-  EXPECT_FALSE(registry.CreateKey(key, "Level"));
+  EXPECT_FALSE(registry.CreateKey(key, "L"));
   ASSERT_TRUE(registry.Flush());
   FileRegistry reread(files_, file_);
-  std::string path = "Level";
+  std::string path = "L";
   for (std::size_t depth = 1; depth < kMaxKeyDepth; ++depth) {
-    path += "\\Level";
+    path += "\\L";
   }
   EXPECT_TRUE(reread.OpenKey(kLocalMachine, path));
 }

@@ -190,7 +190,9 @@ TEST_F(FileRegistrySaving, AnInterruptedSaveLeavesTheOldFileWholeAndNoTemporary)
   EXPECT_EQ(ReadText(file_), kOldFile);
   std::vector<std::filesystem::path> inFolder;
   for (const auto& item : std::filesystem::directory_iterator(folder_)) {
-    inFolder.push_back(item.path());
+    if (item.path().filename() != "registry.reg.lock") {
+      inFolder.push_back(item.path());
+    }
   }
   EXPECT_EQ(inFolder, std::vector<std::filesystem::path>{file_});
 

@@ -134,7 +134,7 @@ TEST(RegeditReadingWhole, TellsAnExportFromAnythingElse) {
        RegeditReading::kUnrecognised},
       {"a key 100000 levels deep", "[R" + Repeated("\\A", 100000) + "]\n",
        RegeditReading::kUnrecognised},
-      {"keys 512 levels deep", DeepKeys(3), RegeditReading::kRead},
+      {"a key 512 levels deep", DeepKeys(1), RegeditReading::kRead},
       {"more deep keys than a file may cost", DeepKeys(300), RegeditReading::kTooLarge},
   };
   for (const Case& c : cases) {

@@ -33,10 +33,13 @@ class SettingsFileKinds : public TempFolderTest {
   SettingsReport Recorder() {
     return [this](const std::string& message) { reports_.push_back(message); };
   }
+  // What the folder holds but the lock file that copies of the game share.
   std::vector<fs::path> FolderContents(const fs::path& folder) const {
     std::vector<fs::path> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
-      names.push_back(entry.path().filename());
+      if (entry.path().filename() != "registry.reg.lock") {
+        names.push_back(entry.path().filename());
+      }
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -248,7 +251,7 @@ TEST_F(SettingsFileKinds, ASaveRemovesTemporariesThatAKilledSaveLeftBehind) {
   WriteText(folder_ / ".registry.reg.Ab12Cd", "REGEDIT4\n\n[HKEY_LOCAL");  // cut off by a kill
   WriteText(folder_ / ".registry.reg.x9Y8z7", "");
 
-  ASSERT_TRUE(ReplaceFileAtomically(file_, kSettingsFile));
+  ASSERT_TRUE(ReplaceFileAtomically(file_, kSettingsFile).saved);
 
   std::vector<fs::path> expected = kept;
   expected.push_back("registry.reg");

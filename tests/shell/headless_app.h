@@ -18,16 +18,25 @@ namespace dravik {
 // commands reach HandleCommand, destroying the window runs HandleDestroy.
 struct HeadlessApp {
   HeadlessPlatform platform;
-  App app{Ports{platform.window, platform.canvas, platform.resources, platform.audio,
-                platform.registry, platform.recordings}};
+  App app;
 
-  HeadlessApp() {
-    platform.window.commandHandler = [this](int id) { HandleCommand(app, id); };
-    platform.window.destroyHandler = [this] { HandleDestroy(app); };
-  }
+  HeadlessApp() : HeadlessApp(nullptr, nullptr) {}
+  // Another copy of the program, on the settings and recordings of the first.
+  HeadlessApp(RegistryPort& registry, RecordingStorePort& recordings)
+      : HeadlessApp(&registry, &recordings) {}
   HeadlessApp(const HeadlessApp&) = delete;
   HeadlessApp& operator=(const HeadlessApp&) = delete;
 
+ private:
+  HeadlessApp(RegistryPort* registry, RecordingStorePort* recordings)
+      : app{Ports{platform.window, platform.canvas, platform.resources, platform.audio,
+                  registry != nullptr ? *registry : platform.registry,
+                  recordings != nullptr ? *recordings : platform.recordings}} {
+    platform.window.commandHandler = [this](int id) { HandleCommand(app, id); };
+    platform.window.destroyHandler = [this] { HandleDestroy(app); };
+  }
+
+ public:
   HeadlessWindow& window() { return platform.window; }
   std::vector<std::string>& log() { return platform.log.lines; }
 

@@ -10,6 +10,7 @@
 #include "shell/game_recording.h"
 #include "shell/high_score_flow.h"
 #include "store/high_scores.h"
+#include "store/settings.h"
 #include "tests/shell/headless_app.h"
 #include "tests/store/table_entries.h"
 
@@ -99,6 +100,7 @@ TEST_F(RecordingLinksTest, LinksMoveWithTheRowsAndARowThatFallsOutLosesItsFileOn
   for (int row = 0; row < kHighScoreCount; ++row) {
     Keep(names[row], RecordingOf(table[static_cast<std::size_t>(row)]));
   }
+  SaveSettings(app.app.highScores, app.app.switches, app.app.ports.registry);  // as stored
   LinkStoredRecordings(app.app);
   PlayAndCrash("New");  // 242 goes to row 3, below B's 300
   EXPECT_EQ(NameText(table[2]), "New");

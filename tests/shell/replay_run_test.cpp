@@ -160,6 +160,26 @@ TEST_F(WatchingAGame, TheListGraysRowsWithoutARecording) {
   EXPECT_TRUE(dialog.ItemEnabled(kLastGameChoiceItem));
 }
 
+// A file whose checksum holds can still claim a game its ticks never played: it is played
+// again before it is offered, and one that does not end as it claims is shown as such.
+TEST_F(WatchingAGame, AFileThatDoesNotReplayAsItClaimsIsShownAsSuchAndNotOffered) {
+  for (const std::string& file : {app.app.recordingLinks.entryFiles[0], std::string("last.dvr")}) {
+    std::string& bytes = app.platform.recordings.files.at(file);
+    Recording recording = std::get<Recording>(ReadRecording(bytes));
+    std::fill(recording.ticks.begin(), recording.ticks.end(),
+              std::uint8_t{0x11});  // Right held all game
+    bytes = WriteRecording(recording);
+  }
+  app.window().ScriptDialog("REPLAYS", DialogScript{{kFirstRowChoice}, {}});
+  HandleCommand(app.app, IDM_REPLAYS);
+  EXPECT_FALSE(app.app.replay.has_value());
+  const HeadlessDialog& dialog = app.window().dialogs().back();
+  EXPECT_EQ(dialog.ItemText(kFirstRowChoice), "1.  Ada  (recording does not match)");
+  EXPECT_FALSE(dialog.ItemEnabled(kFirstRowChoice));
+  EXPECT_EQ(dialog.ItemText(kLastGameChoiceItem), "Last game  (recording does not match)");
+  EXPECT_FALSE(dialog.ItemEnabled(kLastGameChoiceItem));
+}
+
 TEST_F(WatchingAGame, AKeptFileDamagedSinceIsReportedAndNothingStarts) {
   std::string& bytes = app.platform.recordings.files.at(app.app.recordingLinks.entryFiles[0]);
   bytes[100] ^= 1;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "sound/sound_switches.h"
+#include "store/high_score_entry.h"
+
+namespace dravik {
+
+// What this run changed of the stored settings. Another copy of the game may save while this
+// one runs, so a save makes these changes again on the settings as they are stored then,
+// rather than writing this run's table over that copy's.
+struct SettingsChanges {
+  bool cleared = false;                 // the table was cleared
+  std::vector<HighScoreEntry> entered;  // the entries put in the table since then, in order
+  SoundSwitches switchesAtStart;        // a switch that differs from these was set in this run
+};
+
+// The stored table with the changes made on it: cleared if it was, then each entry entered
+// again as the game enters one. The row of each entry of the run, or -1 for the others.
+struct MergedTable {
+  std::array<HighScoreEntry, kHighScoreCount> table{};
+  std::array<int, kHighScoreCount> enteredIndex{};
+};
+MergedTable MergeTable(const std::array<HighScoreEntry, kHighScoreCount>& stored,
+                       const SettingsChanges& changes);
+
+// A switch this run set, or else the stored one.
+SoundSwitches MergeSwitches(const SoundSwitches& stored, const SoundSwitches& ours,
+                            const SettingsChanges& changes);
+
+}  // namespace dravik
