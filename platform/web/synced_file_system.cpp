@@ -14,9 +14,9 @@ FileContents SyncedFileSystem::ReadBoundedFile(const std::filesystem::path& file
   return files_.ReadBoundedFile(file, maxBytes);
 }
 
-bool SyncedFileSystem::ReplaceFileAtomically(const std::filesystem::path& target,
-                                             std::string_view bytes) {
-  const bool replaced = files_.ReplaceFileAtomically(target, bytes);
+SaveOutcome SyncedFileSystem::ReplaceFileAtomically(const std::filesystem::path& target,
+                                                    std::string_view bytes) {
+  SaveOutcome replaced = files_.ReplaceFileAtomically(target, bytes);
   page::SyncStorage();
   return replaced;
 }
@@ -39,6 +39,17 @@ std::vector<std::string> SyncedFileSystem::ListRegularFiles(const std::filesyste
 void SyncedFileSystem::RemoveFile(const std::filesystem::path& file) {
   files_.RemoveFile(file);
   page::SyncStorage();
+}
+
+// The lock file lives in the page's own memory: another tab holds a copy of the folder of its
+// own, so the lock orders only what this page does.
+std::unique_ptr<FileLock> SyncedFileSystem::LockBeside(const std::filesystem::path& file) {
+  return files_.LockBeside(file);
+}
+
+std::vector<LeftTemporary> SyncedFileSystem::ListLeftTemporaries(
+    const std::filesystem::path& folder) {
+  return files_.ListLeftTemporaries(folder);
 }
 
 }  // namespace dravik

@@ -13,12 +13,15 @@ class SyncedFileSystem : public FileSystemPort {
 
   FileContents ReadSettingsFile(const std::filesystem::path& file, std::size_t maxBytes) override;
   FileContents ReadBoundedFile(const std::filesystem::path& file, std::size_t maxBytes) override;
-  bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view bytes) override;
+  SaveOutcome ReplaceFileAtomically(const std::filesystem::path& target,
+                                    std::string_view bytes) override;
   std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& target,
                                                  std::time_t now) override;
   bool Exists(const std::filesystem::path& path) override;
   std::vector<std::string> ListRegularFiles(const std::filesystem::path& folder) override;
   void RemoveFile(const std::filesystem::path& file) override;
+  std::unique_ptr<FileLock> LockBeside(const std::filesystem::path& file) override;
+  std::vector<LeftTemporary> ListLeftTemporaries(const std::filesystem::path& folder) override;
 
  private:
   FileSystemPort& files_;
