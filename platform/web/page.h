@@ -19,6 +19,7 @@ enum class EventKind : int {
   FocusGain = 5,
   ModalAnswer = 6,  // a: the box or dialog, b: the command or answer
   Zoom = 7,         // a: the zoom the player chose
+  Leaving = 8,      // the tab was hidden or is being left: what an Exit stores, now
 };
 
 struct Event {
