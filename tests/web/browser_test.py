@@ -149,6 +149,12 @@ class PageTest(unittest.TestCase):
         end, score, ticks = recording_fields(last)
         self.assertEqual((end, ticks), (GAME_END_CRASH, 242))
         self.assertGreater(score, 0)
+        # The canvas takes only the rows that changed: after a game and its explosion it
+        # still shows the whole of the last frame.
+        self.assertTrue(self.page.evaluate(
+            "(() => { const frame = DravikPage.lastFrame;"
+            " const shown = DravikPage.stage.context.getImageData(0, 0, 320, 320).data;"
+            " return frame.length === shown.length && frame.every((v, i) => v === shown[i]); })()"))
         type(self).last_game = last
 
         # Reloading the tab is its close box: the table is kept without an Exit.

@@ -136,12 +136,24 @@ const DravikPage = (() => {
     stage.canvas.style.top = `${nudge(box.top + window.scrollY)}px`;
   }
 
-  // The picture is the program's own memory, seen in place; the canvas copies it once.
+  // The picture is the program's own memory, seen in place; the canvas copies the rows that
+  // changed, and keeps the others from the frames before. The view is made again only when
+  // the program's memory has grown (a new buffer) or the picture has moved.
   let firstFrameAt = null;
-  function present(rgba, width, height) {
+  let frame = null;
+  function present(rgba, width, height, firstRow, rowCount) {
     if (firstFrameAt === null) firstFrameAt = performance.now();
-    const view = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
-    stage.context.putImageData(new ImageData(view, width, height), 0, 0);
+    if (!frame || frame.data.buffer !== rgba.buffer || frame.offset !== rgba.byteOffset
+        || frame.image.width !== width || frame.image.height !== height) {
+      const view = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
+      frame = { data: view, offset: rgba.byteOffset, image: new ImageData(view, width, height) };
+    }
+    if (rowCount > 0) stage.context.putImageData(frame.image, 0, 0, 0, firstRow, width, rowCount);
+  }
+
+  // A canvas whose drawing the browser dropped (memory pressure) gets the whole last frame.
+  function presentAgain() {
+    if (frame && frame.data.length) stage.context.putImageData(frame.image, 0, 0);
   }
 
   function showZoom(zoom) {
@@ -363,8 +375,18 @@ const DravikPage = (() => {
   }
 
   // ---- Panes, notices, the closed state ------------------------------------------------
+  // The score changes with nearly every tick: its text is changed in place, and a text that
+  // is already shown is left alone, so the page lays out again only what changed.
+  const paneTexts = new Map();
   function setPaneText(pane, value) {
-    $(pane === 1 ? 'score' : 'status').textContent = value;
+    let shown = paneTexts.get(pane);
+    if (!shown) {
+      const element = $(pane === 1 ? 'score' : 'status');
+      shown = document.createTextNode('');
+      element.replaceChildren(shown);
+      paneTexts.set(pane, shown);
+    }
+    if (shown.data !== value) shown.data = value;
   }
 
   const said = new Set();
@@ -1141,6 +1163,7 @@ const DravikPage = (() => {
   function setUp() {
     stage.canvas = $('field');
     stage.context = stage.canvas.getContext('2d', { alpha: false });
+    stage.canvas.addEventListener('contextrestored', presentAgain);
     applyZoom();
     window.addEventListener('resize', applyZoom);
     new ResizeObserver(alignToDevicePixels).observe(document.body);
@@ -1196,6 +1219,7 @@ const DravikPage = (() => {
     enableItem, resizeItem, sound, storage, takeWatchLink, showVerdict, showClosed, say,
     // For the page itself and its tests.
     setUp, games, shareLink, toBase64Url, stage, get modals() { return modals; },
+    get lastFrame() { return frame && frame.data; },
     get closed() { return closed; },
   };
 })();
