@@ -40,8 +40,14 @@ const DravikPage = (() => {
     }
   }
 
+  // A short text of plain ASCII (the score, every tick) is read without the decoder, which
+  // costs more than the text itself; Windows-1252 is ASCII below 0x80.
   function text(pointer, length) {
-    return decoder.decode(Module.HEAPU8.subarray(pointer, pointer + length));
+    const bytes = Module.HEAPU8.subarray(pointer, pointer + length);
+    if (length <= 32 && bytes.every((byte) => byte < 0x80)) {
+      return String.fromCharCode.apply(null, bytes);
+    }
+    return decoder.decode(bytes);
   }
 
   function encode(string) {
