@@ -74,6 +74,10 @@ void HandleDestroy(App& app) {
   app.ports.canvas.LetGoOfPicture();
   ReleaseSpriteSet(app.sprites);
   app.ports.window.StopTimer();
+  SaveSettingsNow(app);
+}
+
+void SaveSettingsNow(App& app) {
   // A start that failed before the settings were read has nothing of its own to store, and
   // writing its empty defaults would wipe the table of earlier runs.
   if (app.settingsLoaded) {

@@ -5,7 +5,9 @@
 
 - One tick plus a frame in the page (the timer handler of a game in play, its frame put on
   the canvas), as a ratio to the same handler in the program's window, timed natively by
-  bench_window_tick (Qt's offscreen platform) in the same run. Goal: at most 2.
+  bench_window_tick (Qt's offscreen platform) in the same run. Goal: at most 2. The page's
+  clock is too coarse for one handler, so the page times them in batches of 25: its median
+  is that of the batches, its mean that of the whole run.
 - The time from navigation to the first frame on the canvas, served from this machine.
   Goal: at most 1 s.
 

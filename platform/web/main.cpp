@@ -15,6 +15,7 @@
 #include "platform/web/web_main_window.h"
 #include "platform/web/web_resources.h"
 #include "shell/app.h"
+#include "shell/main_window.h"
 #include "shell/replay_run.h"
 #include "store/settings.h"
 
@@ -53,10 +54,19 @@ int main() {
   // Only a zoom the player chose is kept: a plain visit stores what it always stored.
   const std::optional<int> storedZoom = LoadZoom(registry);
   window.RestoreZoom(storedZoom);
-  window.SetDestroyedHandler([&] {
+  const auto saveZoomChoice = [&] {
     if (app.settingsLoaded && window.chosenZoom() && window.chosenZoom() != storedZoom) {
       SaveZoom(*window.chosenZoom(), registry);
     }
+  };
+  window.SetDestroyedHandler(saveZoomChoice);
+  // Closing or reloading the tab is the window's close box, but the page is not waited for:
+  // the settings file gets what an Exit would write as soon as the tab is hidden or left,
+  // and the game goes on (paused, as by any lost focus).
+  window.SetLeavingHandler([&] {
+    SaveSettingsNow(app);
+    saveZoomChoice();
+    registry.Flush();
   });
 
   if (const int ticks = page::BenchTicks(); ticks > 0) {

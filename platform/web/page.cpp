@@ -30,8 +30,10 @@ EM_JS(void, dravik_set_pane_text, (int pane, const char* text, int length), {
 EM_JS(void, dravik_show_zoom, (int zoom), {
   DravikPage.showZoom(zoom);
 });
-EM_JS(void, dravik_present, (const unsigned char* rgba, int width, int height), {
-  DravikPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, dravik_present, (const unsigned char* rgba, int width, int height, int firstRow,
+                            int rowCount), {
+  DravikPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, firstRow,
+                     rowCount);
 });
 EM_JS(int, dravik_open_dialog, (const char* json, int length), {
   return DravikPage.openDialog(JSON.parse(DravikPage.text(json, length)));
@@ -152,8 +154,8 @@ void ShowZoom(int zoom) {
   dravik_show_zoom(zoom);
 }
 
-void Present(const std::uint8_t* rgba, int width, int height) {
-  dravik_present(rgba, width, height);
+void Present(const std::uint8_t* rgba, int width, int height, int firstRow, int rowCount) {
+  dravik_present(rgba, width, height, firstRow, rowCount);
 }
 
 int OpenDialog(std::string_view dialogJson) {

@@ -19,6 +19,7 @@ enum class EventKind : int {
   FocusGain = 5,
   ModalAnswer = 6,  // a: the box or dialog, b: the command or answer
   Zoom = 7,         // a: the zoom the player chose
+  Leaving = 8,      // the tab was hidden or is being left: what an Exit stores, now
 };
 
 struct Event {
@@ -38,8 +39,9 @@ void CheckMenuItem(int commandId, bool checked);
 void SetPaneText(int pane, std::string_view text);
 void ShowZoom(int zoom);
 
-// Draws the 320 x 320 picture, given as RGBA bytes.
-void Present(const std::uint8_t* rgba, int width, int height);
+// Draws the 320 x 320 picture, given as RGBA bytes, of which only the rows
+// [firstRow, firstRow + rowCount) differ from the picture drawn before.
+void Present(const std::uint8_t* rgba, int width, int height, int firstRow, int rowCount);
 
 // Opens a modal over the page and returns its number; every answer names it.
 int OpenDialog(std::string_view dialogJson);

@@ -6,10 +6,68 @@
 namespace dravik {
 namespace {
 
-// 0xAARRGGBB to the bytes R, G, B, 255 of a little-endian word: one swap of the outer bytes,
-// which the compiler turns into a few vector operations per row.
+// Two pixels 0xAARRGGBB, side by side in a 64-bit word, to the bytes R, G, B, 255 of each in
+// little-endian order: the outer bytes of each half swap places. WebAssembly has 64-bit
+// integers, so a pair costs what one pixel would.
+constexpr std::uint64_t kLowBytes = 0x000000ff000000ffull;
+constexpr std::uint64_t kGreens = 0x0000ff000000ff00ull;
+constexpr std::uint64_t kOpaque = 0xff000000ff000000ull;
+
+constexpr std::uint64_t CanvasWords(std::uint64_t pair) {
+  return ((pair >> 16) & kLowBytes) | (pair & kGreens) | ((pair & kLowBytes) << 16) | kOpaque;
+}
+
 constexpr std::uint32_t CanvasWord(Pixel pixel) {
-  return ((pixel >> 16) & 0xffu) | (pixel & 0xff00u) | ((pixel & 0xffu) << 16) | 0xff000000u;
+  return static_cast<std::uint32_t>(CanvasWords(pixel));
+}
+
+std::uint64_t LoadPair(const Pixel* at) {
+  std::uint64_t pair;
+  std::memcpy(&pair, at, sizeof pair);
+  return pair;
+}
+
+void StorePair(Pixel* at, std::uint64_t pair) {
+  std::memcpy(at, &pair, sizeof pair);
+}
+
+void RowToRgba(const Pixel* from, std::size_t columns, std::uint8_t* to) {
+  std::size_t x = 0;
+  for (; x + 2 <= columns; x += 2) {
+    const std::uint64_t pair = CanvasWords(LoadPair(from + x));
+    std::memcpy(to + x * 4, &pair, sizeof pair);
+  }
+  if (x < columns) {
+    const std::uint32_t word = CanvasWord(from[x]);
+    std::memcpy(to + x * 4, &word, sizeof word);
+  }
+}
+
+// Converts the pixels of the row that differ from the kept ones, and keeps them; true when
+// there were any.
+bool UpdateRow(const Pixel* from, std::size_t columns, Pixel* kept, std::uint8_t* to) {
+  bool changed = false;
+  std::size_t x = 0;
+  for (; x + 2 <= columns; x += 2) {
+    const std::uint64_t pair = LoadPair(from + x);
+    if (pair != LoadPair(kept + x)) {
+      StorePair(kept + x, pair);
+      const std::uint64_t bytes = CanvasWords(pair);
+      std::memcpy(to + x * 4, &bytes, sizeof bytes);
+      changed = true;
+    }
+  }
+  if (x < columns && from[x] != kept[x]) {
+    kept[x] = from[x];
+    const std::uint32_t word = CanvasWord(from[x]);
+    std::memcpy(to + x * 4, &word, sizeof word);
+    changed = true;
+  }
+  return changed;
+}
+
+const Pixel* RowOf(const Bitmap& bitmap, int y) {
+  return &bitmap.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width)];
 }
 
 }  // namespace
@@ -19,15 +77,35 @@ void ToRgba(const Bitmap& bitmap, int width, int height, std::vector<std::uint8_
   height = std::min(height, bitmap.height);
   const auto columns = static_cast<std::size_t>(width);
   rgba.resize(columns * static_cast<std::size_t>(height) * 4);
-  std::vector<std::uint32_t> row(columns);
   for (int y = 0; y < height; ++y) {
-    const Pixel* from =
-        &bitmap.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width)];
-    for (std::size_t x = 0; x < columns; ++x) {
-      row[x] = CanvasWord(from[x]);
-    }
-    std::memcpy(&rgba[static_cast<std::size_t>(y) * columns * 4], row.data(), columns * 4);
+    RowToRgba(RowOf(bitmap, y), columns, &rgba[static_cast<std::size_t>(y) * columns * 4]);
   }
+}
+
+ChangedRows UpdateRgba(const Bitmap& bitmap, int width, int height, RgbaFrame& frame) {
+  width = std::min(width, bitmap.width);
+  height = std::min(height, bitmap.height);
+  const auto columns = static_cast<std::size_t>(width);
+  if (frame.width != width || frame.height != height) {
+    frame.width = width;
+    frame.height = height;
+    frame.source.resize(columns * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+      std::copy_n(RowOf(bitmap, y), columns, &frame.source[static_cast<std::size_t>(y) * columns]);
+    }
+    ToRgba(bitmap, width, height, frame.rgba);
+    return ChangedRows{0, height};
+  }
+  int first = height;
+  int last = -1;
+  for (int y = 0; y < height; ++y) {
+    const auto row = static_cast<std::size_t>(y) * columns;
+    if (UpdateRow(RowOf(bitmap, y), columns, &frame.source[row], &frame.rgba[row * 4])) {
+      first = std::min(first, y);
+      last = y;
+    }
+  }
+  return last < 0 ? ChangedRows{} : ChangedRows{first, last - first + 1};
 }
 
 }  // namespace dravik

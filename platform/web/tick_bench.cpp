@@ -26,22 +26,28 @@ void KeepPlaying(GameWorld& world) {
 
 }  // namespace
 
+// The page's clock is coarse (a tenth of a millisecond in most browsers, with jitter added),
+// longer than one handler takes: so the handlers are timed in batches, and the median is that
+// of the batches' means per handler; the mean is the whole run's.
 void RunTickBench(App& app, int ticks) {
+  constexpr int kBatch = 25;
   app.ports.window.StopTimer();
   app.world.state = PlayState::Stopped;
-  std::vector<double> samples;
-  samples.reserve(static_cast<std::size_t>(ticks));
-  for (int i = 0; i < ticks; ++i) {
-    KeepPlaying(app.world);
+  std::vector<double> batches;
+  batches.reserve(static_cast<std::size_t>(ticks / kBatch + 1));
+  const double runStart = page::Now();
+  for (int done = 0; done < ticks;) {
+    const int count = std::min(kBatch, ticks - done);
     const double start = page::Now();
-    HandleTimer(app);
-    samples.push_back((page::Now() - start) * 1000.0);
+    for (int i = 0; i < count; ++i) {
+      KeepPlaying(app.world);
+      HandleTimer(app);
+    }
+    batches.push_back((page::Now() - start) * 1000.0 / count);
+    done += count;
   }
-  double total = 0;
-  for (const double sample : samples) {
-    total += sample;
-  }
-  page::BenchResult(Percentile(samples, 0.5), total / static_cast<double>(samples.size()));
+  const double mean = (page::Now() - runStart) * 1000.0 / ticks;
+  page::BenchResult(Percentile(batches, 0.5), mean);
 }
 
 }  // namespace dravik

@@ -38,9 +38,10 @@ void WebCanvas::LetGoOfPicture() {
   shown_ = nullptr;
 }
 
+// Only the rows that changed are put on the page's canvas, which keeps the others.
 void WebCanvas::Present(const Bitmap& picture) {
-  ToRgba(picture, kPlayfield, kPlayfield, rgba_);
-  page::Present(rgba_.data(), kPlayfield, kPlayfield);
+  const ChangedRows changed = UpdateRgba(picture, kPlayfield, kPlayfield, frame_);
+  page::Present(frame_.rgba.data(), kPlayfield, kPlayfield, changed.first, changed.count);
 }
 
 }  // namespace dravik

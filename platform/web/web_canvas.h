@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/web/rgba_pixels.h"
 #include "ports/canvas_port.h"
 
 namespace dravik {
@@ -31,7 +32,7 @@ class WebCanvas : public CanvasPort {
 
   Bitmap client_{kWidth, kHeight};
   const Bitmap* shown_ = nullptr;  // the back buffer last shown, not yet copied here
-  std::vector<std::uint8_t> rgba_;
+  RgbaFrame frame_;
 };
 
 }  // namespace dravik

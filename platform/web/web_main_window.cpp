@@ -139,6 +139,11 @@ void WebMainWindow::HandlePageEvents() {
           handler(event.a, event.b);
         }
         break;
+      case page::EventKind::Leaving:
+        if (leaving_) {
+          leaving_();
+        }
+        break;
       case page::EventKind::Zoom:
         chosenZoom_ = event.a;
         page::ShowZoom(event.a);

@@ -30,6 +30,8 @@ class WebMainWindow : public MainWindowPort {
   void RestoreZoom(std::optional<int> stored);
   // Called once the window is gone, before the page shows its closed state.
   void SetDestroyedHandler(std::function<void()> handler) { destroyed_ = std::move(handler); }
+  // Called when the tab is hidden or left, which may be the last the program hears of it.
+  void SetLeavingHandler(std::function<void()> handler) { leaving_ = std::move(handler); }
   // Called after every tick.
   void SetAfterTick(std::function<void()> handler) { afterTick_ = std::move(handler); }
   // Answers of modals arrive here; the modal with this number takes them.
@@ -63,6 +65,7 @@ class WebMainWindow : public MainWindowPort {
   std::deque<int> postedCommands_;
   std::optional<int> chosenZoom_;
   std::function<void()> destroyed_;
+  std::function<void()> leaving_;
   std::function<void()> afterTick_;
   std::function<void(int, int)> modalAnswer_;
 };

@@ -87,8 +87,25 @@ class PageTest(unittest.TestCase):
         page.navigate("about:blank")
         page.wait_for("document.readyState === 'complete' && location.href === 'about:blank'")
         page.navigate(PageTest.site.url + link)
+        PageTest.wait_started(page)
+
+    @staticmethod
+    def wait_started(page):
         page.wait_for("typeof DravikPage === 'object' && document.getElementById('status')"
                       ".textContent.length > 0 && typeof FS === 'object'")
+
+    def reload(self):
+        """The browser's reload, as a player gives it: the page never hears of an Exit."""
+        self.page.evaluate("window.beforeReload = true")
+        self.page.send("Page.reload")
+        self.page.wait_for("typeof beforeReload === 'undefined'")
+        self.wait_started(self.page)
+
+    def assert_table_has(self, name):
+        self.page.evaluate("document.querySelector('[data-command=\"109\"]').run()")
+        self.wait_modal(name)
+        self.page.key("Escape", virtual=VK_ESCAPE)
+        self.wait_no_modal()
 
     def status(self):
         return self.page.evaluate("document.getElementById('status').textContent")
@@ -132,9 +149,19 @@ class PageTest(unittest.TestCase):
         end, score, ticks = recording_fields(last)
         self.assertEqual((end, ticks), (GAME_END_CRASH, 242))
         self.assertGreater(score, 0)
+        # The canvas takes only the rows that changed: after a game and its explosion it
+        # still shows the whole of the last frame.
+        self.assertTrue(self.page.evaluate(
+            "(() => { const frame = DravikPage.lastFrame;"
+            " const shown = DravikPage.stage.context.getImageData(0, 0, 320, 320).data;"
+            " return frame.length === shown.length && frame.every((v, i) => v === shown[i]); })()"))
         type(self).last_game = last
 
-        # The table reaches the settings file when the program ends: Exit, then a reload.
+        # Reloading the tab is its close box: the table is kept without an Exit.
+        self.reload()
+        self.assert_table_has("Ada")
+
+        # And when the program ends: Exit, then a visit anew.
         self.page.key("F4", virtual=0x73)
         self.wait_modal("leave")
         self.page.key("Enter", virtual=VK_RETURN)
@@ -142,10 +169,7 @@ class PageTest(unittest.TestCase):
         self.wait_saved()
         self.assertIn(b"REGEDIT4", self.kept_file("/dravik/registry.reg"))
         self.show(self.page, ratio=1)
-        self.page.evaluate("document.querySelector('[data-command=\"109\"]').run()")
-        self.wait_modal("Ada")
-        self.page.key("Escape", virtual=VK_ESCAPE)
-        self.wait_no_modal()
+        self.assert_table_has("Ada")
 
     def test_2_a_shared_game_says_match_and_a_forged_one_mismatch(self):
         last = type(self).last_game

@@ -18,7 +18,8 @@ const DravikPage = (() => {
   const kIdCancel = 2;
   const kIdYes = 6;
   const kIdNo = 7;
-  const Kind = { key: 1, char: 2, command: 3, focusLoss: 4, focusGain: 5, answer: 6, zoom: 7 };
+  const Kind = { key: 1, char: 2, command: 3, focusLoss: 4, focusGain: 5, answer: 6, zoom: 7,
+                 leaving: 8 };
   const keys = {
     ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28,
     Escape: 0x1b, F1: 0x70, F2: 0x71, F4: 0x73,
@@ -39,8 +40,14 @@ const DravikPage = (() => {
     }
   }
 
+  // A short text of plain ASCII (the score, every tick) is read without the decoder, which
+  // costs more than the text itself; Windows-1252 is ASCII below 0x80.
   function text(pointer, length) {
-    return decoder.decode(Module.HEAPU8.subarray(pointer, pointer + length));
+    const bytes = Module.HEAPU8.subarray(pointer, pointer + length);
+    if (length <= 32 && bytes.every((byte) => byte < 0x80)) {
+      return String.fromCharCode.apply(null, bytes);
+    }
+    return decoder.decode(bytes);
   }
 
   function encode(string) {
@@ -135,12 +142,24 @@ const DravikPage = (() => {
     stage.canvas.style.top = `${nudge(box.top + window.scrollY)}px`;
   }
 
-  // The picture is the program's own memory, seen in place; the canvas copies it once.
+  // The picture is the program's own memory, seen in place; the canvas copies the rows that
+  // changed, and keeps the others from the frames before. The view is made again only when
+  // the program's memory has grown (a new buffer) or the picture has moved.
   let firstFrameAt = null;
-  function present(rgba, width, height) {
+  let frame = null;
+  function present(rgba, width, height, firstRow, rowCount) {
     if (firstFrameAt === null) firstFrameAt = performance.now();
-    const view = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
-    stage.context.putImageData(new ImageData(view, width, height), 0, 0);
+    if (!frame || frame.data.buffer !== rgba.buffer || frame.offset !== rgba.byteOffset
+        || frame.image.width !== width || frame.image.height !== height) {
+      const view = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
+      frame = { data: view, offset: rgba.byteOffset, image: new ImageData(view, width, height) };
+    }
+    if (rowCount > 0) stage.context.putImageData(frame.image, 0, 0, 0, firstRow, width, rowCount);
+  }
+
+  // A canvas whose drawing the browser dropped (memory pressure) gets the whole last frame.
+  function presentAgain() {
+    if (frame && frame.data.length) stage.context.putImageData(frame.image, 0, 0);
   }
 
   function showZoom(zoom) {
@@ -362,8 +381,18 @@ const DravikPage = (() => {
   }
 
   // ---- Panes, notices, the closed state ------------------------------------------------
+  // The score changes with nearly every tick: its text is changed in place, and a text that
+  // is already shown is left alone, so the page lays out again only what changed.
+  const paneTexts = new Map();
   function setPaneText(pane, value) {
-    $(pane === 1 ? 'score' : 'status').textContent = value;
+    let shown = paneTexts.get(pane);
+    if (!shown) {
+      const element = $(pane === 1 ? 'score' : 'status');
+      shown = document.createTextNode('');
+      element.replaceChildren(shown);
+      paneTexts.set(pane, shown);
+    }
+    if (shown.data !== value) shown.data = value;
   }
 
   const said = new Set();
@@ -769,13 +798,14 @@ const DravikPage = (() => {
   // starts and written after each save. Refused or full, the game plays from memory.
   const storage = (() => {
     const folder = '/dravik';
-    const state = { kept: false, writing: false, again: false };
+    const state = { kept: false, writing: false, again: false, leaving: false };
 
     function mount() {
       FS.mkdir(folder);
       try {
         if (!window.indexedDB) throw new Error('no IndexedDB');
         FS.mount(IDBFS, {}, folder);
+        letFsyncsGoWhileLeaving();
       } catch (error) {
         return Promise.resolve(false);
       }
@@ -789,8 +819,61 @@ const DravikPage = (() => {
       say('The browser refused to keep more: your results from now on will not be kept.');
     }
 
+    // Each fsync of the program (a save makes two) waits for a whole sync to IndexedDB, which
+    // reads it before it writes. A tab that is being closed or reloaded may go before that
+    // comes back, and the program would wait on it for ever, its save unfinished: while the
+    // tab is leaving, an fsync returns at once, and the sync after the save writes instead.
+    function letFsyncsGoWhileLeaving() {
+      const syncfs = IDBFS.syncfs;
+      IDBFS.syncfs = (mount, populate, callback) => {
+        if (state.leaving && !populate) {
+          callback(null);
+          return;
+        }
+        syncfs(mount, populate, callback);
+      };
+    }
+
+    // The folder's files put in one transaction begun at once, in the same task as the
+    // hiding: the last chance a leaving tab surely has.
+    function writeAtOnce() {
+      try {
+        const mount = FS.lookupPath(folder).node.mount;
+        IDBFS.getDB(mount.mountpoint, (error, db) => {
+          if (error) return;
+          const transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+          const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+          IDBFS.getLocalSet(mount, (failure, local) => {
+            if (failure) return;
+            for (const path of Object.keys(local.entries)) {
+              IDBFS.loadLocalEntry(path, (missing, entry) => {
+                if (!missing) IDBFS.storeRemoteEntry(store, path, entry, () => {});
+              });
+            }
+          });
+          // Committed now, not when the task ends, which a closing tab may not see.
+          transaction.commit?.();
+        });
+      } catch (error) {
+        // The usual sync tells of a refusal.
+      }
+    }
+
+    // Until the end of this task: the tab is hidden or left, and what is saved now may be the
+    // last the page does.
+    function leaving() {
+      state.leaving = true;
+      setTimeout(() => { state.leaving = false; }, 0);
+    }
+
     function sync() {
       if (!state.kept) return;
+      if (state.leaving) {
+        writeAtOnce();
+        // The usual sync, which also lets go of removed files, if the page is still there.
+        setTimeout(sync, 0);
+        return;
+      }
       if (state.writing) {
         state.again = true;
         return;
@@ -817,6 +900,7 @@ const DravikPage = (() => {
         return mount().then((kept) => { state.kept = kept; });
       },
       sync,
+      leaving,
       get settled() { return !state.writing && !state.again; },
     };
   })();
@@ -993,6 +1077,15 @@ const DravikPage = (() => {
     queue(Kind.focusLoss);
   }
 
+  // Closing or reloading the tab gives the program no time to end, and these are the last
+  // events a browser surely sends: the program stores what an Exit would and starts the sync
+  // to IndexedDB at once, in the microtasks that follow this handler.
+  function onLeaving() {
+    onFocusLoss();
+    storage.leaving();
+    queue(Kind.leaving);
+  }
+
   function onFocusGain() {
     if (!document.hidden) queue(Kind.focusGain);
   }
@@ -1076,6 +1169,7 @@ const DravikPage = (() => {
   function setUp() {
     stage.canvas = $('field');
     stage.context = stage.canvas.getContext('2d', { alpha: false });
+    stage.canvas.addEventListener('contextrestored', presentAgain);
     applyZoom();
     window.addEventListener('resize', applyZoom);
     new ResizeObserver(alignToDevicePixels).observe(document.body);
@@ -1093,8 +1187,9 @@ const DravikPage = (() => {
     window.addEventListener('blur', onFocusLoss);
     window.addEventListener('focus', onFocusGain);
     document.addEventListener('visibilitychange', () => {
-      if (document.hidden) onFocusLoss(); else onFocusGain();
+      if (document.hidden) onLeaving(); else onFocusGain();
     });
+    window.addEventListener('pagehide', onLeaving);
     setInterval(pollPads, 50);
     $('fullscreen').addEventListener('click', toggleFullScreen);
     $('settings-download').addEventListener('click', downloadSettings);
@@ -1130,6 +1225,7 @@ const DravikPage = (() => {
     enableItem, resizeItem, sound, storage, takeWatchLink, showVerdict, showClosed, say,
     // For the page itself and its tests.
     setUp, games, shareLink, toBase64Url, stage, get modals() { return modals; },
+    get lastFrame() { return frame && frame.data; },
     get closed() { return closed; },
   };
 })();
