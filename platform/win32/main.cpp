@@ -1,11 +1,14 @@
 // dravik.exe: the game in its window, on Windows.
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/files/file_recording_store.h"
 #include "platform/files/memory_recording_store.h"
 #include "platform/files/recording_file.h"
+#include "platform/files/settings_lock.h"
 #include "platform/win32/command_line.h"
 #include "platform/win32/drawn_resources.h"
 #include "platform/win32/files/win32_file_system.h"
@@ -24,18 +27,27 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// %LOCALAPPDATA%\dravik\replays; without that folder, the recordings last for the run.
-std::unique_ptr<dravik::RecordingStorePort> MakeRecordingStore(dravik::FileSystemPort& files) {
+// %LOCALAPPDATA%\dravik\replays: the recordings and where the copies of the game running at
+// the same time share their lock (dravik\replays.lock), which also keeps one copy's save of
+// the settings in the registry from undoing another's.
+std::optional<std::filesystem::path> RecordingFolder() {
   PWSTR local = nullptr;
-  std::unique_ptr<dravik::RecordingStorePort> store;
+  std::optional<std::filesystem::path> folder;
   if (::SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DEFAULT, nullptr, &local) == S_OK) {
-    store = std::make_unique<dravik::FileRecordingStore>(
-        files, std::filesystem::path(local) / L"dravik" / L"replays");
-  } else {
-    store = std::make_unique<dravik::MemoryRecordingStore>();
+    folder = std::filesystem::path(local) / L"dravik" / L"replays";
   }
   ::CoTaskMemFree(local);
-  return store;
+  return folder;
+}
+
+// Without that folder, the recordings last for the run.
+std::unique_ptr<dravik::RecordingStorePort> MakeRecordingStore(
+    dravik::FileSystemPort& files, const std::optional<std::filesystem::path>& folder,
+    dravik::SettingsLock& lock) {
+  if (folder) {
+    return std::make_unique<dravik::FileRecordingStore>(files, *folder, &lock);
+  }
+  return std::make_unique<dravik::MemoryRecordingStore>();
 }
 
 // The recording named on the command line; a file that cannot be watched is said in a box,
@@ -112,7 +124,10 @@ int main() {
   Win32FileSystem files;
   Win32Registry registry;
   Win32Audio audio(ProgramFolder());
-  const std::unique_ptr<RecordingStorePort> recordings = MakeRecordingStore(files);
+  const std::optional<std::filesystem::path> recordingFolder = RecordingFolder();
+  SettingsLock lock(files, recordingFolder);
+  const std::unique_ptr<RecordingStorePort> recordings =
+      MakeRecordingStore(files, recordingFolder, lock);
   // Drawn once (about a third of a second): for the window and dialogs and for the game.
   DrawnResources pictures;
   Win32MainWindow window(pictures);

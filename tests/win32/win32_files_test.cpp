@@ -1,15 +1,21 @@
-// The Windows file operations: the save put in place whole, the bounded reads and what they
-// refuse, the copy kept aside, and the folder of recordings over them.
+// The Windows file operations: the save put in place whole and what a failed one says, the
+// bounded reads and what they refuse, the copy kept aside, the lock that copies of the game
+// share, and the folder of recordings over them.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "platform/files/file_recording_store.h"
+#include "platform/files/settings_lock.h"
 #include "platform/win32/files/win32_file_system.h"
 
 namespace dravik {
@@ -38,22 +44,83 @@ class Win32FilesTest : public ::testing::Test {
 
 TEST_F(Win32FilesTest, SaveMakesTheFoldersAndReplacesTheFileWhole) {
   const fs::path target = folder_ / "a" / "b" / "registry.reg";
-  ASSERT_TRUE(files_.ReplaceFileAtomically(target, "first\r\n"));
+  ASSERT_TRUE(files_.ReplaceFileAtomically(target, "first\r\n").saved);
   EXPECT_EQ(ReadText(target), "first\r\n");
-  ASSERT_TRUE(files_.ReplaceFileAtomically(target, std::string(100000, 'x')));
+  ASSERT_TRUE(files_.ReplaceFileAtomically(target, std::string(100000, 'x')).saved);
   EXPECT_EQ(ReadText(target), std::string(100000, 'x'));
   // Nothing but the target is left in the folder.
   EXPECT_EQ(files_.ListRegularFiles(target.parent_path()),
             std::vector<std::string>{"registry.reg"});
 }
 
-TEST_F(Win32FilesTest, SaveIntoAFolderThatCannotBeMadeFails) {
-  ASSERT_TRUE(files_.ReplaceFileAtomically(folder_ / "plain", "a file"));
-  EXPECT_FALSE(files_.ReplaceFileAtomically(folder_ / "plain" / "inside.reg", "x"));
+// A save that fails says which step failed and the system's reason, and leaves the target as
+// it was with nothing of its own beside it.
+TEST_F(Win32FilesTest, AFailedSaveSaysWhyAndLeavesTheTargetAsItWas) {
+  const fs::path plain = folder_ / "plain";
+  ASSERT_TRUE(files_.ReplaceFileAtomically(plain, "a file").saved);
+  // Another program that has the file open and lets no one delete it meanwhile.
+  const fs::path held = folder_ / "held.reg";
+  ASSERT_TRUE(files_.ReplaceFileAtomically(held, "old").saved);
+  const HANDLE holder = ::CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  struct Case {
+    const char* what;
+    fs::path target;
+    std::string step;
+  };
+  const Case cases[] = {
+      {"a file where the folder goes", plain / "inside.reg", "cannot make the folder"},
+      {"a name Windows refuses", folder_ / "a|b.reg", "cannot make a new file in"},
+      {"a target held open", held, "cannot put the new file in place: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SaveOutcome outcome = files_.ReplaceFileAtomically(c.target, "new");
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_TRUE(outcome.problem.starts_with(c.step)) << outcome.problem;
+    EXPECT_GT(outcome.problem.size(), c.step.size() + 2) << outcome.problem;  // and the reason
+    EXPECT_NE(outcome.problem.back(), '\n');
+  }
+  ::CloseHandle(holder);
+  EXPECT_EQ(ReadText(plain), "a file");
+  EXPECT_EQ(ReadText(held), "old");
+  EXPECT_TRUE(files_.ListLeftTemporaries(folder_).empty());
+}
+
+// What a save cut off before it put its file in place leaves is found by its name, and the
+// next save of the same target removes it.
+TEST_F(Win32FilesTest, TemporariesOfCutOffSavesAreFoundAndTheNextSaveRemovesThem) {
+  fs::create_directories(folder_);
+  const std::vector<std::string> notTemporaries = {"registry.reg", ".registry.reg",
+                                                   ".registry.reg.Ab12C", ".registry.reg.Ab12C-",
+                                                   "game.dvr.Ab12Cd"};
+  for (const std::string& name : notTemporaries) {
+    std::ofstream(folder_ / name) << "x";
+  }
+  std::ofstream(folder_ / ".game-3.dvr.Ab12Cd") << "cut off";
+  std::ofstream(folder_ / ".registry.reg.xY98zw") << "cut off";
+  fs::create_directories(folder_ / ".folder.dvr.Ab12Cd");
+  std::vector<LeftTemporary> left = files_.ListLeftTemporaries(folder_);
+  std::sort(left.begin(), left.end(),
+            [](const LeftTemporary& a, const LeftTemporary& b) { return a.name < b.name; });
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].name, ".game-3.dvr.Ab12Cd");
+  EXPECT_EQ(left[0].target, "game-3.dvr");
+  EXPECT_EQ(left[1].name, ".registry.reg.xY98zw");
+  EXPECT_EQ(left[1].target, "registry.reg");
+
+  ASSERT_TRUE(files_.ReplaceFileAtomically(folder_ / "registry.reg", "saved").saved);
+  left = files_.ListLeftTemporaries(folder_);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].target, "game-3.dvr");
+  for (const std::string& name : notTemporaries) {
+    EXPECT_TRUE(files_.Exists(folder_ / name)) << name;
+  }
 }
 
 TEST_F(Win32FilesTest, ReadsTellAFileFromWhatIsMissingTooLargeOrNoFile) {
-  ASSERT_TRUE(files_.ReplaceFileAtomically(folder_ / "small", "12345"));
+  ASSERT_TRUE(files_.ReplaceFileAtomically(folder_ / "small", "12345").saved);
   fs::create_directories(folder_ / "folder");
   struct Case {
     fs::path path;
@@ -83,7 +150,7 @@ TEST_F(Win32FilesTest, ReadsTellAFileFromWhatIsMissingTooLargeOrNoFile) {
 
 TEST_F(Win32FilesTest, KeepAsideLeavesTheFileInPlaceUnderAFreshName) {
   const fs::path target = folder_ / "registry.reg";
-  ASSERT_TRUE(files_.ReplaceFileAtomically(target, "broken"));
+  ASSERT_TRUE(files_.ReplaceFileAtomically(target, "broken").saved);
   const std::time_t now = 1700000000;
   const auto first = files_.KeepAside(target, now);
   const auto second = files_.KeepAside(target, now);
@@ -106,6 +173,68 @@ TEST_F(Win32FilesTest, RecordingsRoundTripThroughTheirFolder) {
   EXPECT_EQ(store.Read("game-1.dvr", 2), std::nullopt);
   store.Remove("game-1.dvr");
   EXPECT_EQ(store.List(), std::vector<std::string>{"game-2.dvr"});
+}
+
+// Windows locks belong to the handle: two locks of one file in one process stand for two
+// copies of the game.
+TEST_F(Win32FilesTest, TheLockKnowsAnotherCopyAndLetsOneChangeAtATime) {
+  const fs::path file = folder_ / "dravik" / "registry.reg";
+  auto other = files_.LockBeside(file);  // makes the folder
+  ASSERT_TRUE(other);
+  EXPECT_FALSE(other->HeldElsewhere());
+  ASSERT_TRUE(other->BeginChange());
+  const auto lock = files_.LockBeside(file);
+  ASSERT_TRUE(lock);
+  EXPECT_TRUE(lock->HeldElsewhere());
+  EXPECT_TRUE(other->HeldElsewhere());
+
+  std::atomic<bool> otherChanged = false;
+  bool changedBeforeThisChange = false;
+  std::thread thisCopy([&] {
+    if (lock->BeginChange()) {  // waits for the other copy's change to end
+      changedBeforeThisChange = otherChanged;
+      lock->EndChange();
+    }
+  });
+  // Time for this copy to reach its change, were the lock to let it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  otherChanged = true;
+  other->EndChange();
+  thisCopy.join();
+  EXPECT_TRUE(changedBeforeThisChange);
+
+  other.reset();  // the other copy ends
+  EXPECT_FALSE(lock->HeldElsewhere());
+  EXPECT_TRUE(lock->BeginChange());  // asking let go of nothing it needs
+  lock->EndChange();
+  EXPECT_TRUE(files_.Exists(file.string() + ".lock"));
+  // No lock where its folder cannot be made.
+  EXPECT_FALSE(files_.LockBeside(fs::path(file.string() + ".lock") / "x.reg"));
+}
+
+// A save tidies the recordings folder: recordings of no row and what cut-off writes left go,
+// but never while another copy runs, whose new recording no saved table holds yet.
+TEST_F(Win32FilesTest, RecordingsOfNoRowGoOnlyWhileNoOtherCopyRuns) {
+  const fs::path settings = folder_ / "dravik" / "settings";
+  SettingsLock lock(files_, settings);
+  FileRecordingStore store(files_, folder_ / "dravik" / "replays", &lock);
+  for (const char* name : {"last.dvr", "game-1-400.dvr", "game-2-300.dvr"}) {
+    ASSERT_TRUE(store.Write(name, "bytes"));
+  }
+  std::ofstream(store.folder() / ".game-3-200.dvr.Ab12Cd") << "cut off";
+  std::ofstream(store.folder() / "notes.txt") << "the player's own";
+  const std::vector<std::string> keep = {"last.dvr", "game-1-400.dvr"};
+  {
+    const auto otherCopy = files_.LockBeside(settings);
+    ASSERT_TRUE(otherCopy);
+    store.RemoveAllBut(keep);
+    EXPECT_EQ(store.List(),
+              (std::vector<std::string>{"game-1-400.dvr", "game-2-300.dvr", "last.dvr"}));
+    EXPECT_FALSE(files_.Exists(store.folder() / ".game-3-200.dvr.Ab12Cd"));
+  }
+  store.RemoveAllBut(keep);
+  EXPECT_EQ(store.List(), (std::vector<std::string>{"game-1-400.dvr", "last.dvr"}));
+  EXPECT_TRUE(files_.Exists(store.folder() / "notes.txt"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 # the idle first game is hit on its tick 242, and the name typed for it, once F4 and Yes have
 # ended the program, stands in HKEY_CURRENT_USER\Software\Tamberlyn\DRAVIK2 (wine reg query);
 # on the way, a second game pauses when another window takes the focus, and a box opened from
-# a dialog is owned by the dialog.
+# a dialog is owned by the dialog; at the end the recordings of no row are gone.
 # The desktop of its own keeps key delivery to the program's windows steady.
 #
 #   window_test.sh DRAVIK_EXE WINDOW_DRIVER_EXE DRAVIK_SIM_EXE
@@ -18,9 +18,13 @@ name=Tester
 replays=$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
 replays=$(winepath -u "$replays")/dravik/replays
 
-# A first start: no table and no recordings yet.
+# A first start: no table yet, and in the recordings folder only a recording of no row and
+# what a cut-off save left, which the save at the end tidies away.
 wine reg delete "$key" /f >/dev/null 2>&1 || true
 rm -rf "$replays"
+mkdir -p "$replays"
+echo "of no row" >"$replays/game-1-5.dvr"
+echo "cut off" >"$replays/.game-2-6.dvr.Ab12Cd"
 
 verdict=$(mktemp)
 trap 'rm -f "$verdict"' EXIT
@@ -49,6 +53,14 @@ else
   else
     echo "ok   the idle first game is hit on tick 242"
   fi
+fi
+
+if [[ -e $replays/game-1-5.dvr || -e $replays/.game-2-6.dvr.Ab12Cd ]]; then
+  echo "FAIL the save at the end left a recording of no row or a cut-off save's file:" \
+    "$replays"/* "$replays"/.game* >&2
+  failed=1
+else
+  echo "ok   the save at the end took away a recording of no row and a cut-off save's file"
 fi
 
 # FirstGame: the name, NUL-padded to 20 bytes, then the score (242) and the speed (1).

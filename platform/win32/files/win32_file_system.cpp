@@ -3,33 +3,14 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <system_error>
+
+#include "platform/win32/files/win32_atomic_file.h"
+#include "platform/win32/files/win32_file_lock.h"
+#include "platform/win32/files/win32_handle.h"
 
 namespace dravik {
 
 namespace {
-
-// A handle closed when it goes out of scope.
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  ~FileHandle() {
-    if (valid()) {
-      ::CloseHandle(handle_);
-    }
-  }
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
-std::string SystemMessage(DWORD error) {
-  return std::system_category().message(static_cast<int>(error));
-}
 
 bool IsMissing(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
@@ -79,40 +60,6 @@ bool ReadAtMost(HANDLE handle, std::size_t maxBytes, std::string& bytes) {
     bytes.append(buffer, got);
   }
   return true;
-}
-
-std::string Utf8(const wchar_t* text) {
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) {
-    return {};
-  }
-  std::string converted(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text, -1, converted.data(), size, nullptr, nullptr);
-  converted.pop_back();
-  return converted;
-}
-
-bool WriteWhole(HANDLE handle, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 20));
-    DWORD written = 0;
-    if (!::WriteFile(handle, bytes.data(), chunk, &written, nullptr) || written == 0) {
-      return false;
-    }
-    bytes.remove_prefix(written);
-  }
-  return ::FlushFileBuffers(handle) != 0;
-}
-
-// The finished file takes the target's place: ReplaceFileW keeps the target's attributes and
-// security; with no target yet, a write-through move puts it there.
-bool PutInPlace(const std::filesystem::path& finished, const std::filesystem::path& target) {
-  if (::ReplaceFileW(target.c_str(), finished.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                     nullptr, nullptr)) {
-    return true;
-  }
-  return ::MoveFileExW(finished.c_str(), target.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 std::string AsideSuffix(std::time_t now) {
@@ -167,28 +114,9 @@ FileContents Win32FileSystem::ReadBoundedFile(const std::filesystem::path& file,
   return {ReadOutcome::kRead, std::move(bytes), file, {}};
 }
 
-bool Win32FileSystem::ReplaceFileAtomically(const std::filesystem::path& target,
-                                            std::string_view bytes) {
-  std::error_code error;
-  std::filesystem::create_directories(target.parent_path(), error);
-  if (error) {
-    return false;
-  }
-  // One name for the file being written: a save cut off earlier leaves it behind, and the
-  // next save writes over it.
-  std::filesystem::path writing = target;
-  writing += L".saving";
-  bool written = false;
-  {
-    FileHandle handle(::CreateFileW(writing.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
-    written = handle.valid() && WriteWhole(handle.get(), bytes);
-  }
-  if (written && PutInPlace(writing, target)) {
-    return true;
-  }
-  ::DeleteFileW(writing.c_str());
-  return false;
+SaveOutcome Win32FileSystem::ReplaceFileAtomically(const std::filesystem::path& target,
+                                                   std::string_view bytes) {
+  return dravik::ReplaceFileAtomically(target, bytes);
 }
 
 std::optional<std::filesystem::path> Win32FileSystem::KeepAside(const std::filesystem::path& target,
@@ -238,6 +166,15 @@ std::vector<std::string> Win32FileSystem::ListRegularFiles(const std::filesystem
 
 void Win32FileSystem::RemoveFile(const std::filesystem::path& file) {
   ::DeleteFileW(file.c_str());
+}
+
+std::unique_ptr<FileLock> Win32FileSystem::LockBeside(const std::filesystem::path& file) {
+  return LockFileBeside(file);
+}
+
+std::vector<LeftTemporary> Win32FileSystem::ListLeftTemporaries(
+    const std::filesystem::path& folder) {
+  return dravik::ListLeftTemporaries(folder);
 }
 
 }  // namespace dravik
