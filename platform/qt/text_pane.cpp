@@ -25,6 +25,8 @@ void TextPane::SetText(const QString& text) {
     return;  // neither laid out nor drawn again
   }
   setText(text);
+  shown_ = nullptr;
+  shownText_ = text;
   CheckKindOf(text);
 }
 
@@ -80,19 +82,23 @@ std::optional<TextPane::Glyphs> TextPane::LayOut(const QString& text) const {
 
 // A kind is taken up once its first text draws, pixel for pixel, as the label draws it.
 void TextPane::CheckKindOf(const QString& text) {
-  if (laidOutFor_ != Looks()) {
+  if (laidOutFor_ != LooksNow()) {
     kinds_.clear();
-    laidOutFor_ = Looks();
+    laidOutFor_ = LooksNow();
   }
   const std::optional<Kind> kind = KindOf(text);
-  if (!kind || kinds_.contains(*kind)) {
+  if (!kind) {
     return;
   }
-  std::optional<Glyphs> glyphs = LayOut(text);
-  if (glyphs && !DrawsAsTheLabel(*glyphs)) {
-    glyphs.reset();
+  auto found = kinds_.find(*kind);
+  if (found == kinds_.end()) {
+    std::optional<Glyphs> glyphs = LayOut(text);
+    if (glyphs && !DrawsAsTheLabel(*glyphs)) {
+      glyphs.reset();
+    }
+    found = kinds_.emplace(*kind, std::move(glyphs)).first;
   }
-  kinds_.emplace(*kind, std::move(glyphs));
+  shown_ = found->second ? &*found->second : nullptr;
 }
 
 bool TextPane::DrawsAsTheLabel(const Glyphs& glyphs) {
@@ -108,28 +114,23 @@ bool TextPane::DrawsAsTheLabel(const Glyphs& glyphs) {
   return label == fromGlyphs;
 }
 
-// What the drawing depends on besides the text.
-TextPane::LooksKey TextPane::Looks() const {
-  return {size(), font().key(), devicePixelRatioF()};
+TextPane::Looks TextPane::LooksNow() const {
+  return {size(), font(), devicePixelRatioF()};
 }
 
-const TextPane::Glyphs* TextPane::GlyphsFor(const QString& text) const {
+const TextPane::Glyphs* TextPane::ShownGlyphs() const {
   if (trial_ != nullptr) {
     return trial_;
   }
-  if (laidOutFor_ != Looks() || !isEnabled()) {
+  // The label's own setText, a new size or font: the label draws until the next SetText.
+  if (text() != shownText_ || !isEnabled() || laidOutFor_ != LooksNow()) {
     return nullptr;
   }
-  const std::optional<Kind> kind = KindOf(text);
-  if (!kind) {
-    return nullptr;
-  }
-  const auto found = kinds_.find(*kind);
-  return found != kinds_.end() && found->second ? &*found->second : nullptr;
+  return shown_;
 }
 
 void TextPane::paintEvent(QPaintEvent* event) {
-  const Glyphs* glyphs = GlyphsFor(text());
+  const Glyphs* glyphs = ShownGlyphs();
   if (glyphs == nullptr) {
     QLabel::paintEvent(event);
     return;
