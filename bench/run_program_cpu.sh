@@ -6,8 +6,9 @@
 #   zoom2    the same at zoom 2
 #   music    idle with the music on, once the piece has been rendered (for memory)
 # usage: bash bench/run_program_cpu.sh [PROGRAM] [SECONDS]
-# PROGRAM defaults to build/release/bin/dravik, SECONDS (per state, at most 11: a watched game
-# lasts 12.1 s) to 10. Each state runs in a fresh settings folder.
+# PROGRAM defaults to build/release/bin/dravik, SECONDS (per state) to 10; the playing states
+# measure at most 9.5 s, as a watched game lasts 12.1 s. Each state runs in a fresh settings
+# folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/release/bin/dravik}")
@@ -74,9 +75,13 @@ measure() { # NAME MUSIC ZOOM SETTLE [ARGS...]
 }
 
 echo "program: $program, $seconds s per state"
-# A watched game lasts 12.1 s: the measurement starts once the window is up.
+# Every measurement starts once the first look for controllers is over (2 s after the start):
+# the rest of a game, which lasts minutes, has none. A watched game lasts 12.1 s.
 measure idle 0 1 3
-measure zoom1 0 1 1 --replay "$recording"
-measure zoom2 0 2 1 --replay "$recording"
+full=$seconds
+seconds=$(awk -v s="$seconds" 'BEGIN { print (s > 9.5 ? 9.5 : s) }')
+measure zoom1 0 1 2.5 --replay "$recording"
+measure zoom2 0 2 2.5 --replay "$recording"
+seconds=$full
 # The piece is rendered first (a few seconds with a large soundfont).
 measure music 1 1 8

@@ -215,9 +215,9 @@ QAction* QtMainWindow::MenuAction(int commandId) const {
 }
 
 void QtMainWindow::CreatePane(Pane pane, std::string_view text) {
-  QLabel*& label = panes_[PaneIndex(pane)];
+  TextPane*& label = panes_[PaneIndex(pane)];
   delete label;
-  label = new QLabel(DecodeText(text), client_);
+  label = new TextPane(DecodeText(text), client_);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignCenter);
   label->setAutoFillBackground(true);
@@ -291,12 +291,9 @@ void QtMainWindow::OnMenuItem(int commandId) {
 }
 
 void QtMainWindow::SetPaneText(Pane pane, std::string_view text) {
-  // The score pane is told its text on every tick; the same text is neither laid out nor
-  // drawn again.
-  if (QLabel* label = PaneLabel(pane)) {
-    if (const QString decoded = DecodeText(text); decoded != label->text()) {
-      label->setText(decoded);
-    }
+  // The score pane is told its text on every tick.
+  if (TextPane* label = panes_[PaneIndex(pane)]) {
+    label->SetText(DecodeText(text));
   }
 }
 
@@ -382,7 +379,7 @@ void QtMainWindow::RepaintWhenSettled() {
     repaintQueued_ = false;
     update();
     client_->update();
-    for (QLabel* pane : panes_) {
+    for (TextPane* pane : panes_) {
       if (pane != nullptr) {
         pane->update();
       }

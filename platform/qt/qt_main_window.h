@@ -12,6 +12,7 @@
 #include "platform/qt/client_area.h"
 #include "platform/qt/held_keys.h"
 #include "platform/qt/stage.h"
+#include "platform/qt/text_pane.h"
 #include "platform/qt/window_events.h"
 #include "ports/main_window_port.h"
 
@@ -107,7 +108,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   QTimer timer_;
   std::map<int, QAction*> actions_;
   std::map<int, bool> checked_;  // the check marks as the program set them
-  std::array<QLabel*, 2> panes_{};
+  std::array<TextPane*, 2> panes_{};
   WindowEvents* events_ = nullptr;
   std::function<void()> quit_;
   std::function<void()> destroyed_;
