@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/block_enlargement.h"
@@ -68,10 +69,83 @@ void ClientArea::LetGoOfPicture() {
 
 // Shown at once and without a paint request: what was drawn straight onto the window (an
 // explosion frame) must not be painted over from the back buffer.
+// Most of a frame is the same background as the one before: only the rectangle that holds
+// the changed pixels is enlarged and put on screen.
 void ClientArea::Present() {
+  const QRect changed = ChangedSinceShown();
+  if (changed.isEmpty()) {
+    return;
+  }
   presenting_ = true;
-  repaint(0, 0, Zoomed(kFieldSize), Zoomed(kFieldSize));
+  presented_ = changed;
+  repaint(Covering(changed));
   presenting_ = false;
+}
+
+QRect ClientArea::ChangedSinceShown() const {
+  const QRect all(0, 0, kFieldSize, kFieldSize);
+  if (!lastShownKnown_) {
+    return all;
+  }
+  const Bitmap& now = playfield();
+  int left = kFieldSize;
+  int right = -1;
+  int top = -1;
+  int bottom = -1;
+  for (int y = 0; y < kFieldSize; ++y) {
+    const Pixel* shown = &lastShown_.pixels[static_cast<std::size_t>(y) * kFieldSize];
+    const Pixel* row = &now.pixels[static_cast<std::size_t>(y) * kFieldSize];
+    if (std::memcmp(shown, row, kFieldSize * sizeof(Pixel)) == 0) {
+      continue;
+    }
+    if (top < 0) {
+      top = y;
+    }
+    bottom = y;
+    int first = 0;
+    while (shown[first] == row[first]) {
+      ++first;
+    }
+    int last = kFieldSize - 1;
+    while (shown[last] == row[last]) {
+      --last;
+    }
+    left = std::min(left, first);
+    right = std::max(right, last);
+  }
+  if (top < 0) {
+    return {};
+  }
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// After a paint that covered the whole playfield, or a frame's repaint (outside of which the
+// frame is as last shown), the screen holds the playfield; after any other paint of part of
+// it, what the rest shows is not known here.
+void ClientArea::NoteShown(const QRegion& region) {
+  const QRect field(0, 0, kFieldSize, kFieldSize);
+  const bool whole = (Unzoomed(region) & field) == QRegion(field);
+  if (presenting_ && lastShownKnown_) {
+    // Only the changed rows differ.
+    const auto first = static_cast<std::ptrdiff_t>(presented_.top()) * kFieldSize;
+    const auto end = static_cast<std::ptrdiff_t>(presented_.bottom() + 1) * kFieldSize;
+    std::copy(playfield().pixels.begin() + first, playfield().pixels.begin() + end,
+              lastShown_.pixels.begin() + first);
+  } else if (whole) {
+    lastShown_.pixels = playfield().pixels;
+    lastShownKnown_ = true;
+  } else if (!Unzoomed(region).intersected(field).isEmpty()) {
+    lastShownKnown_ = false;
+  }
+}
+
+QRect ClientArea::Covering(QRect unzoomed) const {
+  const qreal perPixel = scale_ / devicePixelRatioF();
+  const int left = static_cast<int>(std::floor(unzoomed.left() * perPixel + 1e-9));
+  const int top = static_cast<int>(std::floor(unzoomed.top() * perPixel + 1e-9));
+  const int right = static_cast<int>(std::ceil((unzoomed.right() + 1) * perPixel - 1e-9));
+  const int bottom = static_cast<int>(std::ceil((unzoomed.bottom() + 1) * perPixel - 1e-9));
+  return QRect(left, top, right - left, bottom - top);
 }
 
 Bitmap& ClientArea::BeginPaint() {
@@ -103,6 +177,7 @@ std::optional<Bitmap> ClientArea::CreateCompatibleBitmap(int width, int height) 
 void ClientArea::SetZoom(int zoom) {
   zoom_ = std::max(1, zoom);
   scale_ = DevicePixelsPerPixel(zoom_, devicePixelRatioF());
+  lastShownKnown_ = false;
   setFixedSize(Zoomed(kWidth), Zoomed(kHeight));
   for (const Placed& placed : placed_) {
     if (placed.child) {
@@ -189,6 +264,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   ShowPictures(painter, event->region());
+  NoteShown(event->region());
 }
 
 // Whole pixels only: the zoom and a high-density screen enlarge every pixel into a sharp

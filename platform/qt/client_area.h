@@ -58,6 +58,12 @@ class ClientArea : public QWidget, public CanvasPort {
 
  private:
   void Present();
+  // The part of the playfield, in client pixels at 1x, whose pixels differ from the last
+  // shown; all of it while nothing has been shown that is known.
+  QRect ChangedSinceShown() const;
+  void NoteShown(const QRegion& region);
+  // The client area's own pixels that hold every device pixel of the client pixels.
+  QRect Covering(QRect unzoomed) const;
   void RunPaintHandler(const QRegion& region);
   QRegion Unzoomed(const QRegion& region) const;
   // Client pixels at 1x to the client area's own (logical) pixels.
@@ -79,6 +85,11 @@ class ClientArea : public QWidget, public CanvasPort {
   // inside the area to repaint are then taken over.
   Bitmap clippedPaint_{kFieldSize, kFieldSize};
   Bitmap* paintTarget_ = &playfield_;
+  // What the playfield's part of the screen shows, to repaint only what a frame changes;
+  // unknown after a zoom or a paint request of part of it.
+  Bitmap lastShown_{kFieldSize, kFieldSize};
+  bool lastShownKnown_ = false;
+  QRect presented_;  // the changed part that the frame being presented repaints
   int zoom_ = 1;
   int scale_ = 1;
   std::vector<Placed> placed_;

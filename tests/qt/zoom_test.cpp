@@ -11,9 +11,11 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include "enlargement.h"
 #include "pattern_window.h"
+#include "platform/qt/bitmap_image.h"
 #include "platform/qt/zoom_menu.h"
 #include "ports/command_ids.h"
 #include "ports/dialog_port.h"
@@ -248,12 +250,14 @@ class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
   bool wholeRepainted = false;
+  QRegion painted;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint &&
-        static_cast<QPaintEvent*>(event)->region().contains(widget_.rect())) {
-      wholeRepainted = true;
+    if (event->type() == QEvent::Paint) {
+      const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+      wholeRepainted = wholeRepainted || region.contains(widget_.rect());
+      painted += region;
     }
     return false;
   }
@@ -286,6 +290,63 @@ TEST_F(ZoomTest, AfterEveryChangeOfSizeOrStateTheWholeWindowIsPaintedAgain) {
       EXPECT_TRUE(status.wholeRepainted);
       EXPECT_FALSE(events.Only("paint").empty()) << "the paint handler drew the playfield";
     }
+  }
+}
+
+// A frame repaints only the blocks of the pixels that changed since the last one shown: what
+// the screen shows must still be what a repaint of everything would show.
+TEST_F(ZoomTest, AFrameRepaintsOnlyWhatChangedAndShowsWhatAWholeRepaintWould) {
+  Bitmap backBuffer(320, 320);
+  for (int y = 0; y < 320; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      backBuffer.at(x, y) = PatternAt(x, y);
+    }
+  }
+  const auto drawSprite = [&](int left, int top, Pixel colour) {
+    for (int y = std::max(0, top); y < std::min(320, top + 12); ++y) {
+      for (int x = std::max(0, left); x < std::min(320, left + 12); ++x) {
+        backBuffer.at(x, y) = colour;
+      }
+    }
+  };
+  for (int zoom : {1, 2}) {
+    SCOPED_TRACE(zoom);
+    window.SetZoom(zoom);
+    QTest::qWait(20);
+    ASSERT_TRUE(window.client().ShowPicture(backBuffer));
+    const QRect panel(0, 320 * zoom, 320 * zoom, 64 * zoom);
+    const QImage panelShown = ClientOnScreen().copy(panel);
+    // Sprites move, one across the playfield's right and bottom edges, one off its left.
+    const struct {
+      int x, y;
+    } moves[] = {{40, 50}, {43, 50}, {43, 58}, {310, 300}, {314, 314}, {-6, 100}, {0, 0}};
+    for (const auto& move : moves) {
+      SCOPED_TRACE(std::to_string(move.x) + "," + std::to_string(move.y));
+      drawSprite(move.x, move.y, 0xffff0000u);
+      drawSprite(200 - move.x / 2, 120, 0xff0000ffu);
+      PaintCounter client(window.client());
+      ASSERT_TRUE(window.client().ShowPicture(backBuffer));
+      EXPECT_FALSE(client.painted.isEmpty());
+      EXPECT_FALSE((QRegion(window.client().rect()) - client.painted).isEmpty());
+      const QImage shown = ClientOnScreen();
+      ExpectEnlargement(ImageView(backBuffer), shown.copy(0, 0, 320 * zoom, 320 * zoom), zoom);
+      EXPECT_EQ(shown.copy(panel), panelShown);
+      // The next frame puts the background back where the sprites were.
+      for (int y = 0; y < 320; ++y) {
+        for (int x = 0; x < 320; ++x) {
+          backBuffer.at(x, y) = PatternAt(x, y);
+        }
+      }
+    }
+    ASSERT_TRUE(window.client().ShowPicture(backBuffer));
+    PaintCounter client(window.client());
+    ASSERT_TRUE(window.client().ShowPicture(backBuffer));
+    Bitmap& dc = window.client().GetDC();
+    window.client().ReleaseDC();
+    EXPECT_TRUE(client.painted.isEmpty()) << "a frame with no change paints nothing";
+    dc.at(319, 319) = 0xff00ff00u;
+    window.client().ReleaseDC();
+    EXPECT_EQ(client.painted, QRegion(319 * zoom, 319 * zoom, zoom, zoom));
   }
 }
 
