@@ -245,7 +245,8 @@ TEST_F(ZoomTest, TheWindowManagersOwnFullScreenRequestFillsTheScreenToo) {
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
 }
 
-// Counts the paint requests a widget gets, and whether one covered all of it.
+// Counts the paint requests a widget gets, and whether one covered all of it (but for its
+// children).
 class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
@@ -256,7 +257,11 @@ class PaintCounter : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       const QRegion& region = static_cast<QPaintEvent*>(event)->region();
-      wholeRepainted = wholeRepainted || region.contains(widget_.rect());
+      // QRegion::contains(QRect) only tells an overlap: nothing of the widget may be left out
+      // but what its children (the panes, counted on their own) paint themselves.
+      const QRegion left =
+          QRegion(widget_.rect()).subtracted(region).subtracted(widget_.childrenRegion());
+      wholeRepainted = wholeRepainted || left.isEmpty();
       painted += region;
     }
     return false;
