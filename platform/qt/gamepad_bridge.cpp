@@ -7,22 +7,10 @@
 #include "platform/qt/modal_answer.h"
 #include "platform/qt/qt_main_window.h"
 #include "ports/command_ids.h"
+#include "shell/gamepad_keys.h"
 
 namespace dravik {
 namespace {
-
-struct Direction {
-  bool GamepadState::*held;
-  int virtualKey;
-};
-constexpr Direction kDirections[] = {{&GamepadState::left, VK_LEFT},
-                                     {&GamepadState::up, VK_UP},
-                                     {&GamepadState::right, VK_RIGHT},
-                                     {&GamepadState::down, VK_DOWN}};
-
-bool WentDown(bool before, bool now) {
-  return now && !before;
-}
 
 // Where the system's input devices appear; SDL finds its controllers among them.
 constexpr const char* kInputDeviceFolder = "/dev/input";
@@ -106,7 +94,7 @@ void GamepadBridge::AnswerInModal(QWidget& modal, const GamepadState& before,
 }
 
 void GamepadBridge::LetGo(const GamepadState& before, const GamepadState& now) {
-  for (const Direction& direction : kDirections) {
+  for (const GamepadDirection& direction : kGamepadDirections) {
     if (before.*direction.held && !(now.*direction.held)) {
       events_.Key(direction.virtualKey, false);
     }
@@ -116,7 +104,7 @@ void GamepadBridge::LetGo(const GamepadState& before, const GamepadState& now) {
 // A held direction presses its arrow again on every reading, as a held key repeats: a new game
 // or a resume lets go of every arrow, and the next repeat takes it up again.
 void GamepadBridge::Steer(const GamepadState& now) {
-  for (const Direction& direction : kDirections) {
+  for (const GamepadDirection& direction : kGamepadDirections) {
     if (now.*direction.held) {
       events_.Key(direction.virtualKey, true);
     }

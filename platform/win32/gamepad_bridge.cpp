@@ -3,28 +3,16 @@
 #include <utility>
 
 #include "ports/command_ids.h"
+#include "shell/gamepad_keys.h"
 #include "shell/keyboard.h"
 
 namespace dravik {
 
 namespace {
 
-struct Direction {
-  bool GamepadState::*held;
-  int virtualKey;
-};
-constexpr Direction kDirections[] = {{&GamepadState::left, VK_LEFT},
-                                     {&GamepadState::up, VK_UP},
-                                     {&GamepadState::right, VK_RIGHT},
-                                     {&GamepadState::down, VK_DOWN}};
-
 // user32's button identifiers of a message box (the core's IDOK and IDCANCEL are the same).
 constexpr int kYesButton = 6;
 constexpr int kNoButton = 7;
-
-bool WentDown(bool before, bool now) {
-  return now && !before;
-}
 
 void ClickIfThere(HWND modal, int first, int second) {
   for (int id : {first, second}) {
@@ -71,7 +59,7 @@ void GamepadBridge::Poll(bool inMenu) {
 
 // A held direction presses its arrow again on every reading, as a held key repeats.
 void GamepadBridge::Steer(const GamepadState& before, const GamepadState& now) {
-  for (const Direction& direction : kDirections) {
+  for (const GamepadDirection& direction : kGamepadDirections) {
     if (now.*direction.held) {
       HandleKey(app_, direction.virtualKey, true);
     } else if (before.*direction.held) {
