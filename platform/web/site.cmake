@@ -51,7 +51,7 @@ endforeach()
 add_custom_command(OUTPUT ${icons}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/make_icons.py
           ${PROJECT_SOURCE_DIR}/resources/pictures/MAINICON32.png ${DRAVIK_WEB_SITE}/icons
-  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/make_icons.py
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/make_icons.py ${PROJECT_SOURCE_DIR}/tools/icons/png_file.py
           ${PROJECT_SOURCE_DIR}/resources/pictures/MAINICON32.png
   VERBATIM)
 list(APPEND site_outputs ${icons})

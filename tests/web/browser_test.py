@@ -25,9 +25,9 @@ import unittest
 import zlib
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "platform" / "web"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "icons"))
 import cdp  # noqa: E402
-from make_icons import read_png  # noqa: E402
+from png_file import read_png  # noqa: E402
 
 SITE = None
 VK_F1, VK_F2, VK_RETURN, VK_ESCAPE, VK_TAB = 0x70, 0x71, 0x0D, 0x1B, 0x09
