@@ -59,19 +59,22 @@ measure() { # NAME MUSIC ZOOM SETTLE [ARGS...]
     "$program" "$@" >/dev/null 2>&1 &
   local pid=$!
   sleep "$settle"
-  local before start
+  local before start server_before
   before=$(cpu_ns "$pid")
+  server_before=$(cpu_ns "$xvfb_pid")
   start=$(date +%s.%N)
   sleep "$seconds"
-  local after end rss
+  local after end rss server_after
   after=$(cpu_ns "$pid")
+  server_after=$(cpu_ns "$xvfb_pid")
   end=$(date +%s.%N)
   rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  awk -v n="$name" -v t=$((after - before)) -v s="$start" -v e="$end" \
-    -v r="$rss" 'BEGIN { printf "%-6s %7.2f %% of a core   %6.1f MB resident\n", n,
-      100 * t / 1e9 / (e - s), r / 1024 }'
+  awk -v n="$name" -v t=$((after - before)) -v x=$((server_after - server_before)) \
+    -v s="$start" -v e="$end" -v r="$rss" 'BEGIN {
+      printf "%-6s %7.2f %% of a core   %6.1f MB resident   (X server %5.2f %%)\n", n,
+        100 * t / 1e9 / (e - s), r / 1024, 100 * x / 1e9 / (e - s) }'
 }
 
 echo "program: $program, $seconds s per state"

@@ -8,6 +8,17 @@ namespace {
 
 // A minute of play: growing happens at least that long before the room would run out.
 constexpr std::size_t kRoomAhead = TickBytes(20u * 60u);
+// The most room a recording is ever given: the longest recorded game and then some.
+constexpr std::size_t kMostRoom = TickBytes(kMaxRecordedTicks) + kRoomAhead;
+
+// The capacity KeepRoomAhead gives the ticks: twice as much once less than a minute is left,
+// up to the most room. Nothing grows from none: a recording begins with a reserve of its own.
+std::size_t RoomToKeep(const std::vector<std::uint8_t>& ticks) {
+  if (ticks.capacity() - ticks.size() >= kRoomAhead) {
+    return ticks.capacity();
+  }
+  return std::max(ticks.capacity(), std::min(ticks.capacity() * 2, kMostRoom));
+}
 
 }  // namespace
 
@@ -31,9 +42,12 @@ void BeginRecording(GameRecorder& recorder, const GameWorld& world, std::int64_t
 
 void KeepRoomAhead(GameRecorder& recorder) {
   std::vector<std::uint8_t>& ticks = recorder.recording.ticks;
-  if (ticks.capacity() - ticks.size() < kRoomAhead) {
-    ticks.reserve(std::min(ticks.capacity() * 2, TickBytes(kMaxRecordedTicks) + kRoomAhead));
-  }
+  ticks.reserve(RoomToKeep(ticks));
+}
+
+bool HasRoomAhead(const GameRecorder& recorder) {
+  const std::vector<std::uint8_t>& ticks = recorder.recording.ticks;
+  return RoomToKeep(ticks) == ticks.capacity();
 }
 
 void FinishRecording(GameRecorder& recorder, GameEnd end, std::int32_t score) {

@@ -37,6 +37,8 @@ inline void RecordTick(GameRecorder& recorder, std::uint8_t arrows) {
 }
 // Between ticks: grows the room well before a game longer than an hour needs it.
 void KeepRoomAhead(GameRecorder& recorder);
+// True when KeepRoomAhead would change nothing now.
+bool HasRoomAhead(const GameRecorder& recorder);
 void FinishRecording(GameRecorder& recorder, GameEnd end, std::int32_t score);
 // True when the last game ended and can be kept.
 bool HasFinishedRecording(const GameRecorder& recorder);

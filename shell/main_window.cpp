@@ -105,6 +105,11 @@ void HandleTimer(App& app) {
   }
 }
 
+bool TicksChangeNothing(const App& app) {
+  return app.world.state != PlayState::Playing && app.world.crashActive == 0 &&
+         HasRoomAhead(app.recorder);
+}
+
 void HandlePaint(App& app) {
   PaintWindow(app.sprites, app.ports.canvas);
 }

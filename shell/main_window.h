@@ -14,6 +14,11 @@ void HandleDestroy(App& app);
 void SaveSettingsNow(App& app);
 // Every tick of timer 1: the game tick, then the explosion step.
 void HandleTimer(App& app);
+// True when a tick now would change nothing: no game is being played or watched, no explosion
+// runs, and the recorder has its room ahead. Only a handler can end that, so while it holds a
+// platform may let its timer rest, and take up the same beat again after the next handler
+// that ends it: nothing the player sees or the game does can tell.
+bool TicksChangeNothing(const App& app);
 // Every paint request of the system.
 void HandlePaint(App& app);
 

@@ -35,14 +35,17 @@ std::unique_ptr<dravik::RecordingStorePort> MakeRecordingStore(
 
 // The recording named on the command line; a file that cannot be watched is said on
 // standard error and in a box, and the game starts as usual.
-void WatchAtStart(dravik::FileSystemPort& files, dravik::App& app, const std::string& file) {
+void WatchAtStart(dravik::FileSystemPort& files, dravik::Program& program,
+                  const std::string& file) {
   auto loaded = dravik::LoadRecordingFile(files, file);
   if (const auto* problem = std::get_if<std::string>(&loaded)) {
     std::cerr << "dravik: " << *problem << '\n';
-    dravik::ShowRecordingProblem(app, *problem);
+    program.Run([&](dravik::App& app) { dravik::ShowRecordingProblem(app, *problem); });
     return;
   }
-  dravik::StartReplay(app, std::get<dravik::Recording>(std::move(loaded)));
+  program.Run([&](dravik::App& app) {
+    dravik::StartReplay(app, std::get<dravik::Recording>(std::move(loaded)));
+  });
 }
 
 // Results that could not be kept are the player's loss: said on standard error and in a box
@@ -104,7 +107,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (commandLine.replayFile) {
-    WatchAtStart(files, program.app(), *commandLine.replayFile);
+    WatchAtStart(files, program, *commandLine.replayFile);
   }
   return QApplication::exec();
 }

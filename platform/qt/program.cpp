@@ -20,6 +20,7 @@ Program::Program(AudioPort& audio, RegistryPort& registry, ResourcePort& resourc
       events_(app_) {
   window_.SetEvents(events_);
   window_.SetDestroyedHandler([this] { SaveZoomChoice(); });
+  events_.FollowTicksMatter([this](bool matter) { window_.LetTimerRest(!matter); });
 }
 
 bool Program::Start() {

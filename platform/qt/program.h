@@ -38,6 +38,9 @@ class Program {
     events_.FollowSoundSwitch(std::move(cuesCanPlay));
   }
 
+  // Something of the program's own done to the App outside a window event (see ShellEvents).
+  void Run(const std::function<void(App&)>& work) { events_.Run(work); }
+
   QtMainWindow& window() { return window_; }
   const GamepadBridge* gamepads() const { return gamepads_.get(); }
   App& app() { return app_; }

@@ -84,10 +84,6 @@ QtMainWindow::QtMainWindow()
   });
   client_->SetKeyHandler([this](QKeyEvent& event) { OnKey(event); });
 
-  // Ticks that fall due while the program is busy are not made up: a late tick is one tick.
-  timer_.setTimerType(Qt::PreciseTimer);
-  timer_.setInterval(kTimerPeriodMs);
-  connect(&timer_, &QTimer::timeout, this, [this] { RunTick(); });
   quit_ = [] { QCoreApplication::exit(0); };
 }
 
@@ -119,8 +115,8 @@ std::unique_ptr<QTimer> QtMainWindow::TickWhileModal() {
   standIn->setTimerType(Qt::PreciseTimer);
   standIn->setInterval(kTimerPeriodMs);
   connect(standIn.get(), &QTimer::timeout, this, [this] {
-    // Stopping the window's timer stops its stand-ins too.
-    if (timer_.isActive()) {
+    // Stopping the window's timer stops its stand-ins too, and they rest with it.
+    if (timer_.started() && !timer_.resting()) {
       RunTick();
     }
   });
@@ -195,7 +191,7 @@ bool QtMainWindow::Create() {
     events_->Destroy();
   }
   alive_ = false;
-  timer_.stop();
+  timer_.Stop();
   return false;
 }
 
@@ -234,12 +230,20 @@ void QtMainWindow::CreatePane(Pane pane, std::string_view text) {
 }
 
 bool QtMainWindow::StartTimer() {
-  timer_.start();
-  return timer_.isActive();
+  timer_.Start();
+  return timer_.started();
 }
 
 void QtMainWindow::StopTimer() {
-  timer_.stop();
+  timer_.Stop();
+}
+
+void QtMainWindow::LetTimerRest(bool rest) {
+  if (rest) {
+    timer_.Rest();
+  } else {
+    timer_.Wake();
+  }
 }
 
 bool QtMainWindow::AskYesNo(std::string_view text, std::string_view caption) {
@@ -319,7 +323,7 @@ void QtMainWindow::DestroyMainWindow() {
   }
   // Nothing reaches the handlers any more: commands still queued are dropped.
   alive_ = false;
-  timer_.stop();
+  timer_.Stop();
   hide();
   if (quit_) {
     quit_();

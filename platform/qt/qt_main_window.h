@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/qt/beat_timer.h"
 #include "platform/qt/client_area.h"
 #include "platform/qt/held_keys.h"
 #include "platform/qt/stage.h"
@@ -61,7 +62,9 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   bool destroyed() const { return !alive_; }
   QAction* MenuAction(int commandId) const;
   QLabel* PaneLabel(Pane pane) const { return panes_[PaneIndex(pane)]; }
-  const QTimer& timer() const { return timer_; }
+  const BeatTimer& timer() const { return timer_; }
+  // While the ticks would change nothing, the timer may rest; see BeatTimer.
+  void LetTimerRest(bool rest);
 
   void CreatePane(Pane pane, std::string_view text) override;
   bool StartTimer() override;
@@ -105,7 +108,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   std::optional<int> chosenZoom_;
   QRect windowedGeometry_;             // where the window stood before full screen
   bool escapeLeftFullScreen_ = false;  // its release is still to come
-  QTimer timer_;
+  BeatTimer timer_{kTimerPeriodMs, [this] { RunTick(); }};
   std::map<int, QAction*> actions_;
   std::map<int, bool> checked_;  // the check marks as the program set them
   std::array<TextPane*, 2> panes_{};

@@ -16,11 +16,26 @@ void ShellEvents::TellSoundSwitch(bool on) {
     cuesCanPlay_(on);
   }
 }
+void ShellEvents::FollowTicksMatter(std::function<void(bool)> ticksMatter) {
+  ticksMatter_ = std::move(ticksMatter);
+  TellTicksMatter();
+}
+void ShellEvents::TellTicksMatter() {
+  if (ticksMatter_) {
+    ticksMatter_(!TicksChangeNothing(app_));
+  }
+}
+void ShellEvents::Run(const std::function<void(App&)>& work) {
+  work(app_);
+  TellTicksMatter();
+}
+
 bool ShellEvents::Create() {
   const bool created = HandleCreate(app_);
   if (app_.settingsLoaded) {
     TellSoundSwitch(app_.switches.soundOn != 0);
   }
+  TellTicksMatter();
   return created;
 }
 void ShellEvents::Destroy() {
@@ -29,6 +44,7 @@ void ShellEvents::Destroy() {
 }
 void ShellEvents::Timer() {
   HandleTimer(app_);
+  TellTicksMatter();
 }
 void ShellEvents::Paint() {
   HandlePaint(app_);
@@ -36,18 +52,23 @@ void ShellEvents::Paint() {
 void ShellEvents::Command(int commandId) {
   HandleCommand(app_, commandId);
   TellSoundSwitch(app_.switches.soundOn != 0);
+  TellTicksMatter();
 }
 void ShellEvents::Close() {
   HandleClose(app_);
+  TellTicksMatter();
 }
 void ShellEvents::Key(int virtualKey, bool pressed) {
   HandleKey(app_, virtualKey, pressed);
+  TellTicksMatter();
 }
 void ShellEvents::Char(signed char character) {
   HandleChar(app_, character);
+  TellTicksMatter();
 }
 void ShellEvents::FocusLoss() {
   HandleFocusLoss(app_);
+  TellTicksMatter();
 }
 
 }  // namespace dravik

@@ -16,6 +16,12 @@ class ShellEvents : public WindowEvents {
   // Told whether cues can play (the Sound switch) once the settings are read, whenever the
   // switch changes, and `false` when the window goes.
   void FollowSoundSwitch(std::function<void(bool)> cuesCanPlay);
+  // Told after every handler whether the ticks matter now (see TicksChangeNothing), so that
+  // the timer can rest while they do not.
+  void FollowTicksMatter(std::function<void(bool)> ticksMatter);
+  // Something of the program's own done to the App outside a window event (a recording
+  // watched from the command line), followed as the handlers are.
+  void Run(const std::function<void(App&)>& work);
 
   bool Create() override;
   void Destroy() override;
@@ -29,10 +35,12 @@ class ShellEvents : public WindowEvents {
 
  private:
   void TellSoundSwitch(bool on);
+  void TellTicksMatter();
 
   App& app_;
   std::function<void(bool)> cuesCanPlay_;
   std::optional<bool> toldSound_;
+  std::function<void(bool)> ticksMatter_;
 };
 
 }  // namespace dravik

@@ -97,8 +97,8 @@ TEST_F(MainWindowTest, PanesAreCentredLabelsInsideTheirFrames) {
 
 TEST_F(MainWindowTest, TheTimerTicksEvery50MsAndNeverMakesUpForLateTicks) {
   EXPECT_TRUE(window.StartTimer());
-  EXPECT_EQ(window.timer().interval(), 50);
-  EXPECT_EQ(window.timer().timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(window.timer().beat().interval(), 50);
+  EXPECT_EQ(window.timer().beat().timerType(), Qt::PreciseTimer);
   // Busy for six periods: the ticks that fell due meanwhile come as one.
   QThread::msleep(300);
   QCoreApplication::processEvents();
@@ -336,7 +336,7 @@ TEST(MainWindowCreation, AFailedCreationRunsTheDestructionHandlerAndStopsTheTime
   events.onCreate = [&window] { window.StartTimer(); };
   EXPECT_FALSE(window.Create());
   EXPECT_EQ(events.log, (std::vector<std::string>{"create", "destroy"}));
-  EXPECT_FALSE(window.timer().isActive());
+  EXPECT_FALSE(window.timer().started());
   EXPECT_TRUE(window.destroyed());
 }
 

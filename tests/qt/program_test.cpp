@@ -60,7 +60,7 @@ class ProgramTest : public ::testing::Test {
     program.emplace(audio, *registry);
     program->window().SetQuitHandler([this] { ++quits; });
     ASSERT_TRUE(program->Start());
-    ASSERT_TRUE(window().timer().isActive());
+    ASSERT_TRUE(window().timer().started());
     window().StopTimer();
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
@@ -287,6 +287,45 @@ TEST_F(ProgramTest, StopAnsweredNoPausesAndExitAnsweredNoGoesOn) {
   EXPECT_EQ(world().state, PlayState::Playing);
   EXPECT_EQ(Status(), "Playing");
   EXPECT_FALSE(window().destroyed());
+}
+
+// While no game is played and no explosion runs, the timer rests and the program does not
+// wake; a game wakes it, and a pause, the end of the explosion or a box opened from play let
+// it rest again.
+TEST_F(ProgramTest, TheTimerRestsWhileNoGameIsPlayedAndWakesForOne) {
+  Start();
+  window().StartTimer();
+  Ticks(1);
+  EXPECT_TRUE(window().timer().resting()) << "stopped";
+  StartGame();
+  EXPECT_FALSE(window().timer().resting());
+  const std::int32_t score = world().score;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return world().score >= score + 2; }, 5000));
+  Type(Qt::Key_P, "p");
+  EXPECT_TRUE(window().timer().resting()) << "paused";
+  Type(Qt::Key_P, "p");
+  EXPECT_FALSE(window().timer().resting());
+
+  window().StopTimer();
+  world().ship.x = world().ship.y = 0;
+  Press(Qt::Key_Right);
+  Ticks(10);
+  PlaceARockAheadOfTheShip();
+  Ticks(1);
+  ASSERT_NE(world().crashActive, 0);
+  window().StartTimer();
+  Ticks(1);
+  EXPECT_FALSE(window().timer().resting()) << "the explosion runs";
+}
+
+// A recording watched from the command line starts outside every window event.
+TEST_F(ProgramTest, AWatchedRecordingWakesTheTimer) {
+  Start();
+  window().StartTimer();
+  Ticks(1);
+  ASSERT_TRUE(window().timer().resting());
+  program->Run([](App& app) { app.world.state = PlayState::Playing; });
+  EXPECT_FALSE(window().timer().resting());
 }
 
 TEST_F(ProgramTest, ACrashLeadsThroughTheExplosionToTheNameAndTheHighScores) {
@@ -659,7 +698,7 @@ TEST_F(ProgramTest, AStartWithoutPicturesSaysNoWindowAndWritesNoSettings) {
   EXPECT_FALSE(failing.Start());
   EXPECT_EQ(script.seen(), std::vector<std::string>{"Oh Oh... | No Window"});
   EXPECT_FALSE(failing.window().isVisible());
-  EXPECT_FALSE(failing.window().timer().isActive());
+  EXPECT_FALSE(failing.window().timer().started());
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
 

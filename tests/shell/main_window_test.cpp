@@ -1,10 +1,12 @@
 // The window's creation and destruction, in their order, with their failures; the timer
-// handler's explosion hand-over, the held New and the level of a crashed game.
+// handler's explosion hand-over, the held New and the level of a crashed game; when ticks
+// would change nothing.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "shell/keyboard.h"
 #include "store/high_scores.h"
 #include "store/stored_layout.h"
 #include "tests/shell/headless_app.h"
@@ -203,6 +205,42 @@ TEST_F(CrashEnd, AHeldNewWaitsForABoxOpenAtTheExplosionsEnd) {
   EXPECT_EQ(h.app.world.state, PlayState::Playing);
   h.Ticks(1);
   EXPECT_EQ(h.app.world.score, 1);
+}
+
+// Ticks change nothing only while no game is played and no explosion runs; the timer may rest
+// then, so a tick must in truth change nothing.
+TEST(TicksChangeNothing, OnlyWithoutAGameOrAnExplosion) {
+  HeadlessApp h;
+  h.Create();
+  EXPECT_TRUE(TicksChangeNothing(h.app)) << "stopped at the start";
+  const std::int32_t score = h.app.world.score;
+  h.Ticks(3);
+  EXPECT_EQ(h.app.world.score, score);
+
+  h.StartGame();
+  EXPECT_FALSE(TicksChangeNothing(h.app)) << "playing";
+  HandleChar(h.app, 'p');
+  h.window().RunPosted();
+  ASSERT_EQ(h.app.world.state, PlayState::Paused);
+  EXPECT_TRUE(TicksChangeNothing(h.app)) << "paused";
+  HandleChar(h.app, 'p');
+  h.window().RunPosted();
+  h.PlayUntilCrash();
+  EXPECT_FALSE(TicksChangeNothing(h.app)) << "the explosion runs";
+  h.Ticks(15);
+  ASSERT_EQ(h.app.world.crashActive, 0);
+  EXPECT_TRUE(TicksChangeNothing(h.app)) << "the explosion is over";
+
+  // A recorder that has run out of room ahead is given more by the next ticks.
+  std::vector<std::uint8_t>& ticks = h.app.recorder.recording.ticks;
+  ticks.shrink_to_fit();
+  const std::size_t capacity = ticks.capacity();
+  EXPECT_FALSE(TicksChangeNothing(h.app));
+  for (int tick = 0; tick < 30 && !TicksChangeNothing(h.app); ++tick) {
+    h.Ticks(1);
+  }
+  EXPECT_TRUE(TicksChangeNothing(h.app));
+  EXPECT_GT(ticks.capacity(), capacity);
 }
 
 }  // namespace
