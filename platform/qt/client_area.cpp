@@ -181,7 +181,11 @@ void ClientArea::SetZoom(int zoom) {
   setFixedSize(Zoomed(kWidth), Zoomed(kHeight));
   for (const Placed& placed : placed_) {
     if (placed.child) {
-      placed.child->setGeometry(Zoomed(placed.unzoomed));
+      // Of a fixed size too: a pane whose text changes on every tick then asks for no
+      // new layout of the client area each time.
+      const QRect at = Zoomed(placed.unzoomed);
+      placed.child->setFixedSize(at.size());
+      placed.child->setGeometry(at);
     }
   }
   update();

@@ -1,6 +1,7 @@
 #include "platform/qt/text_codec.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace dravik {
@@ -38,6 +39,11 @@ int FindByte(char32_t character) {
 }  // namespace
 
 QString DecodeText(std::string_view text) {
+  // Plain ASCII, as the panes' texts on every tick, reads the same in every code page and
+  // needs no codec made for it.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  }
   // Qt's own codec reads the page as the table does, byte for byte (the tests check all 256).
   if (QStringDecoder decoder("windows-1252"); decoder.isValid()) {
     return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
