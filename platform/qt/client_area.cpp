@@ -10,6 +10,7 @@
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/block_enlargement.h"
 #include "platform/qt/edge_painter.h"
+#include "platform/qt/text_pane.h"
 
 namespace dravik {
 namespace {
@@ -33,6 +34,10 @@ ClientArea::ClientArea(QWidget* parent)
   // Everything is painted from the two pictures; nothing needs erasing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   panel_.fill(palette().color(QPalette::Window));
+  if (DirectView::MayWork()) {
+    direct_ = new DirectView(*this, [this](const QRegion& region) { OnDirectPaintRequest(region); });
+    direct_->setGeometry(rect());
+  }
 }
 
 ClientArea::~ClientArea() = default;
@@ -78,7 +83,13 @@ void ClientArea::Present() {
   }
   presenting_ = true;
   presented_ = changed;
-  repaint(Covering(changed));
+  if (showsDirectly()) {
+    const QRegion region(Covering(changed));
+    ShowDirectly(region);
+    NoteShown(region);
+  } else {
+    repaint(Covering(changed));
+  }
   presenting_ = false;
 }
 
@@ -179,6 +190,9 @@ void ClientArea::SetZoom(int zoom) {
   scale_ = DevicePixelsPerPixel(zoom_, devicePixelRatioF());
   lastShownKnown_ = false;
   setFixedSize(Zoomed(kWidth), Zoomed(kHeight));
+  if (direct_) {
+    direct_->setGeometry(0, 0, Zoomed(kWidth), Zoomed(kHeight));
+  }
   for (const Placed& placed : placed_) {
     if (placed.child) {
       // Of a fixed size too: a pane whose text changes on every tick then asks for no
@@ -188,7 +202,14 @@ void ClientArea::SetZoom(int zoom) {
       placed.child->setGeometry(at);
     }
   }
+  RepaintAll();
+}
+
+void ClientArea::RepaintAll() {
   update();
+  if (direct_) {
+    direct_->update();
+  }
 }
 
 // On a screen whose ratio makes a zoom's blocks fractional in the client area's own pixels,
@@ -208,7 +229,17 @@ void ClientArea::Place(QWidget* child, QRect unzoomed) {
   std::erase_if(placed_,
                 [child](const Placed& placed) { return !placed.child || placed.child == child; });
   placed_.push_back({child, unzoomed});
+  if (direct_) {
+    child->setUpdatesEnabled(false);  // drawn into the direct view, which stays on top
+    direct_->raise();
+  }
   SetZoom(zoom_);
+}
+
+void ClientArea::ShowPlaced(QWidget& child) {
+  if (showsDirectly()) {
+    ShowDirectly(QRegion(child.geometry()));
+  }
 }
 
 // The client pixels at 1x that hold every screen pixel of the region.
@@ -263,6 +294,9 @@ bool ClientArea::event(QEvent* event) {
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
+  if (showsDirectly()) {
+    return;  // all of it is under the direct view, which has paint requests of its own
+  }
   if (!presenting_ && paintHandler_) {
     RunPaintHandler(event->region());
   }
@@ -312,6 +346,94 @@ void ClientArea::ShowPicturesThroughQt(QPainter& painter, int factor, qreal rati
   EnlargeInto(enlarged_, QPoint(0, kFieldSize * factor), panel_, factor, all);
   enlarged_.setDevicePixelRatio(ratio);
   painter.drawImage(QPointF(0, 0), enlarged_);
+}
+
+// The direct view is used once it is on screen, on a screen of whole device pixels, and only
+// while the X server takes its shared image; otherwise Qt shows everything, as it did.
+bool ClientArea::showsDirectly() {
+  if (!direct_ || !direct_->isVisible()) {
+    return false;
+  }
+  if (devicePixelRatioF() != 1 || direct_->image() == nullptr) {
+    StopShowingDirectly();
+    return false;
+  }
+  return true;
+}
+
+void ClientArea::StopShowingDirectly() {
+  if (!direct_) {
+    return;
+  }
+  direct_->hide();
+  direct_->deleteLater();
+  direct_ = nullptr;
+  for (const Placed& placed : placed_) {
+    if (placed.child) {
+      placed.child->setUpdatesEnabled(true);
+    }
+  }
+  lastShownKnown_ = false;
+  update();
+}
+
+// What the client area's paint event shows, put straight into the direct view: the
+// pictures enlarged, then the placed children drawn over them as Qt would draw them.
+void ClientArea::ShowDirectly(const QRegion& region) {
+  X11SharedImage& shared = *direct_->image();
+  const QImage field = ImageView(playfield());
+  for (const QRect& r : region) {
+    const QRect within = r & QRect(QPoint(0, 0), shared.size());
+    if (within.isEmpty()) {
+      continue;
+    }
+    QImage& target = shared.ImageFor(within);
+    EnlargeInto(target, QPoint(0, 0), field, zoom_, within);
+    EnlargeInto(target, QPoint(0, kFieldSize * zoom_), panel_, zoom_, within);
+    DrawPlacedInto(target, within);
+    shared.Put(within);
+  }
+}
+
+void ClientArea::DrawPlacedInto(QImage& target, QRect within) {
+  for (const Placed& placed : placed_) {
+    QWidget* child = placed.child;
+    if (!child || child->isHidden()) {
+      continue;
+    }
+    const QRect part = within & child->geometry();
+    if (part.isEmpty()) {
+      continue;
+    }
+    // A pane's number, drawn from its glyphs, needs none of the machinery of a render.
+    if (const auto* pane = dynamic_cast<const TextPane*>(child); pane && pane->drawnFromGlyphs()) {
+      QPainter painter(&target);
+      painter.setClipRect(part);
+      painter.translate(child->pos());
+      if (child->autoFillBackground()) {
+        painter.fillRect(child->rect(), child->palette().brush(child->backgroundRole()));
+      }
+      pane->DrawGlyphs(painter);
+      continue;
+    }
+    QWidget::RenderFlags flags = QWidget::DrawChildren;
+    if (child->autoFillBackground()) {
+      flags |= QWidget::DrawWindowBackground;
+    }
+    child->render(&target, part.topLeft(), QRegion(part.translated(-child->pos())), flags);
+  }
+}
+
+// A paint request of the system, for the part of the client area the direct view shows.
+void ClientArea::OnDirectPaintRequest(const QRegion& region) {
+  if (!showsDirectly()) {
+    return;  // given up: the client area paints it all again
+  }
+  if (!presenting_ && paintHandler_) {
+    RunPaintHandler(region);
+  }
+  ShowDirectly(region);
+  NoteShown(region);
 }
 
 }  // namespace dravik

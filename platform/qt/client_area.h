@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/direct_view.h"
 #include "ports/bitmap.h"
 #include "ports/canvas_port.h"
 
@@ -51,6 +52,14 @@ class ClientArea : public QWidget, public CanvasPort {
   int scale() const { return scale_; }
   // Keeps a child (a pane) at this place in client pixels at 1x, moved and grown with the zoom.
   void Place(QWidget* child, QRect unzoomed);
+  // A placed child looks different (a pane's new text): shown now.
+  void ShowPlaced(QWidget& child);
+  // Everything painted again: the pictures, the placed children, and what is around them.
+  void RepaintAll();
+  // Whether the pictures go to the screen through a window of their own (DirectView).
+  bool showsDirectly();
+  // From now on Qt shows everything, as where there is no direct view.
+  void StopShowingDirectly();
 
  protected:
   bool event(QEvent* event) override;
@@ -71,6 +80,9 @@ class ClientArea : public QWidget, public CanvasPort {
   QRect Zoomed(QRect unzoomed) const;
   void ShowPictures(QPainter& painter, const QRegion& region);
   void ShowPicturesThroughQt(QPainter& painter, int factor, qreal ratio);
+  void ShowDirectly(const QRegion& region);
+  void DrawPlacedInto(QImage& target, QRect within);
+  void OnDirectPaintRequest(const QRegion& region);
 
   struct Placed {
     QPointer<QWidget> child;
@@ -99,6 +111,9 @@ class ClientArea : public QWidget, public CanvasPort {
   bool presenting_ = false;  // a repaint that only shows what was drawn, not a paint request
   std::function<void()> paintHandler_;
   std::function<void(QKeyEvent&)> keyHandler_;
+  // Over the client area, on a local X server, until it cannot share an image; the placed
+  // children are drawn into it too, and Qt paints them nowhere meanwhile.
+  DirectView* direct_ = nullptr;
 };
 
 }  // namespace dravik

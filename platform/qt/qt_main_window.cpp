@@ -296,8 +296,8 @@ void QtMainWindow::OnMenuItem(int commandId) {
 
 void QtMainWindow::SetPaneText(Pane pane, std::string_view text) {
   // The score pane is told its text on every tick.
-  if (TextPane* label = panes_[PaneIndex(pane)]) {
-    label->SetText(DecodeText(text));
+  if (TextPane* label = panes_[PaneIndex(pane)]; label && label->SetText(DecodeText(text))) {
+    client_->ShowPlaced(*label);
   }
 }
 
@@ -382,7 +382,7 @@ void QtMainWindow::RepaintWhenSettled() {
   QTimer::singleShot(0, this, [this] {
     repaintQueued_ = false;
     update();
-    client_->update();
+    client_->RepaintAll();
     for (TextPane* pane : panes_) {
       if (pane != nullptr) {
         pane->update();

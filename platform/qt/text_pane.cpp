@@ -20,14 +20,15 @@ bool IsDigit(QChar c) {
 
 TextPane::TextPane(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
-void TextPane::SetText(const QString& text) {
+bool TextPane::SetText(const QString& text) {
   if (text == this->text()) {
-    return;  // neither laid out nor drawn again
+    return false;  // neither laid out nor drawn again
   }
   setText(text);
   shown_ = nullptr;
   shownText_ = text;
   CheckKindOf(text);
+  return true;
 }
 
 // Word of a number at the end: the words themselves and the number's length.
@@ -130,12 +131,19 @@ const TextPane::Glyphs* TextPane::ShownGlyphs() const {
 }
 
 void TextPane::paintEvent(QPaintEvent* event) {
-  const Glyphs* glyphs = ShownGlyphs();
-  if (glyphs == nullptr) {
+  if (ShownGlyphs() == nullptr) {
     QLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);
+  DrawGlyphs(painter);
+}
+
+bool TextPane::DrawGlyphs(QPainter& painter) const {
+  const Glyphs* glyphs = ShownGlyphs();
+  if (glyphs == nullptr) {
+    return false;
+  }
   QStyleOption option;
   option.initFrom(this);
   painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
@@ -147,6 +155,7 @@ void TextPane::paintEvent(QPaintEvent* event) {
   }
   run.setGlyphIndexes(indexes);
   painter.drawGlyphRun(glyphs->origin, run);
+  return true;
 }
 
 }  // namespace dravik

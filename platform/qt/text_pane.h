@@ -19,10 +19,13 @@ class TextPane : public QLabel {
  public:
   explicit TextPane(const QString& text, QWidget* parent = nullptr);
 
-  // The same text is neither laid out nor drawn again.
-  void SetText(const QString& text);
+  // The same text is neither laid out nor drawn again; true when the text changed.
+  bool SetText(const QString& text);
   // Whether the text shown now is drawn from the glyphs of its kind.
   bool drawnFromGlyphs() const { return ShownGlyphs() != nullptr; }
+  // Draws the text as the pane's paint event would, with a painter at the pane's own
+  // coordinates, where it is drawn from glyphs; false, having drawn nothing, where not.
+  bool DrawGlyphs(QPainter& painter) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
