@@ -6,13 +6,19 @@
 // reported as a multiple of the fastest hot copy of the back buffer timed in the same run
 // (x_copy), and the handler as a multiple of the floor (x_floor).
 // Goals: the handler's median x_floor <= 1.5 at zooms 2, 3 and 4.
+// On an X server the ticks are 50 ms apart in play, and the server has long read the last
+// frame when the next one is drawn; so between two timed ticks the bench waits, untimed,
+// until the server has handled everything sent to it, and so it does between two frames of
+// the floor.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryFile>
+#include <xcb/xcb.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 #include "bench/baseline/back_buffer_copy.h"
@@ -33,6 +39,15 @@ double Percentile(std::vector<double> samples, double fraction) {
   std::sort(samples.begin(), samples.end());
   const auto index = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
   return samples[index];
+}
+
+// Waits until the X server, if there is one, has handled every request sent to it.
+void LetTheServerCatchUp() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 != nullptr) {
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  }
 }
 
 // A game that never ends: a crash starts the next game at once, before the explosion could
@@ -101,6 +116,7 @@ double FloorSeconds(PlayingProgram& playing, int zoom, int frames) {
     const auto start = Clock::now();
     DrawFrame(playing.program.app().sprites, world, canvas);
     samples.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    LetTheServerCatchUp();  // as between the handler's ticks, so that both start alike
   }
   return Percentile(samples, 0.5);
 }
@@ -123,6 +139,7 @@ void BM_WindowTick(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.SetIterationTime(seconds);
     samples.push_back(seconds);
+    LetTheServerCatchUp();
   }
   const double p50 = Percentile(samples, 0.5);
   ReportAgainstCopy(state, p50, copy);

@@ -113,16 +113,19 @@ QRect ClientArea::ChangedSinceShown() const {
       top = y;
     }
     bottom = y;
-    int first = 0;
-    while (shown[first] == row[first]) {
-      ++first;
+    // Only what lies beyond the columns already found can widen the rectangle.
+    for (int x = 0; x < left; ++x) {
+      if (shown[x] != row[x]) {
+        left = x;
+        break;
+      }
     }
-    int last = kFieldSize - 1;
-    while (shown[last] == row[last]) {
-      --last;
+    for (int x = kFieldSize - 1; x > right; --x) {
+      if (shown[x] != row[x]) {
+        right = x;
+        break;
+      }
     }
-    left = std::min(left, first);
-    right = std::max(right, last);
   }
   if (top < 0) {
     return {};
@@ -388,11 +391,34 @@ void ClientArea::ShowDirectly(const QRegion& region) {
       continue;
     }
     QImage& target = shared.ImageFor(within);
-    EnlargeInto(target, QPoint(0, 0), field, zoom_, within);
-    EnlargeInto(target, QPoint(0, kFieldSize * zoom_), panel_, zoom_, within);
+    for (const QRect& uncovered : QRegion(within) - OpaquePlaced()) {
+      EnlargeInto(target, QPoint(0, 0), field, zoom_, uncovered);
+      EnlargeInto(target, QPoint(0, kFieldSize * zoom_), panel_, zoom_, uncovered);
+    }
     DrawPlacedInto(target, within);
     shared.Put(within);
   }
+  if (!directPutsHeld_) {
+    shared.Flush();
+  }
+}
+
+void ClientArea::SendDirectPuts() {
+  directPutsHeld_ = false;
+  if (direct_ && direct_->image() != nullptr) {
+    direct_->image()->Flush();
+  }
+}
+
+// Where placed children fill their whole rectangle: nothing of the pictures shows there.
+QRegion ClientArea::OpaquePlaced() const {
+  QRegion opaque;
+  for (const Placed& placed : placed_) {
+    if (placed.child && !placed.child->isHidden() && placed.child->autoFillBackground()) {
+      opaque += placed.child->geometry();
+    }
+  }
+  return opaque;
 }
 
 void ClientArea::DrawPlacedInto(QImage& target, QRect within) {

@@ -60,6 +60,10 @@ class ClientArea : public QWidget, public CanvasPort {
   bool showsDirectly();
   // From now on Qt shows everything, as where there is no direct view.
   void StopShowingDirectly();
+  // Once held, what is shown directly goes to the X server in one go when sent: a tick's new
+  // score and its frame.
+  void HoldDirectPuts() { directPutsHeld_ = true; }
+  void SendDirectPuts();
 
  protected:
   bool event(QEvent* event) override;
@@ -81,6 +85,7 @@ class ClientArea : public QWidget, public CanvasPort {
   void ShowPictures(QPainter& painter, const QRegion& region);
   void ShowPicturesThroughQt(QPainter& painter, int factor, qreal ratio);
   void ShowDirectly(const QRegion& region);
+  QRegion OpaquePlaced() const;
   void DrawPlacedInto(QImage& target, QRect within);
   void OnDirectPaintRequest(const QRegion& region);
 
@@ -114,6 +119,7 @@ class ClientArea : public QWidget, public CanvasPort {
   // Over the client area, on a local X server, until it cannot share an image; the placed
   // children are drawn into it too, and Qt paints them nowhere meanwhile.
   DirectView* direct_ = nullptr;
+  bool directPutsHeld_ = false;
 };
 
 }  // namespace dravik

@@ -91,7 +91,9 @@ QtMainWindow::~QtMainWindow() = default;
 
 void QtMainWindow::Tick() {
   if (alive_ && events_) {
+    client_->HoldDirectPuts();
     events_->Timer();
+    client_->SendDirectPuts();
   }
 }
 
@@ -108,6 +110,8 @@ void QtMainWindow::RunTick() {
 // A box or dialog opened by a tick: the ticks go on, at the same period, until it closes. A
 // box opened outside a tick needs none: the window's timer goes on firing in its loop.
 std::unique_ptr<QTimer> QtMainWindow::TickWhileModal() {
+  // What a tick has shown so far is on screen before the box, and what follows at once.
+  client_->SendDirectPuts();
   if (ticksRunning_ == 0) {
     return nullptr;
   }

@@ -189,6 +189,9 @@ void X11SharedImage::Put(QRect part) {
                     XCB_IMAGE_FORMAT_Z_PIXMAP, /*send_event=*/0, impl_->segment, 0);
   // Answered only once the server has handled the put, and so read its pixels.
   impl_->readings.push_back({part, xcb_get_input_focus(impl_->connection)});
+}
+
+void X11SharedImage::Flush() {
   xcb_flush(impl_->connection);
 }
 

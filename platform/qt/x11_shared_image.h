@@ -25,8 +25,10 @@ class X11SharedImage {
   // The image, to write the pixels inside `part` into: waits, if it must, until the server
   // has read every earlier put of that part.
   QImage& ImageFor(QRect part);
-  // The image's pixels inside `part` into the window, at the same place.
+  // The image's pixels inside `part` into the window, at the same place; sent with the
+  // next Flush.
   void Put(QRect part);
+  void Flush();
 
  private:
   struct Impl;
