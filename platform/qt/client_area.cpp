@@ -270,14 +270,17 @@ void ClientArea::RunPaintHandler(const QRegion& region) {
   const QRegion inside = Unzoomed(region) & QRect(0, 0, kFieldSize, kFieldSize);
   const bool clipped = inside != QRegion(0, 0, kFieldSize, kFieldSize);
   if (clipped) {
-    CopyInside(clippedPaint_, playfield_, inside);
-    paintTarget_ = &clippedPaint_;
+    if (!clippedPaint_) {
+      clippedPaint_.emplace(kFieldSize, kFieldSize);
+    }
+    CopyInside(*clippedPaint_, playfield_, inside);
+    paintTarget_ = &*clippedPaint_;
   }
   paintHandler_();
   EndPaint();  // in case the handler left its paint request open
   paintTarget_ = &playfield_;
   if (clipped) {
-    CopyInside(playfield_, clippedPaint_, inside);
+    CopyInside(playfield_, *clippedPaint_, inside);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/direct_view.h"
@@ -99,8 +100,8 @@ class ClientArea : public QWidget, public CanvasPort {
   // until the device context is next taken: it then becomes the playfield's copy.
   const Bitmap* shownPicture_ = nullptr;
   // What a paint request draws into when it covers only part of the playfield; its pixels
-  // inside the area to repaint are then taken over.
-  Bitmap clippedPaint_{kFieldSize, kFieldSize};
+  // inside the area to repaint are then taken over. Made at the first such request.
+  std::optional<Bitmap> clippedPaint_;
   Bitmap* paintTarget_ = &playfield_;
   // What the playfield's part of the screen shows, to repaint only what a frame changes;
   // unknown after a zoom or a paint request of part of it.
