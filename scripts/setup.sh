@@ -8,7 +8,7 @@ set -euo pipefail
 # The build, the tests and CI, each line for one need; the run time needs only the third.
 packages=(
   cmake g++ make pkg-config git
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-shm0-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-shm0-dev libxcb-xtest0-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core
