@@ -73,6 +73,8 @@ void WebMainWindow::RunUntil(const std::function<bool()>& finished) {
     if (!alive_ || finished()) {
       return;
     }
+    // Every handler, and whatever was done to the program before the loop, has run by now.
+    LetTimerRest(app_ != nullptr && TicksChangeNothing(*app_));
     page::Wait(MillisecondsToNextTick());
   }
 }
@@ -80,7 +82,7 @@ void WebMainWindow::RunUntil(const std::function<bool()>& finished) {
 // Ticks fall due on a fixed grid of 50 ms. Ticks missed while the program was busy (or the
 // page was throttled) are not made up: a late tick is one tick, and the grid goes on.
 void WebMainWindow::RunDueTick() {
-  if (!timerRunning_ || !app_) {
+  if (!timerRunning_ || timerResting_ || !app_) {
     return;
   }
   const double now = page::Now();
@@ -94,8 +96,23 @@ void WebMainWindow::RunDueTick() {
   }
 }
 
+// Woken, the timer takes up the beat it kept: the next tick falls on the grid, when it would
+// have fallen had the timer never rested.
+void WebMainWindow::LetTimerRest(bool rest) {
+  if (!timerRunning_ || timerResting_ == rest) {
+    return;
+  }
+  timerResting_ = rest;
+  if (!rest) {
+    const double now = page::Now();
+    if (now > nextTick_) {
+      nextTick_ += std::ceil((now - nextTick_) / kTickPeriodMs) * kTickPeriodMs;
+    }
+  }
+}
+
 double WebMainWindow::MillisecondsToNextTick() const {
-  if (!timerRunning_) {
+  if (!timerRunning_ || timerResting_) {
     return -1;
   }
   return std::max(0.0, nextTick_ - page::Now());
@@ -167,6 +184,7 @@ void WebMainWindow::CreatePane(Pane pane, std::string_view text) {
 
 bool WebMainWindow::StartTimer() {
   timerRunning_ = true;
+  timerResting_ = false;
   nextTick_ = page::Now() + kTickPeriodMs;
   return true;
 }

@@ -11,7 +11,9 @@ namespace dravik {
 
 // The main window on the page: the menu bar and panes of HTML, the timer, and the one loop
 // that hands the page's events to the program. Every modal box and dialog runs the same loop
-// until it is answered, as a nested message loop does, so the ticks go on under them.
+// until it is answered, as a nested message loop does, so the ticks go on under them. While a
+// tick would change nothing the timer rests, and the loop waits for the page's next event
+// alone: the page is not woken 20 times a second for nothing.
 class WebMainWindow : public MainWindowPort {
  public:
   // 20 ticks a second.
@@ -55,12 +57,14 @@ class WebMainWindow : public MainWindowPort {
  private:
   void HandlePageEvents();
   void RunDueTick();
+  void LetTimerRest(bool rest);
   double MillisecondsToNextTick() const;
 
   App* app_ = nullptr;
   bool alive_ = true;
   bool active_ = true;
   bool timerRunning_ = false;
+  bool timerResting_ = false;  // running, but its ticks would change nothing
   double nextTick_ = 0;
   std::deque<int> postedCommands_;
   std::optional<int> chosenZoom_;

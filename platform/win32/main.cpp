@@ -148,7 +148,7 @@ int main() {
   XInputGamepads gamepads;
   window.UseGamepads(gamepads);
   if (commandLine.replayFile) {
-    WatchAtStart(files, app, *commandLine.replayFile);
+    window.Run([&](App& watching) { WatchAtStart(files, watching, *commandLine.replayFile); });
   }
   return RunMessageLoop();
 }

@@ -234,9 +234,13 @@ LRESULT CALLBACK Win32MainWindow::Procedure(HWND window, UINT message, WPARAM wP
 
 LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_CREATE:
+    case WM_CREATE: {
       canvas_.SetWindow(window_);
-      return HandleCreate(*app_) ? 0 : -1;
+      timer_.SetWindow(window_);
+      const bool created = HandleCreate(*app_);
+      TellTicksMatter();
+      return created ? 0 : -1;
+    }
     case WM_DESTROY:
       if (alive_) {
         HandleDestroy(*app_);
@@ -244,9 +248,9 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
           destroyed_();
         }
       }
-      ::KillTimer(window_, kTimerId);
+      timer_.Stop();
+      timer_.SetWindow(nullptr);
       ::KillTimer(window_, kGamepadTimerId);
-      ReleaseFineClock();
       canvas_.SetWindow(nullptr);
       // Only a window that was shown ends the message loop; a failed creation returns from
       // Create instead, with a box still to show.
@@ -257,10 +261,12 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       window_ = nullptr;
       return 0;
     case WM_TIMER:
-      if (wParam == kTimerId && alive_) {
+      if (wParam == kTimerId && alive_ && timer_.OnTimer()) {
         HandleTimer(*app_);
+        TellTicksMatter();
       } else if (wParam == kGamepadTimerId && alive_ && gamepads_) {
         gamepads_->Poll(inMenu_);
+        TellTicksMatter();
       }
       return 0;
     case WM_ENTERMENULOOP:
@@ -290,6 +296,7 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (lParam == 0) {
         OnCommand(LOWORD(wParam));
+        TellTicksMatter();
       }
       return 0;
     case WM_INITMENUPOPUP:
@@ -301,6 +308,7 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // The window closes only through the program's own question.
       if (alive_) {
         HandleClose(*app_);
+        TellTicksMatter();
       }
       return 0;
     case WM_KEYDOWN:
@@ -308,12 +316,14 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const bool pressed = message == WM_KEYDOWN;
       if (alive_ && !OnWindowKey(wParam, pressed) && IsGameKey(wParam)) {
         HandleKey(*app_, static_cast<int>(wParam), pressed);
+        TellTicksMatter();
       }
       return 0;
     }
     case WM_CHAR:
       if (alive_) {
         OnKeyboardChar(wParam);
+        TellTicksMatter();
       }
       return 0;
     case WM_ACTIVATE:
@@ -420,6 +430,7 @@ void Win32MainWindow::LoseFocus() {
   active_ = false;
   if (alive_) {
     HandleFocusLoss(*app_);
+    TellTicksMatter();
   }
 }
 
@@ -539,29 +550,29 @@ void Win32MainWindow::UseGamepads(GamepadPort& pads) {
   ::SetTimer(window_, kGamepadTimerId, GamepadBridge::kPollPeriodMs, nullptr);
 }
 
-// The system's clock ticks every 15.6 ms unless asked for more: a 50 ms timer would then come
-// every 62.5 ms and the game run slow. Asked for 1 ms while the timer runs, it keeps time.
 bool Win32MainWindow::StartTimer() {
-  if (window_ == nullptr || ::SetTimer(window_, kTimerId, kTimerPeriodMs, nullptr) == 0) {
-    return false;
-  }
-  if (!fineClock_) {
-    fineClock_ = ::timeBeginPeriod(1) == TIMERR_NOERROR;
-  }
-  return true;
+  return timer_.Start();
 }
 
 void Win32MainWindow::StopTimer() {
-  if (window_ != nullptr) {
-    ::KillTimer(window_, kTimerId);
-  }
-  ReleaseFineClock();
+  timer_.Stop();
 }
 
-void Win32MainWindow::ReleaseFineClock() {
-  if (fineClock_) {
-    ::timeEndPeriod(1);
-    fineClock_ = false;
+void Win32MainWindow::Run(const std::function<void(App&)>& work) {
+  if (app_ != nullptr) {
+    work(*app_);
+    TellTicksMatter();
+  }
+}
+
+void Win32MainWindow::TellTicksMatter() {
+  if (!alive_ || app_ == nullptr) {
+    return;
+  }
+  if (TicksChangeNothing(*app_)) {
+    timer_.Rest();
+  } else {
+    timer_.Wake();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/win32/beat_timer.h"
 #include "platform/win32/drawn_resources.h"
 #include "platform/win32/gamepad_bridge.h"
 #include "platform/win32/modal_windows.h"
@@ -40,9 +41,13 @@ class Win32MainWindow final : public MainWindowPort {
   bool Create(std::optional<int> storedZoom);
   // The game can also be played from these controllers, from now on.
   void UseGamepads(GamepadPort& pads);
+  // Work done to the program outside a window event (a recording watched from the command
+  // line), told to the timer afterwards as a handler is.
+  void Run(const std::function<void(App&)>& work);
   HWND handle() const { return window_; }
   Win32Canvas& canvas() { return canvas_; }
   std::optional<int> chosenZoom() const { return chosenZoom_; }
+  const BeatTimer& timer() const { return timer_; }
 
   void CreatePane(Pane pane, std::string_view text) override;
   bool StartTimer() override;
@@ -66,7 +71,8 @@ class Win32MainWindow final : public MainWindowPort {
   void OnCommand(int commandId);
   void OnKeyboardChar(WPARAM character);
   void LoseFocus();
-  void ReleaseFineClock();
+  // After every handler: the timer rests while its ticks would change nothing.
+  void TellTicksMatter();
   int LargestZoom() const;
   void SetZoom(int zoom);
   void ShowZoom(int zoom);
@@ -88,8 +94,8 @@ class Win32MainWindow final : public MainWindowPort {
   std::array<HWND, 2> panes_{};
   std::function<void()> destroyed_;
   std::unique_ptr<GamepadBridge> gamepads_;
+  BeatTimer timer_{kTimerId, kTimerPeriodMs};
   bool inMenu_ = false;
-  bool fineClock_ = false;  // the system clock asked for 1 ms while timer 1 runs
   int zoom_ = 1;
   std::optional<int> chosenZoom_;
   bool fullScreen_ = false;

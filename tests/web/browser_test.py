@@ -9,7 +9,7 @@ Serves the built site on a free local port and checks, in one fresh browser prof
   - a share link of that game says "match", and one with a forged score "mismatch";
   - a hostile link gets a message and the normal page;
   - without storage the game plays at 20 ticks a second, says once that nothing is kept, and
-    a lost focus pauses it;
+    a lost focus pauses it; stopped or paused, the program is not woken for ticks;
   - zoom gives exact square blocks at devicePixelRatio 1 and 1.5;
   - a dialog works with the keyboard alone;
   - after the first visit the page plays offline.
@@ -210,6 +210,18 @@ class PageTest(unittest.TestCase):
         notices = page.evaluate("document.getElementById('notices').textContent")
         self.assertIn("will not be kept", notices)
         self.assertEqual(page.evaluate("document.getElementById('notices').children.length"), 1)
+        # The program's waits that end on a timeout: one for every tick while ticks matter.
+        page.evaluate("(() => { const wait = DravikPage.wait; window.timedWaits = 0;"
+                      " DravikPage.wait = (ms) => { if (ms >= 0) ++timedWaits;"
+                      " return wait(ms); }; })()")
+        waits = "window.timedWaits"
+
+        def timed_waits_in_a_second():
+            before = page.evaluate(waits)
+            time.sleep(1)
+            return page.evaluate(waits) - before
+
+        self.assertEqual(timed_waits_in_a_second(), 0, "stopped")
         page.key("F2", virtual=VK_F2)
         page.wait_for("DravikPage.modals.length > 0")
         page.key("Enter", virtual=VK_RETURN)
@@ -222,6 +234,12 @@ class PageTest(unittest.TestCase):
         # A lost focus pauses the game, as in the window.
         page.evaluate("window.dispatchEvent(new Event('blur'))")
         page.wait_for("document.getElementById('status').textContent === 'Game Paused'")
+        self.assertEqual(timed_waits_in_a_second(), 0, "paused")
+        page.evaluate("window.dispatchEvent(new Event('focus'))")
+        page.key("p", virtual=ord("P"), text="p")
+        page.wait_for("document.getElementById('status').textContent === 'Playing'")
+        # At least one a tick (a timeout that ends a little early waits once more).
+        self.assertGreaterEqual(timed_waits_in_a_second(), 15, "playing again")
         self.browser.send("Target.closeTarget", {"targetId": page.target})
 
     def test_4_zoom_gives_exact_square_blocks(self):

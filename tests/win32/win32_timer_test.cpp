@@ -1,0 +1,160 @@
+// Timer 1 of the Windows window: it rests, with the system's fine clock given back, while its
+// ticks would change nothing, and takes up its beat again for a game.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/files/memory_recording_store.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_registry.h"
+#include "platform/win32/beat_timer.h"
+#include "platform/win32/drawn_resources.h"
+#include "platform/win32/win32_main_window.h"
+
+namespace dravik {
+namespace {
+
+// Delivers the thread's messages until `done` holds or a second has gone.
+template <typename Done>
+bool PumpUntil(Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  MSG message{};
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      ::DispatchMessageW(&message);
+    }
+    ::Sleep(5);
+  }
+  return done();
+}
+
+TEST(BeatTimerArithmetic, TheWaitRunsToTheNextWholePeriodFromTheStart) {
+  struct Case {
+    long long sinceStartMs;
+    UINT waitMs;
+  };
+  const Case cases[] = {{0, 0}, {1, 49}, {49, 1}, {50, 0}, {51, 49}, {1234, 16}, {3600000, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(BeatTimer::MsToNextBeat(c.sinceStartMs, 50), c.waitMs) << c.sinceStartMs;
+  }
+}
+
+// A message-only window that counts timer 1's ticks as the main window takes them.
+class CountingWindow {
+ public:
+  CountingWindow() {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = &CountingWindow::Procedure;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"dravik-beat-test";
+    ::RegisterClassW(&windowClass);
+    window_ = ::CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                nullptr, windowClass.hInstance, nullptr);
+    ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    timer.SetWindow(window_);
+  }
+  ~CountingWindow() {
+    timer.Stop();
+    ::DestroyWindow(window_);
+  }
+  HWND handle() const { return window_; }
+
+  BeatTimer timer{1, 50};
+  int ticks = 0;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<CountingWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_TIMER && self != nullptr && wParam == self->timer.id() &&
+        self->timer.OnTimer()) {
+      ++self->ticks;
+      return 0;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+  }
+  HWND window_ = nullptr;
+};
+
+TEST(BeatTimer, RestingItSendsNoTicksAndGivesBackTheFineClockWokenItBeatsAgain) {
+  CountingWindow window;
+  ASSERT_NE(window.handle(), nullptr);
+  ASSERT_TRUE(window.timer.Start());
+  EXPECT_TRUE(window.timer.holdsFineClock());
+  EXPECT_TRUE(PumpUntil([&] { return window.ticks >= 2; }));
+
+  window.timer.Rest();
+  EXPECT_TRUE(window.timer.resting());
+  EXPECT_FALSE(window.timer.holdsFineClock());
+  const int before = window.ticks;
+  EXPECT_FALSE(PumpUntil([] { return false; }));
+  EXPECT_EQ(window.ticks, before) << "ticks while resting";
+
+  window.timer.Wake();
+  EXPECT_FALSE(window.timer.resting());
+  EXPECT_TRUE(window.timer.holdsFineClock());
+  // The first tick after the wake, then the beat going on.
+  EXPECT_TRUE(PumpUntil([&] { return window.ticks >= before + 3; }));
+
+  window.timer.Stop();
+  EXPECT_FALSE(window.timer.started());
+  EXPECT_FALSE(window.timer.holdsFineClock());
+  window.timer.Wake();
+  EXPECT_FALSE(window.timer.started()) << "a stopped timer is not woken";
+}
+
+// The program's window (on a display), on stand-ins for the sound, the settings and the recordings.
+class WindowTimerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.SetApp(app);
+    ASSERT_TRUE(window.Create(1));
+    window.Run([&](App&) { window.StartTimer(); });
+  }
+  // The window goes while the program it hands its messages to is still there.
+  void TearDown() override {
+    if (window.handle() != nullptr) {
+      ::DestroyWindow(window.handle());
+    }
+  }
+  // The character's command is posted: it is carried out once the queue is empty.
+  void Type(wchar_t character) {
+    ::SendMessageW(window.handle(), WM_CHAR, character, 0);
+    MSG message{};
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      ::DispatchMessageW(&message);
+    }
+  }
+
+  DrawnResources pictures;
+  Win32MainWindow window{pictures};
+  CallLog log;
+  HeadlessAudio audio{log};
+  HeadlessRegistry registry{log};
+  MemoryRecordingStore recordings;
+  App app{Ports{window, window.canvas(), pictures, audio, registry, recordings}};
+};
+
+TEST_F(WindowTimerTest, ItRestsAtTheMainScreenWakesForAGameAndRestsWhilePaused) {
+  EXPECT_TRUE(window.timer().started());
+  EXPECT_TRUE(window.timer().resting()) << "stopped";
+  EXPECT_FALSE(window.timer().holdsFineClock());
+
+  // As a recording watched from the command line starts, outside every window event.
+  window.Run([](App& program) { program.world.state = PlayState::Playing; });
+  EXPECT_FALSE(window.timer().resting());
+  EXPECT_TRUE(window.timer().holdsFineClock());
+  const std::int32_t score = app.world.score;
+  EXPECT_TRUE(PumpUntil([&] { return app.world.score >= score + 2; })) << "no ticks in play";
+
+  Type(L'p');
+  ASSERT_EQ(app.world.state, PlayState::Paused);
+  EXPECT_TRUE(window.timer().resting()) << "paused";
+  EXPECT_FALSE(window.timer().holdsFineClock());
+  Type(L'p');
+  EXPECT_FALSE(window.timer().resting());
+  EXPECT_TRUE(PumpUntil([&] { return app.world.score >= score + 4; })) << "no ticks resumed";
+}
+
+}  // namespace
+}  // namespace dravik
