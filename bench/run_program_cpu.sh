@@ -5,14 +5,17 @@
 #   zoom1    playing at zoom 1 (a recorded 242-tick game, watched: the same frames as play)
 #   zoom2    the same at zoom 2
 #   music    idle with the music on, once the piece has been rendered (for memory)
-# usage: bash bench/run_program_cpu.sh [PROGRAM] [SECONDS]
+# usage: bash bench/run_program_cpu.sh [PROGRAM] [SECONDS] [RUNS]
 # PROGRAM defaults to build/release/bin/dravik, SECONDS (per state) to 10; the playing states
-# measure at most 9.5 s, as a watched game lasts 12.1 s. Each state runs in a fresh settings
-# folder.
+# measure at most 9.5 s, as a watched game lasts 12.1 s. Each state runs RUNS times (3), each
+# in a fresh settings folder, and its median run is printed: a shared machine's other work
+# moves one run by a tenth either way (the X server's own share, the same work each run,
+# shows by how much).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/release/bin/dravik}")
 seconds=${2:-10}
+runs=${3:-3}
 # SDL's dummy device plays like a sound card (a thread that takes a block every few ms), so
 # that the figures do not hang on the machine's sound; SDL_AUDIODRIVER picks another.
 audio=${SDL_AUDIODRIVER:-dummy}
@@ -50,7 +53,7 @@ cpu_ns() { # PID
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f", sum }'
 }
 
-measure() { # NAME MUSIC ZOOM SETTLE [ARGS...]
+run_once() { # NAME MUSIC ZOOM SETTLE [ARGS...]
   local name=$1 music=$2 zoom=$3 settle=$4
   shift 4
   local home="$work/$name"
@@ -77,7 +80,14 @@ measure() { # NAME MUSIC ZOOM SETTLE [ARGS...]
         100 * t / 1e9 / (e - s), r / 1024, 100 * x / 1e9 / (e - s) }'
 }
 
-echo "program: $program, $seconds s per state"
+# The median of RUNS runs, by the share of a core.
+measure() { # NAME MUSIC ZOOM SETTLE [ARGS...]
+  for _ in $(seq "$runs"); do
+    run_once "$@"
+  done | sort -n -k2 | awk -v runs="$runs" 'NR == int((runs + 1) / 2)'
+}
+
+echo "program: $program, $seconds s per state, the median of $runs runs"
 # Every measurement starts once the first look for controllers is over (2 s after the start):
 # the rest of a game, which lasts minutes, has none. A watched game lasts 12.1 s.
 measure idle 0 1 3

@@ -435,14 +435,7 @@ void ClientArea::DrawPlacedInto(QImage& target, QRect within) {
       continue;
     }
     // A pane's number, drawn from its glyphs, needs none of the machinery of a render.
-    if (const auto* pane = dynamic_cast<const TextPane*>(child); pane && pane->drawnFromGlyphs()) {
-      QPainter painter(&target);
-      painter.setClipRect(part);
-      painter.translate(child->pos());
-      if (child->autoFillBackground()) {
-        painter.fillRect(child->rect(), child->palette().brush(child->backgroundRole()));
-      }
-      pane->DrawGlyphs(painter);
+    if (auto* pane = dynamic_cast<TextPane*>(child); pane && pane->DrawInto(target, child->pos(), part)) {
       continue;
     }
     QWidget::RenderFlags flags = QWidget::DrawChildren;

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
-#include <QStyleOption>
 #include <QTextLayout>
 #include <algorithm>
+#include <cstring>
 
 namespace dravik {
 namespace {
@@ -131,30 +131,47 @@ const TextPane::Glyphs* TextPane::ShownGlyphs() const {
 }
 
 void TextPane::paintEvent(QPaintEvent* event) {
-  if (ShownGlyphs() == nullptr) {
+  const Glyphs* glyphs = ShownGlyphs();
+  if (glyphs == nullptr) {
     QLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);
-  DrawGlyphs(painter);
+  DrawGlyphs(painter, *glyphs);
 }
 
-bool TextPane::DrawGlyphs(QPainter& painter) const {
-  const Glyphs* glyphs = ShownGlyphs();
-  if (glyphs == nullptr) {
-    return false;
-  }
-  QStyleOption option;
-  option.initFrom(this);
-  painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-  QGlyphRun run = glyphs->run;
+// The widget's palette is that of its state: active, inactive or disabled.
+void TextPane::DrawGlyphs(QPainter& painter, const Glyphs& glyphs) const {
+  painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+  QGlyphRun run = glyphs.run;
   QList<quint32> indexes = run.glyphIndexes();
   const QString& shown = text();
   for (qsizetype i = shown.size() - 1; i >= 0 && IsDigit(shown[i]); --i) {
-    indexes[i] = glyphs->digits[shown[i].unicode() - u'0'];
+    indexes[i] = glyphs.digits[shown[i].unicode() - u'0'];
   }
   run.setGlyphIndexes(indexes);
-  painter.drawGlyphRun(glyphs->origin, run);
+  painter.drawGlyphRun(glyphs.origin, run);
+}
+
+bool TextPane::DrawInto(QImage& target, QPoint at, QRect part) {
+  const Glyphs* glyphs = ShownGlyphs();
+  if (glyphs == nullptr || !autoFillBackground() || devicePixelRatioF() != 1) {
+    return false;
+  }
+  if (drawn_.size() != size()) {
+    drawing_.reset();
+    drawn_ = QImage(size(), QImage::Format_RGB32);
+    drawing_ = std::make_unique<QPainter>(&drawn_);
+  }
+  drawing_->fillRect(rect(), palette().brush(backgroundRole()));
+  DrawGlyphs(*drawing_, *glyphs);
+  const QRect from = part.translated(-at) & drawn_.rect();
+  const auto bytes = static_cast<std::size_t>(from.width()) * sizeof(QRgb);
+  for (int y = from.top(); y <= from.bottom(); ++y) {
+    auto* to = reinterpret_cast<QRgb*>(target.scanLine(at.y() + y)) + at.x() + from.left();
+    const auto* row = reinterpret_cast<const QRgb*>(drawn_.constScanLine(y)) + from.left();
+    std::memcpy(to, row, bytes);
+  }
   return true;
 }
 

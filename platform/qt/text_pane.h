@@ -2,8 +2,11 @@
 
 #include <QFont>
 #include <QGlyphRun>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -23,9 +26,10 @@ class TextPane : public QLabel {
   bool SetText(const QString& text);
   // Whether the text shown now is drawn from the glyphs of its kind.
   bool drawnFromGlyphs() const { return ShownGlyphs() != nullptr; }
-  // Draws the text as the pane's paint event would, with a painter at the pane's own
-  // coordinates, where it is drawn from glyphs; false, having drawn nothing, where not.
-  bool DrawGlyphs(QPainter& painter) const;
+  // Draws the pane as its paint event and its filled background would, into the pixels of
+  // `target` inside `part`, with the pane's top left at `at`, where it fills its background
+  // and is drawn from glyphs; false, having drawn nothing, where not.
+  bool DrawInto(QImage& target, QPoint at, QRect part);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -53,6 +57,7 @@ class TextPane : public QLabel {
   bool DrawsAsTheLabel(const Glyphs& glyphs);
   Looks LooksNow() const;
   const Glyphs* ShownGlyphs() const;
+  void DrawGlyphs(QPainter& painter, const Glyphs& glyphs) const;
 
   std::map<Kind, std::optional<Glyphs>> kinds_;  // none: drawn as the label draws
   Looks laidOutFor_;
@@ -60,6 +65,10 @@ class TextPane : public QLabel {
   const Glyphs* shown_ = nullptr;
   QString shownText_;
   const Glyphs* trial_ = nullptr;  // drawn from while a kind is checked
+  // What DrawInto draws the pane into first, with a painter kept open on it from one text to
+  // the next (ended before the image goes).
+  QImage drawn_;
+  std::unique_ptr<QPainter> drawing_;
 };
 
 }  // namespace dravik
