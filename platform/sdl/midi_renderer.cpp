@@ -1,7 +1,10 @@
 #include "platform/sdl/midi_renderer.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fluidsynth.h>
+
+#include <cstring>
 
 namespace dravik {
 
@@ -33,6 +36,20 @@ struct MidiRenderer::Synthesiser {
 
 namespace {
 
+// FluidSynth may load a soundfont's samples on a pool of OpenMP threads, one a core, which
+// then stay for the rest of the run, idle, each with its stack and its heap (about 0.4 MB
+// together on 15 cores). The piece is rendered once, in the background: its loading keeps
+// to the thread that asks for it.
+void LoadOnThisThreadAlone() {
+  using SetThreads = void (*)(int);
+  void* found = dlsym(RTLD_DEFAULT, "omp_set_num_threads");
+  if (found != nullptr) {
+    SetThreads setThreads = nullptr;
+    std::memcpy(&setThreads, &found, sizeof setThreads);
+    setThreads(1);
+  }
+}
+
 // The soundfonts the mixer was given (or SDL_SOUNDFONTS names), in its order; 1 goes on.
 int LoadSoundFont(const char* path, void* synth) {
   return fluid_synth_sfload(static_cast<fluid_synth_t*>(synth), path, 1) != FLUID_FAILED ? 1 : 0;
@@ -42,6 +59,7 @@ int LoadSoundFont(const char* path, void* synth) {
 
 std::unique_ptr<MidiRenderer> MidiRenderer::Open(const std::filesystem::path& file, int sampleRate,
                                                  int blockFrames) {
+  LoadOnThisThreadAlone();
   auto synthesiser = std::make_unique<Synthesiser>();
   synthesiser->settings = new_fluid_settings();
   if (synthesiser->settings == nullptr) {
