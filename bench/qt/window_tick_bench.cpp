@@ -12,10 +12,10 @@
 // the floor.
 
 #include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
 #include <QTemporaryFile>
-#include <xcb/xcb.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>

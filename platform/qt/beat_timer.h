@@ -32,7 +32,7 @@ class BeatTimer {
 
   std::function<void()> tick_;
   QTimer beat_;
-  QTimer wake_;            // once, at the first beat after a wake
+  QTimer wake_;               // once, at the first beat after a wake
   QElapsedTimer sinceStart_;  // the beat falls on whole periods of it
   bool started_ = false;
   bool resting_ = false;

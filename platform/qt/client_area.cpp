@@ -35,7 +35,8 @@ ClientArea::ClientArea(QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   panel_.fill(palette().color(QPalette::Window));
   if (DirectView::MayWork()) {
-    direct_ = new DirectView(*this, [this](const QRegion& region) { OnDirectPaintRequest(region); });
+    direct_ =
+        new DirectView(*this, [this](const QRegion& region) { OnDirectPaintRequest(region); });
     direct_->setGeometry(rect());
   }
 }
@@ -408,7 +409,7 @@ void ClientArea::ShowDirectly(const QRegion& region) {
 
 void ClientArea::SendDirectPuts() {
   directPutsHeld_ = false;
-  if (direct_ && direct_->image() != nullptr) {
+  if (showsDirectly()) {
     direct_->image()->Flush();
   }
 }
@@ -435,7 +436,8 @@ void ClientArea::DrawPlacedInto(QImage& target, QRect within) {
       continue;
     }
     // A pane's number, drawn from its glyphs, needs none of the machinery of a render.
-    if (auto* pane = dynamic_cast<TextPane*>(child); pane && pane->DrawInto(target, child->pos(), part)) {
+    if (auto* pane = dynamic_cast<TextPane*>(child);
+        pane && pane->DrawInto(target, child->pos(), part)) {
       continue;
     }
     QWidget::RenderFlags flags = QWidget::DrawChildren;

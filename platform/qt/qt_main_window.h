@@ -119,7 +119,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   bool active_ = false;  // has the keyboard focus: a loss of it is reported once
   bool repaintQueued_ = false;
   int ticksRunning_ = 0;  // ticks under way: more than one while a box opened by a tick is open
-  HeldKeys heldKeys_;  // made after client_, the playfield it watches
+  HeldKeys heldKeys_;     // made after client_, the playfield it watches
 };
 
 }  // namespace dravik

@@ -1,12 +1,12 @@
 #include "platform/qt/x11_shared_image.h"
 
-#include <QGuiApplication>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
+#include <QGuiApplication>
 #include <cstdlib>
 #include <vector>
 
@@ -30,10 +30,10 @@ bool PixelsAreRgb32(xcb_connection_t* connection, xcb_window_t window, std::uint
   if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) {
     return false;
   }
-  auto* attributes =
-      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window),
-                                      nullptr);
-  auto* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+  auto* attributes = xcb_get_window_attributes_reply(
+      connection, xcb_get_window_attributes(connection, window), nullptr);
+  auto* geometry =
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
   const bool known = attributes != nullptr && geometry != nullptr;
   const xcb_visualid_t visual = known ? attributes->visual : 0;
   depth = known ? geometry->depth : 0;

@@ -4,6 +4,8 @@
 // (on_x_server.sh), with Qt's xcb platform.
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -12,8 +14,6 @@
 #include <QTest>
 #include <cstdlib>
 #include <optional>
-#include <xcb/xcb.h>
-#include <xcb/xtest.h>
 
 #include "platform/files/file_registry.h"
 #include "platform/files/registry_path.h"
