@@ -43,9 +43,12 @@ double Percentile(std::vector<double> samples, double fraction) {
 
 // Waits until the X server, if there is one, has handled every request sent to it.
 void LetTheServerCatchUp() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    return;
+  }
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 != nullptr) {
-    xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection != nullptr) {
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   }
 }
