@@ -37,9 +37,13 @@ void AnswerModal(HWND modal, bool accept) {
 void GamepadBridge::Poll(bool inMenu) {
   const GamepadState now = pads_.Read();
   const GamepadState before = std::exchange(held_, now);
+  if (!::IsWindow(main_)) {
+    return;
+  }
+  // A direction let go reaches the game wherever the focus is, so that none stays held.
+  LetGo(before, now);
   // What happens while another program has the focus is not the game's, as with the keys.
-  HWND active = ::GetActiveWindow();
-  if (active == nullptr || !::IsWindow(main_)) {
+  if (::GetActiveWindow() == nullptr) {
     return;
   }
   if (HWND modal = modals_.Innermost(); modal != nullptr && modal != main_) {
@@ -53,17 +57,23 @@ void GamepadBridge::Poll(bool inMenu) {
   if (inMenu) {
     return;
   }
-  Steer(before, now);
+  Steer(now);
   PressKeys(before, now);
 }
 
+void GamepadBridge::LetGo(const GamepadState& before, const GamepadState& now) {
+  for (const GamepadDirection& direction : kGamepadDirections) {
+    if (before.*direction.held && !(now.*direction.held)) {
+      HandleKey(app_, direction.virtualKey, false);
+    }
+  }
+}
+
 // A held direction presses its arrow again on every reading, as a held key repeats.
-void GamepadBridge::Steer(const GamepadState& before, const GamepadState& now) {
+void GamepadBridge::Steer(const GamepadState& now) {
   for (const GamepadDirection& direction : kGamepadDirections) {
     if (now.*direction.held) {
       HandleKey(app_, direction.virtualKey, true);
-    } else if (before.*direction.held) {
-      HandleKey(app_, direction.virtualKey, false);
     }
   }
 }

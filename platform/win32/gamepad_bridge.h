@@ -9,7 +9,8 @@ namespace dravik {
 // Plays the game from the controllers through the window's own key handling: the directions
 // are the arrow keys, Start is P and Back is N; in an open box or dialog A answers Yes or OK
 // and B No or Cancel. Like the keyboard, the controllers act only while a window of the
-// program is active, and reach the game only while no box, dialog or menu is open.
+// program is active, and reach the game only while no box, dialog or menu is open; only a
+// direction let go reaches it always, so that none stays held behind a box.
 class GamepadBridge {
  public:
   // About three readings to a tick of the game: a press reaches it within a third of a tick.
@@ -22,7 +23,8 @@ class GamepadBridge {
   void Poll(bool inMenu);
 
  private:
-  void Steer(const GamepadState& before, const GamepadState& now);
+  void LetGo(const GamepadState& before, const GamepadState& now);
+  void Steer(const GamepadState& now);
   void PressKeys(const GamepadState& before, const GamepadState& now);
 
   GamepadPort& pads_;

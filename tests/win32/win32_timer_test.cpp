@@ -1,5 +1,6 @@
 // Timer 1 of the Windows window: it rests, with the system's fine clock given back, while its
-// ticks would change nothing, and takes up its beat again for a game.
+// ticks would change nothing, and takes up its beat again for a game. And the controllers on
+// that window: a direction let go behind a menu or a box is let go in the game.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "platform/headless/headless_registry.h"
 #include "platform/win32/beat_timer.h"
 #include "platform/win32/drawn_resources.h"
+#include "platform/win32/gamepad_bridge.h"
 #include "platform/win32/win32_main_window.h"
 
 namespace dravik {
@@ -154,6 +156,42 @@ TEST_F(WindowTimerTest, ItRestsAtTheMainScreenWakesForAGameAndRestsWhilePaused) 
   Type(L'p');
   EXPECT_FALSE(window.timer().resting());
   EXPECT_TRUE(PumpUntil([&] { return app.world.score >= score + 4; })) << "no ticks resumed";
+}
+
+// Controllers that hold whatever the test says.
+struct HeldPads : GamepadPort {
+  GamepadState Read() override { return state; }
+  GamepadState state;
+};
+
+// Right held in play, then let go while a menu has the keyboard or a box is open (one that
+// leaves the game playing, as Clear High Scores does until the focus loss pauses it).
+TEST_F(WindowTimerTest, ADirectionLetGoBehindAMenuOrABoxIsLetGoInTheGame) {
+  HeldPads pads;
+  ModalWindows modals(window.handle());
+  GamepadBridge bridge(pads, app, window.handle(), modals);
+  window.Run([](App& program) { program.world.state = PlayState::Playing; });
+  ::SetActiveWindow(window.handle());
+  ASSERT_NE(::GetActiveWindow(), nullptr);
+  for (const bool inMenu : {true, false}) {
+    pads.state.right = true;
+    bridge.Poll(false);
+    ASSERT_NE(app.world.rightHeld, 0) << "steered";
+    HWND box = nullptr;
+    if (!inMenu) {
+      box = ::CreateWindowExW(0, L"STATIC", L"A box", WS_POPUP | WS_VISIBLE, 0, 0, 80, 40,
+                              window.handle(), nullptr, nullptr, nullptr);
+      ASSERT_NE(box, nullptr);
+      modals.Push(box);
+    }
+    pads.state.right = false;
+    bridge.Poll(inMenu);
+    EXPECT_EQ(app.world.rightHeld, 0) << (inMenu ? "behind a menu" : "behind a box");
+    if (box != nullptr) {
+      modals.Pop();
+      ::DestroyWindow(box);
+    }
+  }
 }
 
 }  // namespace
