@@ -110,6 +110,11 @@ bool TicksChangeNothing(const App& app) {
          HasRoomAhead(app.recorder);
 }
 
+std::int64_t MsToNextBeat(std::int64_t sinceStartMs, std::int64_t periodMs) {
+  const std::int64_t intoPeriod = sinceStartMs % periodMs;
+  return intoPeriod == 0 ? 0 : periodMs - intoPeriod;
+}
+
 void HandlePaint(App& app) {
   PaintWindow(app.sprites, app.ports.canvas);
 }

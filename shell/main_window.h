@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "shell/app.h"
 
 namespace dravik {
@@ -19,6 +21,9 @@ void HandleTimer(App& app);
 // platform may let its timer rest, and take up the same beat again after the next handler
 // that ends it: nothing the player sees or the game does can tell.
 bool TicksChangeNothing(const App& app);
+// How long from `sinceStartMs` after the timer's start to its next beat, on a beat of
+// `periodMs`: none when on one. A timer that wakes from its rest waits this long.
+std::int64_t MsToNextBeat(std::int64_t sinceStartMs, std::int64_t periodMs);
 // Every paint request of the system.
 void HandlePaint(App& app);
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shell/main_window.h"
+
 namespace dravik {
 
 BeatTimer::BeatTimer(int periodMs, std::function<void()> tick) : tick_(std::move(tick)) {
@@ -41,12 +43,7 @@ void BeatTimer::Wake() {
     return;
   }
   resting_ = false;
-  wake_.start(MsToNextBeat(sinceStart_.elapsed(), beat_.interval()));
-}
-
-int BeatTimer::MsToNextBeat(qint64 sinceStartMs, int periodMs) {
-  const auto intoPeriod = static_cast<int>(sinceStartMs % periodMs);
-  return intoPeriod == 0 ? 0 : periodMs - intoPeriod;
+  wake_.start(static_cast<int>(MsToNextBeat(sinceStart_.elapsed(), beat_.interval())));
 }
 
 // The beat goes on from here, this tick its first.

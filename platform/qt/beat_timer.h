@@ -21,9 +21,6 @@ class BeatTimer {
   void Rest();
   void Wake();
 
-  // How long from `sinceStartMs` after the start to the next beat: none when on one.
-  static int MsToNextBeat(qint64 sinceStartMs, int periodMs);
-
   // The timer that beats while the timer is awake.
   const QTimer& beat() const { return beat_; }
 

@@ -1,5 +1,7 @@
 #include "platform/win32/beat_timer.h"
 
+#include "shell/main_window.h"
+
 namespace dravik {
 
 bool BeatTimer::Start() {
@@ -42,7 +44,8 @@ void BeatTimer::Wake() {
   resting_ = false;
   TakeFineClock();
   waking_ = true;
-  if (::SetTimer(window_, id_, MsToNextBeat(MsSinceStart(), periodMs_), nullptr) == 0) {
+  const auto wait = static_cast<UINT>(MsToNextBeat(MsSinceStart(), periodMs_));
+  if (::SetTimer(window_, id_, wait, nullptr) == 0) {
     waking_ = false;
     ::SetTimer(window_, id_, periodMs_, nullptr);
   }
@@ -58,11 +61,6 @@ bool BeatTimer::OnTimer() {
     ::SetTimer(window_, id_, periodMs_, nullptr);
   }
   return true;
-}
-
-UINT BeatTimer::MsToNextBeat(long long sinceStartMs, UINT periodMs) {
-  const auto intoPeriod = static_cast<UINT>(sinceStartMs % periodMs);
-  return intoPeriod == 0 ? 0 : periodMs - intoPeriod;
 }
 
 void BeatTimer::TakeFineClock() {

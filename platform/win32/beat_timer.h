@@ -33,9 +33,6 @@ class BeatTimer {
   bool resting() const { return resting_; }
   bool holdsFineClock() const { return fineClock_; }
 
-  // How long from `sinceStartMs` after the start to the next beat: none when on one.
-  static UINT MsToNextBeat(long long sinceStartMs, UINT periodMs);
-
  private:
   void TakeFineClock();
   void ReleaseFineClock();

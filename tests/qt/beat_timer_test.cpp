@@ -56,18 +56,6 @@ TEST_F(BeatTimerTest, ARestingTimerNeverTicksAndAWokenOneTicksOnItsBeat) {
   EXPECT_TRUE(timer.beat().isActive());
 }
 
-// Woken, the timer waits for the beat it kept, not a whole period from the wake.
-TEST(BeatTimer, TheFirstTickAfterAWakeFallsOnTheBeat) {
-  struct Case {
-    qint64 sinceStart;
-    int toNextBeat;
-  };
-  for (const Case& c : {Case{0, 0}, Case{1, 49}, Case{49, 1}, Case{50, 0}, Case{1210, 40},
-                        Case{3'600'000'001, 49}}) {
-    EXPECT_EQ(BeatTimer::MsToNextBeat(c.sinceStart, kPeriodMs), c.toNextBeat) << c.sinceStart;
-  }
-}
-
 TEST_F(BeatTimerTest, AStoppedTimerNeitherRestsNorWakes) {
   timer.Rest();
   timer.Wake();

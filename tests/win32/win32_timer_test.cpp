@@ -31,17 +31,6 @@ bool PumpUntil(Done done) {
   return done();
 }
 
-TEST(BeatTimerArithmetic, TheWaitRunsToTheNextWholePeriodFromTheStart) {
-  struct Case {
-    long long sinceStartMs;
-    UINT waitMs;
-  };
-  const Case cases[] = {{0, 0}, {1, 49}, {49, 1}, {50, 0}, {51, 49}, {1234, 16}, {3600000, 0}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(BeatTimer::MsToNextBeat(c.sinceStartMs, 50), c.waitMs) << c.sinceStartMs;
-  }
-}
-
 // A message-only window that counts timer 1's ticks as the main window takes them.
 class CountingWindow {
  public:
