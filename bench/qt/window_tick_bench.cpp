@@ -28,6 +28,7 @@
 #include "platform/qt/bitmap_image.h"
 #include "platform/qt/block_enlargement.h"
 #include "platform/qt/program.h"
+#include "platform/qt/x11_shared_image.h"
 #include "render/frame.h"
 
 namespace dravik {
@@ -43,12 +44,7 @@ double Percentile(std::vector<double> samples, double fraction) {
 
 // Waits until the X server, if there is one, has handled every request sent to it.
 void LetTheServerCatchUp() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-    return;
-  }
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-  if (connection != nullptr) {
+  if (xcb_connection_t* connection = QtX11Connection(); connection != nullptr) {
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   }
 }

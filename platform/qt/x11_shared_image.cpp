@@ -15,14 +15,6 @@ namespace {
 
 constexpr int kBytesPerPixel = 4;
 
-xcb_connection_t* QtConnection() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-    return nullptr;
-  }
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 // A 24- or 32-bit TrueColor visual stored 32 bits a pixel, red, green and blue in the bytes
 // of Format_RGB32 on this little-endian machine.
 bool PixelsAreRgb32(xcb_connection_t* connection, xcb_window_t window, std::uint8_t& depth) {
@@ -67,6 +59,14 @@ bool PixelsAreRgb32(xcb_connection_t* connection, xcb_window_t window, std::uint
 }
 
 }  // namespace
+
+xcb_connection_t* QtX11Connection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    return nullptr;
+  }
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
 
 struct X11SharedImage::Impl {
   // A put whose reading the server has not yet been seen to finish.
@@ -121,7 +121,7 @@ struct X11SharedImage::Impl {
 };
 
 std::unique_ptr<X11SharedImage> X11SharedImage::Make(const QWindow& window, QSize size) {
-  xcb_connection_t* connection = QtConnection();
+  xcb_connection_t* connection = QtX11Connection();
   if (connection == nullptr || size.isEmpty() ||
       !xcb_get_extension_data(connection, &xcb_shm_id)->present) {
     return nullptr;

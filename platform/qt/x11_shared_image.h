@@ -5,7 +5,13 @@
 #include <QWindow>
 #include <memory>
 
+struct xcb_connection_t;
+
 namespace dravik {
+
+// Qt's own connection to the X server; none where Qt does not run on X (the offscreen
+// platform may answer for X11 without a connection).
+xcb_connection_t* QtX11Connection();
 
 // An image whose pixels the X server reads straight from shared memory (MIT-SHM), put into
 // one window without Qt's backing store: no copy into a second buffer, and no round trip

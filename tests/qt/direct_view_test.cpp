@@ -20,6 +20,7 @@
 #include "platform/headless/headless_audio.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/qt/program.h"
+#include "platform/qt/x11_shared_image.h"
 #include "ports/command_ids.h"
 
 namespace dravik {
@@ -158,7 +159,8 @@ xcb_keycode_t KeyCodeOf(xcb_connection_t* connection, xcb_keysym_t symbol) {
 // Typed at the X server, as a keyboard would, so that the server picks the window the key
 // goes to: with the pointer over the playfield, that is the direct view's own.
 TEST_P(DirectViewTest, KeysTypedWithThePointerOverThePlayfieldReachTheGame) {
-  auto* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  xcb_connection_t* connection = QtX11Connection();
+  ASSERT_NE(connection, nullptr);
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   const QPoint over = client().mapToGlobal(QPoint(60, 60));
   xcb_warp_pointer(connection, XCB_NONE, root, 0, 0, 0, 0, static_cast<std::int16_t>(over.x()),

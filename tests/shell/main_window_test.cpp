@@ -249,9 +249,9 @@ TEST(MsToNextBeat, RunsToTheNextWholePeriodFromTheStart) {
     std::int64_t sinceStartMs;
     std::int64_t waitMs;
   };
-  for (const Case& c : {Case{0, 0}, Case{1, 49}, Case{49, 1}, Case{50, 0}, Case{51, 49},
-                        Case{1210, 40}, Case{1234, 16}, Case{3'600'000, 0},
-                        Case{3'600'000'001, 49}}) {
+  for (const Case& c :
+       {Case{0, 0}, Case{1, 49}, Case{49, 1}, Case{50, 0}, Case{51, 49}, Case{1210, 40},
+        Case{1234, 16}, Case{3'600'000, 0}, Case{3'600'000'001, 49}}) {
     EXPECT_EQ(MsToNextBeat(c.sinceStartMs, 50), c.waitMs) << c.sinceStartMs;
   }
 }
