@@ -334,6 +334,7 @@ void ClientArea::ShowPictures(QPainter& painter, const QRegion& region) {
   auto& target = *static_cast<QImage*>(device);
   const QPoint origin = toDevice.map(QPointF(0, 0)).toPoint();
   const QImage field = ImageView(playfield());
+  const QRegion opaque = OpaquePlaced();
   for (const QRect& r : region) {
     const QRect within = toDevice.mapRect(QRectF(r)).toAlignedRect();
     EnlargeInto(target, origin, field, factor, within);
@@ -389,13 +390,14 @@ void ClientArea::StopShowingDirectly() {
 void ClientArea::ShowDirectly(const QRegion& region) {
   X11SharedImage& shared = *direct_->image();
   const QImage field = ImageView(playfield());
+  const QRegion opaque = OpaquePlaced();
   for (const QRect& r : region) {
     const QRect within = r & QRect(QPoint(0, 0), shared.size());
     if (within.isEmpty()) {
       continue;
     }
     QImage& target = shared.ImageFor(within);
-    for (const QRect& uncovered : QRegion(within) - OpaquePlaced()) {
+    for (const QRect& uncovered : QRegion(within) - opaque) {
       EnlargeInto(target, QPoint(0, 0), field, zoom_, uncovered);
       EnlargeInto(target, QPoint(0, kFieldSize * zoom_), panel_, zoom_, uncovered);
     }
