@@ -21,7 +21,7 @@
 
 namespace {
 
-// The folder the page mirrors in IndexedDB (site/page.js mounts it before the program runs).
+// The folder the page mirrors in IndexedDB (site/storage.js mounts it before the program runs).
 const std::filesystem::path kSettingsFile = "/dravik/registry.reg";
 
 constexpr const char* kNotKept =

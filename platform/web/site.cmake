@@ -8,7 +8,9 @@ set(DRAVIK_WEB_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2
     CACHE FILEPATH "The soundfont the music is rendered with (TimGM6mb does not clip)")
 
 set(site_dir ${CMAKE_CURRENT_SOURCE_DIR}/site)
-set(site_files index.html dravik.css page.js manifest.webmanifest)
+set(site_files index.html dravik.css manifest.webmanifest
+    page.js program.js labels.js notices.js playfield.js menubar.js dialogs.js sound.js storage.js
+    links.js keyboard.js gamepads.js)
 set(site_outputs)
 foreach(file ${site_files})
   add_custom_command(OUTPUT ${DRAVIK_WEB_SITE}/${file}

@@ -4,7 +4,7 @@
 
 namespace dravik {
 
-// The cues and the music through the page's WebAudio (site/page.js). The music is the
+// The cues and the music through the page's WebAudio (site/sound.js). The music is the
 // program's MIDI piece, rendered to Ogg Vorbis when the site is built.
 class WebAudio : public AudioPort {
  public:

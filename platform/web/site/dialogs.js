@@ -1,0 +1,295 @@
+// The program's boxes and dialogs: each a window over the page that keeps the keyboard while
+// it is open, its controls laid out as the program gives them, its answers queued for the
+// program. Boxes open over one another; the top one has the keyboard.
+import { Kind, queue } from './program.js';
+import { labelled } from './labels.js';
+import { focusPlayfield, playfieldBox } from './playfield.js';
+
+const texts = {
+  yes: '&Yes',
+  no: '&No',
+  ok: 'OK',
+  icon: 'DRAVIK',  // the program's icon in a dialog, when the dialog does not name it
+};
+
+const kIdOk = 1;
+const kIdCancel = 2;
+const kIdYes = 6;
+const kIdNo = 7;
+
+// The open boxes, the top one last.
+export const modals = [];
+let modalCount = 0;
+
+export function anyModalOpen() {
+  return modals.length > 0;
+}
+
+export function topModal() {
+  return modals[modals.length - 1];
+}
+
+function answer(modal, value) {
+  queue(Kind.answer, modal.number, value);
+}
+
+function placeModal(box, x, y) {
+  const field = playfieldBox();
+  const left = Math.max(0, Math.min(field.left + x, window.innerWidth - box.offsetWidth));
+  const top = Math.max(0, Math.min(field.top + y, window.innerHeight - box.offsetHeight));
+  box.style.left = `${left}px`;
+  box.style.top = `${top}px`;
+}
+
+function openModal(box, title, onEnter, onEscape) {
+  const modal = { number: ++modalCount, box, items: new Map(), onEnter, onEscape,
+                  focusBefore: document.activeElement };
+  const backdrop = document.createElement('div');
+  backdrop.className = 'backdrop';
+  // A click beside the box leaves the focus where it was, in the box.
+  backdrop.addEventListener('mousedown', (event) => {
+    if (event.target === backdrop) event.preventDefault();
+  });
+  box.setAttribute('aria-modal', 'true');
+  box.classList.add('window');
+  const bar = document.createElement('div');
+  bar.className = 'title';
+  bar.id = `modal-title-${modal.number}`;
+  bar.textContent = title;
+  box.setAttribute('aria-labelledby', bar.id);
+  box.prepend(bar);
+  backdrop.append(box);
+  document.body.append(backdrop);
+  modal.backdrop = backdrop;
+  box.addEventListener('keydown', (event) => modalKey(modal, event));
+  modals.push(modal);
+  return modal;
+}
+
+function focusables(modal) {
+  return Array.from(modal.box.querySelectorAll('button, input'))
+    .filter((element) => !element.disabled);
+}
+
+function modalKey(modal, event) {
+  if (modal !== topModal()) return;
+  event.stopPropagation();
+  if (event.key === 'Tab') {
+    const order = focusables(modal);
+    if (!order.length) return;
+    event.preventDefault();
+    const at = order.indexOf(document.activeElement);
+    const step = event.shiftKey ? order.length - 1 : 1;
+    order[(at < 0 ? 0 : at + step) % order.length].focus();
+  } else if (event.key === 'Enter') {
+    event.preventDefault();
+    const focused = document.activeElement;
+    if (focused instanceof HTMLButtonElement && modal.box.contains(focused)) {
+      focused.click();
+    } else {
+      modal.onEnter();
+    }
+  } else if (event.key === 'Escape') {
+    event.preventDefault();
+    modal.onEscape();
+  }
+}
+
+export function openMessageBox(message, caption, icon, yesNo) {
+  const box = document.createElement('div');
+  box.setAttribute('role', 'alertdialog');
+  box.className = `message ${icon}`;
+  const body = document.createElement('div');
+  body.className = 'body';
+  const mark = document.createElement('div');
+  mark.className = 'icon';
+  mark.setAttribute('aria-hidden', 'true');
+  const words = document.createElement('p');
+  words.id = `message-text-${modalCount + 1}`;
+  words.textContent = message;
+  box.setAttribute('aria-describedby', words.id);
+  body.append(mark, words);
+  const buttons = document.createElement('div');
+  buttons.className = 'buttons';
+  box.append(body, buttons);
+  const choices = yesNo ? [[texts.yes, kIdYes], [texts.no, kIdNo]] : [[texts.ok, kIdOk]];
+  const modal = openModal(box, caption, () => answer(modal, choices[0][1]),
+                          () => answer(modal, yesNo ? kIdNo : kIdOk));
+  for (const [label, value] of choices) {
+    const button = labelled(document.createElement('button'), label);
+    button.type = 'button';
+    button.addEventListener('click', () => answer(modal, value));
+    buttons.append(button);
+    modal.items.set(value, button);
+  }
+  // Y and N answer as the access letters do.
+  box.addEventListener('keydown', (event) => {
+    const found = Array.from(buttons.children).find(
+      (b) => b.dataset.access && b.dataset.access === event.key.toLowerCase());
+    if (found) found.click();
+  });
+  placeModal(box, 40, 100);
+  buttons.firstChild.focus();
+  return modal.number;
+}
+
+function makeControl(modal, control) {
+  let element;
+  switch (control.kind) {
+    case 'button':
+    case 'default':
+      element = labelled(document.createElement('button'), control.text);
+      element.type = 'button';
+      if (control.kind === 'default') element.classList.add('default');
+      break;
+    case 'picture':
+      element = document.createElement('button');
+      element.type = 'button';
+      element.className = 'picture';
+      break;
+    case 'group': {
+      element = document.createElement('fieldset');
+      const legend = document.createElement('legend');
+      legend.textContent = control.text;
+      element.append(legend);
+      break;
+    }
+    case 'icon':
+      element = document.createElement('img');
+      element.src = 'icons/icon-32.png';
+      element.alt = control.name || texts.icon;
+      break;
+    case 'frame':
+      element = document.createElement('div');
+      element.className = 'sunken';
+      break;
+    case 'edit':
+      element = document.createElement('input');
+      element.type = 'text';
+      element.maxLength = 19;
+      element.autocomplete = 'off';
+      element.spellcheck = false;
+      break;
+    default:
+      element = document.createElement('div');
+      element.className = `text ${control.kind}`;
+      element.textContent = control.text;
+      if (control.height < 16) element.classList.add('one-line');
+  }
+  element.classList.add('control');
+  element.style.left = `${control.x}px`;
+  element.style.top = `${control.y}px`;
+  element.style.width = `${control.width}px`;
+  element.style.height = `${control.height}px`;
+  if (control.name) element.setAttribute('aria-label', control.name);
+  if (control.description) element.title = control.description;
+  if (element instanceof HTMLButtonElement && control.id >= 0) {
+    element.addEventListener('click', () => answer(modal, control.id));
+  }
+  if (control.id >= 0) {
+    element.id = `modal-${modal.number}-item-${control.id}`;
+    modal.items.set(control.id, element);
+  }
+  return element;
+}
+
+export function openDialog(layout) {
+  const box = document.createElement('div');
+  box.setAttribute('role', 'dialog');
+  box.className = 'dialog';
+  const client = document.createElement('div');
+  client.className = 'client';
+  client.style.width = `${layout.width}px`;
+  client.style.height = `${layout.height}px`;
+  box.append(client);
+  const modal = openModal(box, layout.title, () => answer(modal, kIdOk),
+                          () => answer(modal, kIdCancel));
+  for (const control of layout.controls) client.append(makeControl(modal, control));
+  // A text that prompts for a control names it.
+  layout.controls.forEach((control, index) => {
+    if (control.labels < 0) return;
+    const prompt = client.children[index];
+    const target = modal.items.get(control.labels);
+    if (target) {
+      prompt.id = prompt.id || `modal-${modal.number}-prompt-${index}`;
+      target.setAttribute('aria-labelledby', prompt.id);
+    }
+  });
+  placeModal(box, layout.x, layout.y);
+  // The first control that takes the focus has it; a grayed one hands it on.
+  setTimeout(() => {
+    const first = focusables(modal)[0];
+    if (first && modals.includes(modal)) first.focus();
+  }, 0);
+  return modal.number;
+}
+
+function findModal(number) {
+  return modals.find((modal) => modal.number === number);
+}
+
+export function closeModal(number) {
+  const modal = findModal(number);
+  if (!modal) return;
+  modal.backdrop.remove();
+  modals.splice(modals.indexOf(modal), 1);
+  const top = topModal();
+  if (top) {
+    (focusables(top)[0] ?? top.box).focus();
+  } else if (modal.focusBefore && document.contains(modal.focusBefore)) {
+    modal.focusBefore.focus();
+  } else {
+    focusPlayfield();
+  }
+}
+
+function item(modal, id) {
+  return findModal(modal)?.items.get(id);
+}
+
+export function setItemText(modal, id, value) {
+  const element = item(modal, id);
+  if (!element) return;
+  if (element instanceof HTMLInputElement) {
+    element.value = value;
+  } else if (element instanceof HTMLFieldSetElement) {
+    element.firstChild.textContent = value;
+  } else if (element instanceof HTMLButtonElement) {
+    element.replaceChildren();
+    labelled(element, value);
+  } else {
+    element.textContent = value;
+  }
+}
+
+export function getItemText(modal, id) {
+  const element = item(modal, id);
+  if (!element) return '';
+  if (element instanceof HTMLInputElement) return element.value;
+  if (element instanceof HTMLFieldSetElement) return element.firstChild.textContent;
+  return element.textContent;
+}
+
+export function setItemPicture(modal, id, rgba, width, height) {
+  const element = item(modal, id);
+  if (!element) return;
+  const picture = document.createElement('canvas');
+  picture.width = width;
+  picture.height = height;
+  picture.getContext('2d').putImageData(
+    new ImageData(new Uint8ClampedArray(rgba.buffer), width, height), 0, 0);
+  element.replaceChildren(picture);
+}
+
+export function enableItem(modal, id, enabled) {
+  const element = item(modal, id);
+  if (element && 'disabled' in element) element.disabled = !enabled;
+}
+
+export function resizeItem(modal, id, width, height) {
+  const element = item(modal, id);
+  if (element) {
+    element.style.width = `${width}px`;
+    element.style.height = `${height}px`;
+  }
+}

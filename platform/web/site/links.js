@@ -1,0 +1,133 @@
+// The games a player keeps and shares: the kept recordings listed below the game with their
+// share links and downloads, a link that brings a game to watch, a recording opened from a
+// file, and the settings to download.
+import { bytesForProgram, encode } from './program.js';
+import { keptFolder } from './storage.js';
+import { say } from './notices.js';
+
+const texts = {
+  tooLong: 'This link is far too long to hold a DRAVIK game.',
+  damaged: 'This link is damaged: it holds no DRAVIK game.',
+  lastGame: 'The last game',
+  tableEntry: (score) => `A table entry, score ${score}`,
+  share: 'Share this game',
+  download: 'Download',
+  noSettings: 'There are no settings to download yet: they are written when the game ends.',
+};
+
+// The base64 of the longest recording, a day of play, with room to spare; longer is refused
+// before it is decoded.
+const kMaxLinkLength = 1200000;
+
+const $ = (id) => document.getElementById(id);
+
+export function toBase64Url(bytes) {
+  let binary = '';
+  for (const byte of bytes) binary += String.fromCharCode(byte);
+  return btoa(binary).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+}
+
+function fromBase64Url(value) {
+  if (!/^[A-Za-z0-9_-]*$/.test(value) || value.length % 4 === 1) return null;
+  const binary = atob(value.replace(/-/g, '+').replace(/_/g, '/'));
+  return Uint8Array.from(binary, (c) => c.charCodeAt(0));
+}
+
+export function shareLink(bytes) {
+  const here = new URL(location.href);
+  here.hash = `watch=${toBase64Url(bytes)}`;
+  return here.href;
+}
+
+// kind: 0 no link, 1 the game's bytes, 2 a line on why there is none.
+export function takeWatchLink(kind) {
+  const hash = location.hash;
+  const set = (value) => { Module.HEAP32[kind >> 2] = value; };
+  if (!hash.startsWith('#watch=')) {
+    set(0);
+    return 0;
+  }
+  const value = hash.slice('#watch='.length);
+  if (value.length > kMaxLinkLength) {
+    set(2);
+    return bytesForProgram(encode(texts.tooLong));
+  }
+  const bytes = fromBase64Url(value);
+  if (bytes === null || bytes.length === 0) {
+    set(2);
+    return bytesForProgram(encode(texts.damaged));
+  }
+  set(1);
+  return bytesForProgram(bytes);
+}
+
+function download(name, bytes) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+export function refreshGames() {
+  const list = $('games');
+  if (!list || typeof FS === 'undefined') return;
+  let names = [];
+  try {
+    names = FS.readdir(`${keptFolder}/replays`).filter((n) => n.endsWith('.dvr'));
+  } catch (error) {
+    names = [];
+  }
+  names.sort((a, b) => (a === 'last.dvr' ? -1 : b === 'last.dvr' ? 1 : b.localeCompare(a)));
+  list.replaceChildren();
+  for (const name of names) {
+    const bytes = FS.readFile(`${keptFolder}/replays/${name}`);
+    const row = document.createElement('li');
+    const what = document.createElement('span');
+    const score = /^game-\d+-(\d+)(?:-\d+)?\.dvr$/.exec(name);
+    what.textContent = name === 'last.dvr' ? texts.lastGame
+                                           : texts.tableEntry(score ? score[1] : '?');
+    const share = document.createElement('button');
+    share.type = 'button';
+    share.textContent = texts.share;
+    share.addEventListener('click', () => {
+      const link = shareLink(bytes);
+      $('share-link').value = link;
+      $('share').hidden = false;
+      if (navigator.clipboard) navigator.clipboard.writeText(link).catch(() => {});
+    });
+    const save = document.createElement('button');
+    save.type = 'button';
+    save.textContent = texts.download;
+    save.addEventListener('click', () => download(name, bytes));
+    row.append(what, share, save);
+    list.append(row);
+  }
+  $('no-games').hidden = names.length > 0;
+}
+
+function downloadSettings() {
+  try {
+    download('registry.reg', FS.readFile(`${keptFolder}/registry.reg`));
+  } catch (error) {
+    say(texts.noSettings);
+  }
+}
+
+function openRecording(file) {
+  file.arrayBuffer().then((buffer) => {
+    location.hash = `watch=${toBase64Url(new Uint8Array(buffer))}`;
+    location.reload();
+  });
+}
+
+// The buttons below the game that download the settings and open a recording.
+export function setUpKeptGames() {
+  $('settings-download').addEventListener('click', downloadSettings);
+  $('open-file').addEventListener('change', (event) => {
+    if (event.target.files[0]) openRecording(event.target.files[0]);
+  });
+}

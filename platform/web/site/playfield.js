@@ -1,0 +1,148 @@
+// The game's window on the page: the playfield's canvas at its zoom, on whole device pixels,
+// the frames the program puts on it, the two panes below it, and full screen.
+import { Kind, queue } from './program.js';
+import { say } from './notices.js';
+
+const texts = {
+  noFullScreen: 'This browser does not allow full screen.',
+};
+
+const kPlayfield = 320;
+const stage = {
+  canvas: null,
+  context: null,
+  chosen: 0,  // 0: the largest that fits
+  zoom: 1,
+};
+let zoomShown = () => {};
+
+export function setUpPlayfield(onZoomShown) {
+  zoomShown = onZoomShown;
+  stage.canvas = document.getElementById('field');
+  stage.context = stage.canvas.getContext('2d', { alpha: false });
+  stage.canvas.addEventListener('contextrestored', presentAgain);
+  applyZoom();
+  window.addEventListener('resize', applyZoom);
+  new ResizeObserver(alignToDevicePixels).observe(document.body);
+  document.addEventListener('fullscreenchange', applyZoom);
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+    .addEventListener?.('change', applyZoom);
+  document.getElementById('fullscreen').addEventListener('click', toggleFullScreen);
+  return stage;
+}
+
+export function largestZoom() {
+  const ratio = window.devicePixelRatio || 1;
+  const full = document.fullscreenElement != null;
+  const room = full ? Math.min(screen.width, screen.height)
+                    : Math.min(window.innerWidth - 16, window.innerHeight - 150);
+  return Math.max(1, Math.floor((room * ratio) / kPlayfield));
+}
+
+export function currentZoom() {
+  return stage.zoom;
+}
+
+// The zoom counts device pixels, so each block of the playfield is an exact square of them:
+// the canvas holds the 320 x 320 picture and is shown zoom device pixels to each of its
+// pixels, without smoothing (image-rendering: pixelated), on whole device pixels.
+function applyZoom() {
+  const largest = largestZoom();
+  const zoom = stage.chosen > 0 ? Math.min(stage.chosen, largest) : largest;
+  stage.zoom = zoom;
+  const ratio = window.devicePixelRatio || 1;
+  const side = kPlayfield * zoom;
+  stage.canvas.style.width = `${side / ratio}px`;
+  stage.canvas.style.height = `${side / ratio}px`;
+  document.documentElement.style.setProperty('--field', `${side / ratio}px`);
+  alignToDevicePixels();
+  zoomShown();
+}
+
+// Centred in the page, the canvas may start between two device pixels, where the browser
+// would draw its first and last blocks narrower; it moves by the fraction onto whole ones.
+function alignToDevicePixels() {
+  const ratio = window.devicePixelRatio || 1;
+  stage.canvas.style.left = '0px';
+  stage.canvas.style.top = '0px';
+  const box = stage.canvas.getBoundingClientRect();
+  // To a whole CSS pixel that is also a whole device pixel (every second one at 1.5), so
+  // that the browser's own layout units hold the position exactly.
+  const nudge = (at) => {
+    for (let whole = Math.ceil(at); whole < Math.ceil(at) + 16; ++whole) {
+      if (Math.abs(whole * ratio - Math.round(whole * ratio)) < 1e-6) return whole - at;
+    }
+    return 0;
+  };
+  stage.canvas.style.left = `${nudge(box.left + window.scrollX)}px`;
+  stage.canvas.style.top = `${nudge(box.top + window.scrollY)}px`;
+}
+
+// The picture is the program's own memory, seen in place; the canvas copies the rows that
+// changed, and keeps the others from the frames before. The view is made again only when
+// the program's memory has grown (a new buffer) or the picture has moved.
+let firstFrameAt = null;
+let frame = null;
+export function present(rgba, width, height, firstRow, rowCount) {
+  if (firstFrameAt === null) firstFrameAt = performance.now();
+  if (!frame || frame.data.buffer !== rgba.buffer || frame.offset !== rgba.byteOffset
+      || frame.image.width !== width || frame.image.height !== height) {
+    const view = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
+    frame = { data: view, offset: rgba.byteOffset, image: new ImageData(view, width, height) };
+  }
+  if (rowCount > 0) stage.context.putImageData(frame.image, 0, 0, 0, firstRow, width, rowCount);
+}
+
+// When the first frame was put, for the page's benchmark.
+export function firstFrameTime() {
+  return firstFrameAt;
+}
+
+export function lastFrame() {
+  return frame && frame.data;
+}
+
+// A canvas whose drawing the browser dropped (memory pressure) gets the whole last frame.
+function presentAgain() {
+  if (frame && frame.data.length) stage.context.putImageData(frame.image, 0, 0);
+}
+
+export function showZoom(zoom) {
+  stage.chosen = zoom;
+  applyZoom();
+}
+
+export function chooseZoom(zoom) {
+  queue(Kind.zoom, Math.max(1, Math.min(zoom, largestZoom())));
+}
+
+export function toggleFullScreen() {
+  const game = document.getElementById('game');
+  if (document.fullscreenElement) {
+    document.exitFullscreen();
+  } else if (game.requestFullscreen) {
+    game.requestFullscreen().catch(() => say(texts.noFullScreen));
+  }
+}
+
+export function playfieldBox() {
+  return stage.canvas.getBoundingClientRect();
+}
+
+export function focusPlayfield() {
+  stage.canvas.focus();
+}
+
+// The score changes with nearly every tick: its text is changed in place, and a text that
+// is already shown is left alone, so the page lays out again only what changed.
+const paneTexts = new Map();
+export function setPaneText(pane, value) {
+  let shown = paneTexts.get(pane);
+  if (!shown) {
+    const element = document.getElementById(pane === 1 ? 'score' : 'status');
+    shown = document.createTextNode('');
+    element.replaceChildren(shown);
+    paneTexts.set(pane, shown);
+  }
+  if (shown.data !== value) shown.data = value;
+}

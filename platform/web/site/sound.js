@@ -1,0 +1,104 @@
+// The page's sound: the program's cues and its music, in WebAudio with the lowest latency it
+// offers. Until the first key or click the browser holds the sound back: cues of that time
+// are dropped, not played late in a burst, and music asked for then starts at the unlock.
+
+const Context = window.AudioContext || window.webkitAudioContext;
+const context = Context ? new Context({ latencyHint: 0 }) : null;
+const waves = new Map();
+const music = { buffer: null, loaded: false, playing: false, offset: 0, started: 0,
+                source: null };
+
+function load(name, file) {
+  if (!context) return Promise.resolve();
+  return fetch(file).then((r) => r.arrayBuffer())
+    .then((bytes) => context.decodeAudioData(bytes))
+    .then((buffer) => waves.set(name.toLowerCase(), buffer))
+    .catch(() => {});
+}
+for (const name of ['Boom.wav', 'Pop.wav', 'Swish.wav']) load(name, `sounds/${name}`);
+load('music', 'sounds/dravik2.ogg');
+
+function running() {
+  return context && context.state === 'running';
+}
+
+export function unlockSound() {
+  if (context && context.state !== 'running') {
+    context.resume().then(() => { if (music.playing && !music.source) startMusic(); });
+  }
+}
+
+export function playWave(name) {
+  const buffer = waves.get(name.toLowerCase());
+  if (!running() || !buffer) return;
+  const source = context.createBufferSource();
+  source.buffer = buffer;
+  source.connect(context.destination);
+  source.start();
+}
+
+function startMusic() {
+  const buffer = waves.get('music');
+  if (!running() || !buffer || music.offset >= buffer.duration) return;
+  const source = context.createBufferSource();
+  source.buffer = buffer;
+  source.connect(context.destination);
+  source.onended = () => {
+    if (music.source === source) {
+      music.source = null;
+      music.offset = buffer.duration;  // once through, as in the window
+    }
+  };
+  source.start(0, music.offset);
+  music.started = context.currentTime - music.offset;
+  music.source = source;
+}
+
+function stopMusic() {
+  if (music.source) {
+    const source = music.source;
+    music.source = null;
+    music.offset = context.currentTime - music.started;
+    source.stop();
+  }
+}
+
+export function commandMusic(verb) {
+  switch (verb) {
+    case 'open':
+      music.loaded = true;
+      music.offset = 0;
+      break;
+    case 'play':
+      if (!music.loaded) return;
+      music.playing = true;
+      if (!music.source) startMusic();
+      break;
+    case 'seek': {
+      const was = music.source != null;
+      stopMusic();
+      music.offset = 0;
+      if (was) startMusic();
+      break;
+    }
+    case 'stop':
+      music.playing = false;
+      stopMusic();
+      break;
+    case 'close':
+      music.playing = false;
+      stopMusic();
+      music.loaded = false;
+      music.offset = 0;
+      break;
+  }
+}
+
+export function stopAllSound() {
+  commandMusic('close');
+}
+
+// The context, for the page's tests.
+export function audioContext() {
+  return context;
+}
