@@ -41,6 +41,9 @@ bool ShellEvents::Create() {
 void ShellEvents::Destroy() {
   HandleDestroy(app_);
   TellSoundSwitch(false);
+  // The command that ended the program (Exit, F4) returns here afterwards: the switch it
+  // leaves on must not open the device again while the program quits.
+  cuesCanPlay_ = nullptr;
 }
 void ShellEvents::Timer() {
   HandleTimer(app_);

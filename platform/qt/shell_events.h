@@ -14,7 +14,7 @@ class ShellEvents : public WindowEvents {
   explicit ShellEvents(App& app) : app_(app) {}
 
   // Told whether cues can play (the Sound switch) once the settings are read, whenever the
-  // switch changes, and `false` when the window goes.
+  // switch changes, and `false` when the window goes, after which it is told nothing more.
   void FollowSoundSwitch(std::function<void(bool)> cuesCanPlay);
   // Told after every handler whether the ticks matter now (see TicksChangeNothing), so that
   // the timer can rest while they do not.

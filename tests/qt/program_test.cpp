@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "modal_script.h"
 #include "platform/files/file_registry.h"
@@ -548,6 +550,36 @@ TEST_F(ProgramTest, F4AndYesEndsTheProgramWithTheSettingsWritten) {
   EXPECT_NE(text.find("[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]"), std::string::npos);
   EXPECT_NE(text.find("\"Sound\"=hex:01,00,00,00"), std::string::npos);
   EXPECT_NE(text.find("\"FifthGame\"=hex:"), std::string::npos);
+}
+
+// The sound device follows the Sound switch until the window goes and is let go then: the
+// command that ended the program must not take it again on its way out (a device opened at
+// exit starts its output anew).
+TEST_F(ProgramTest, TheSoundSwitchIsLastToldOffWhenTheProgramEnds) {
+  struct Way {
+    const char* name;
+    std::function<void()> leave;
+  };
+  const Way ways[] = {
+      {"F4", [] {
+         Press(Qt::Key_F4);
+         Settle();
+       }},
+      {"Game, Exit", [this] { Choose(IDM_EXIT); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    Start();
+    std::vector<bool> told;
+    program->FollowSoundSwitch([&told](bool on) { told.push_back(on); });
+    Choose(IDM_SOUND);
+    script.Answer(QMessageBox::Yes);
+    way.leave();
+    EXPECT_TRUE(window().destroyed());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    program.reset();
+    std::filesystem::remove(SettingsFile());  // the next way starts with Sound off again
+  }
 }
 
 // Counts the paint events of the widgets it watches.
