@@ -42,7 +42,10 @@ check_no_placeholder() {
 }
 
 prefix=$work/prefix
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+# Installed as a root with a private umask installs: still readable by every user.
+(umask 077 && cmake --install "$build_dir" --prefix "$prefix" >/dev/null)
+hidden=$(find "$prefix" -mindepth 1 \( -type d ! -perm 755 -o -type f ! -perm -444 \) -printf '%M %P\n')
+[[ -z $hidden ]] || fail "installed entries other users cannot read: $hidden"
 
 expected=(
   games/dravik games/dravik-sim
