@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev file lintian mandoc
+  desktop-file-utils appstream dpkg-dev file lintian mandoc reuse
   xvfb xauth dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
 )
