@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/win32/win32_text.h"
+
 namespace dravik {
 
 namespace {
@@ -28,7 +30,7 @@ Win32Audio::Win32Audio(std::filesystem::path folder) : folder_(std::move(folder)
 Win32Audio::~Win32Audio() {
   // Nothing may read the kept waves once they are gone.
   ::PlaySoundW(nullptr, nullptr, 0);
-  ::mciSendStringA("close all", nullptr, 0, nullptr);
+  ::mciSendStringW(L"close all", nullptr, 0, nullptr);
 }
 
 const std::vector<char>* Win32Audio::Wave(std::string_view fileName) {
@@ -36,7 +38,7 @@ const std::vector<char>* Win32Audio::Wave(std::string_view fileName) {
     return found->second.empty() ? nullptr : &found->second;
   }
   std::vector<char> bytes;
-  std::ifstream in(folder_ / std::filesystem::path(std::string(fileName)), std::ios::binary);
+  std::ifstream in(folder_ / WideFromProgramText(fileName), std::ios::binary);
   if (in) {
     bytes.assign(std::istreambuf_iterator<char>(in), {});
     if (bytes.size() > kMostWaveBytes) {
@@ -57,21 +59,32 @@ void Win32Audio::PlayWave(std::string_view fileName) {
   }
 }
 
-std::string Win32Audio::CommandAsSent(std::string_view command) const {
+std::string_view Win32Audio::BareNameOpened(std::string_view command) {
   if (!command.starts_with(kOpen)) {
-    return std::string(command);
+    return {};
   }
   const std::string_view rest = command.substr(kOpen.size());
   const std::string_view file = rest.substr(0, rest.find(' '));
-  if (file.empty() || file.find_first_of("\\/:\"") != std::string_view::npos) {
-    return std::string(command);
-  }
-  const std::string beside = (folder_ / std::filesystem::path(std::string(file))).string();
-  return std::string(kOpen) + "\"" + beside + "\"" + std::string(rest.substr(file.size()));
+  return file.find_first_of("\\/:\"") == std::string_view::npos ? file : std::string_view();
 }
 
+// The piece is opened by its bare name from within the program's folder: a sequencer may
+// open its file through the ANSI code page (wine's does, even from the wide call), which has
+// no letters for most names of a user's folder, while a bare name needs none of them.
 int Win32Audio::SendMusicCommand(std::string_view command) {
-  return static_cast<int>(::mciSendStringA(CommandAsSent(command).c_str(), nullptr, 0, nullptr));
+  const std::wstring wide = WideFromProgramText(command);
+  if (BareNameOpened(command).empty()) {
+    return static_cast<int>(::mciSendStringW(wide.c_str(), nullptr, 0, nullptr));
+  }
+  std::error_code failed;
+  const std::filesystem::path was = std::filesystem::current_path(failed);
+  std::filesystem::current_path(folder_, failed);
+  if (failed) {
+    return MCIERR_FILE_NOT_FOUND;
+  }
+  const MCIERROR result = ::mciSendStringW(wide.c_str(), nullptr, 0, nullptr);
+  std::filesystem::current_path(was, failed);
+  return static_cast<int>(result);
 }
 
 }  // namespace dravik

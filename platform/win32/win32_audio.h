@@ -12,7 +12,8 @@ namespace dravik {
 
 // The cues with PlaySound from memory, asynchronously (a new cue cuts off the one sounding),
 // and the music through the MCI sequencer: the program's music commands are MCI command
-// strings already. The wave files and the piece are looked for beside the program.
+// strings already. The wave files and the piece are looked for beside the program, whatever
+// letters its folder's name holds.
 class Win32Audio final : public AudioPort {
  public:
   explicit Win32Audio(std::filesystem::path folder);
@@ -23,11 +24,13 @@ class Win32Audio final : public AudioPort {
   void PlayWave(std::string_view fileName) override;
   int SendMusicCommand(std::string_view command) override;
 
-  // The command as it is sent: a file opened by a bare name is the one beside the program.
-  std::string CommandAsSent(std::string_view command) const;
+  // The file that the command opens by its bare name, which is the one beside the program;
+  // empty for every other command.
+  static std::string_view BareNameOpened(std::string_view command);
+  // The cue's bytes, read once from beside the program; null when it cannot be had.
+  const std::vector<char>* Wave(std::string_view fileName);
 
  private:
-  const std::vector<char>* Wave(std::string_view fileName);
 
   std::filesystem::path folder_;
   // Loaded once and kept: PlaySound reads an asynchronous cue from memory while it sounds.

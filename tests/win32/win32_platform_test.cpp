@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/win32/dialog_template_builder.h"
@@ -223,22 +225,55 @@ TEST(DibScaling, EveryPixelBecomesASharpBlockOfTheZoom) {
   ::DeleteDC(memory);
 }
 
-TEST(Win32Audio, AFileOpenedByItsBareNameIsTheOneBesideTheProgram) {
-  const Win32Audio audio("C:\\Games\\DRAVIK");
+TEST(Win32Audio, OnlyAFileOpenedByItsBareNameIsLookedForBesideTheProgram) {
   struct Case {
     const char* command;
-    const char* sent;
+    const char* bareName;
   };
   const Case cases[] = {
-      {"open dravik2.mid alias music", "open \"C:\\Games\\DRAVIK\\dravik2.mid\" alias music"},
-      {"open D:\\music.mid alias music", "open D:\\music.mid alias music"},
-      {"open \"x y.mid\" alias music", "open \"x y.mid\" alias music"},
-      {"play music notify", "play music notify"},
-      {"close music", "close music"},
+      {"open dravik2.mid alias music", "dravik2.mid"},
+      {"open D:\\music.mid alias music", ""},
+      {"open \"x y.mid\" alias music", ""},
+      {"play music notify", ""},
+      {"close music", ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(audio.CommandAsSent(c.command), c.sent);
+    EXPECT_EQ(Win32Audio::BareNameOpened(c.command), c.bareName) << c.command;
   }
+}
+
+// The smallest files of their kinds: a MIDI piece of one empty track, a wave of no samples.
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+constexpr std::string_view kEmptyPiece{
+    "MThd\0\0\0\6\0\0\0\1\0\x60"
+    "MTrk\0\0\0\4\0\xff\x2f\0",
+    26};
+constexpr std::string_view kSilentWave{
+    "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0"
+    "data\0\0\0\0",
+    44};
+
+// The default install folder holds the user's name, in letters of no ANSI code page of one
+// language: the piece and the cues are found there all the same.
+TEST(Win32Audio, ThePieceAndTheCuesBesideTheProgramAreFoundInAFolderOfAnyName) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       (L"dravik-\u0141ukasz-J\u00fcrgen-" +
+                                        std::to_wstring(::GetCurrentProcessId()));
+  std::filesystem::create_directories(folder);
+  WriteBytes(folder / L"dravik2.mid", kEmptyPiece);
+  WriteBytes(folder / L"Boom.wav", kSilentWave);
+  {
+    Win32Audio audio(folder);
+    EXPECT_NE(audio.Wave("Boom.wav"), nullptr);
+    EXPECT_EQ(audio.Wave("Pop.wav"), nullptr);
+    const std::filesystem::path was = std::filesystem::current_path();
+    EXPECT_EQ(audio.SendMusicCommand("open dravik2.mid alias music"), 0);
+    EXPECT_EQ(std::filesystem::current_path(), was);
+    EXPECT_EQ(audio.SendMusicCommand("close music"), 0);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // Wine here has no sound card: the cues and the commands must still return at once, and MCI
