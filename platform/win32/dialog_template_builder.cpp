@@ -1,5 +1,7 @@
 #include "platform/win32/dialog_template_builder.h"
 
+#include <string_view>
+
 #include "platform/win32/win32_text.h"
 
 namespace dravik {
@@ -9,8 +11,9 @@ namespace {
 constexpr WORD kButtonAtom = 0x0080;
 constexpr WORD kEditAtom = 0x0081;
 constexpr WORD kStaticAtom = 0x0082;
-constexpr WORD kFontPoints = 8;
-constexpr const wchar_t* kFontName = L"MS Shell Dlg";
+constexpr int kStandardDpi = 96;
+constexpr int kPointsPerInch = 72;
+constexpr std::wstring_view kAlphabet = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr DWORD kDialogStyle =
     DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
 
@@ -19,6 +22,23 @@ WORD Short(int value) {
 }
 
 }  // namespace
+
+SIZE StandardBaseUnits(const DialogFont& font) {
+  HDC screen = ::GetDC(nullptr);
+  HFONT made = ::CreateFontW(-::MulDiv(font.points, kStandardDpi, kPointsPerInch), 0, 0, 0,
+                             FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, font.face);
+  HGDIOBJ old = ::SelectObject(screen, made);
+  TEXTMETRICW metrics{};
+  ::GetTextMetricsW(screen, &metrics);
+  SIZE letters{};
+  ::GetTextExtentPoint32W(screen, kAlphabet.data(), static_cast<int>(kAlphabet.size()), &letters);
+  ::SelectObject(screen, old);
+  ::DeleteObject(made);
+  ::ReleaseDC(nullptr, screen);
+  const int halves = static_cast<int>(kAlphabet.size() / 2);
+  return {(letters.cx / halves + 1) / 2, metrics.tmHeight};
+}
 
 ControlClass ClassOfControl(ControlKind kind) {
   constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
@@ -42,7 +62,8 @@ ControlClass ClassOfControl(ControlKind kind) {
     case ControlKind::SunkenFrame:
       return {kStaticAtom, kChild | SS_SUNKEN, 0};
     case ControlKind::Edit:
-      return {kEditAtom, kChild | WS_TABSTOP | WS_BORDER | ES_LEFT | ES_AUTOHSCROLL, 0};
+      // Without ES_AUTOHSCROLL it takes no more text than it shows.
+      return {kEditAtom, kChild | WS_TABSTOP | WS_BORDER | ES_LEFT, 0};
   }
   return {kStaticAtom, kChild, 0};
 }
@@ -51,7 +72,8 @@ WORD ControlItemId(int id) {
   return id == kNoControlId ? WORD{0xffff} : static_cast<WORD>(id);
 }
 
-DialogTemplateBuffer::DialogTemplateBuffer(const DialogTemplate& dialogTemplate) {
+DialogTemplateBuffer::DialogTemplateBuffer(const DialogTemplate& dialogTemplate,
+                                           const DialogFont& font) {
   AddDword(kDialogStyle);
   AddDword(0);  // extended style
   words_.push_back(static_cast<WORD>(dialogTemplate.controls.size()));
@@ -62,8 +84,8 @@ DialogTemplateBuffer::DialogTemplateBuffer(const DialogTemplate& dialogTemplate)
   words_.push_back(0);  // no menu
   words_.push_back(0);  // the dialog class
   AddText(dialogTemplate.title);
-  words_.push_back(kFontPoints);
-  for (const wchar_t* c = kFontName; *c != L'\0'; ++c) {
+  words_.push_back(font.points);
+  for (const wchar_t* c = font.face; *c != L'\0'; ++c) {
     words_.push_back(static_cast<WORD>(*c));
   }
   words_.push_back(0);

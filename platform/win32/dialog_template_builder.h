@@ -8,14 +8,25 @@
 
 namespace dravik {
 
+// The font a dialog is made with; its size sets the dialog units, as Windows computes them.
+struct DialogFont {
+  WORD points = 8;
+  const wchar_t* face = L"MS Shell Dlg";
+};
+
+// The pixels of one dialog unit across (times 4) and down (times 8) in a dialog of this font
+// at the standard 96 DPI, as the dialog manager measures them: the average width of the
+// letters and the height of the font.
+SIZE StandardBaseUnits(const DialogFont& font);
+
 // One of the program's dialog templates as the in-memory DLGTEMPLATE that
-// DialogBoxIndirectParamW runs: a modal frame with a caption and a close box, the dialog font
-// (8-point MS Shell Dlg, whose size sets the dialog units as Windows computes them), and one
-// item per control, each DWORD-aligned. The position counts from the owner's client area, as
-// the template's does. Pictures (icons, the picture button) are put in when the dialog opens.
+// DialogBoxIndirectParamW runs: a modal frame with a caption and a close box, the dialog
+// font, and one item per control, each DWORD-aligned. The position counts from the owner's
+// client area, as the template's does. Pictures (icons, the picture button) are put in when
+// the dialog opens.
 class DialogTemplateBuffer {
  public:
-  explicit DialogTemplateBuffer(const DialogTemplate& dialogTemplate);
+  explicit DialogTemplateBuffer(const DialogTemplate& dialogTemplate, const DialogFont& font = {});
 
   const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
   const std::vector<WORD>& words() const { return words_; }

@@ -7,6 +7,11 @@
 
 namespace dravik {
 
+namespace {
+// GDI's SRCCOPY: the name is the core's own raster operation here (windows_api.h).
+constexpr DWORD kCopySource = 0x00CC0020;
+}  // namespace
+
 HBITMAP MakeDibSection(const Bitmap& picture) {
   const BITMAPINFO info = TopDownDibHeader(picture.width, picture.height);
   void* bits = nullptr;
@@ -14,6 +19,32 @@ HBITMAP MakeDibSection(const Bitmap& picture) {
   if (bitmap != nullptr && bits != nullptr) {
     std::copy(picture.pixels.begin(), picture.pixels.end(), static_cast<Pixel*>(bits));
   }
+  return bitmap;
+}
+
+HBITMAP MakeDibSection(const Bitmap& picture, int width, int height) {
+  if (width == picture.width && height == picture.height) {
+    return MakeDibSection(picture);
+  }
+  const BITMAPINFO info = TopDownDibHeader(width, height);
+  void* bits = nullptr;
+  HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC memory = ::CreateCompatibleDC(nullptr);
+  if (bitmap == nullptr || memory == nullptr) {
+    if (memory != nullptr) {
+      ::DeleteDC(memory);
+    }
+    return bitmap;
+  }
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  ::SetStretchBltMode(memory, HALFTONE);
+  ::SetBrushOrgEx(memory, 0, 0, nullptr);
+  const BITMAPINFO source = TopDownDibHeader(picture.width, picture.height);
+  ::StretchDIBits(memory, 0, 0, width, height, 0, 0, picture.width, picture.height,
+                  picture.pixels.data(), &source, DIB_RGB_COLORS, kCopySource);
+  ::GdiFlush();
+  ::SelectObject(memory, old);
+  ::DeleteDC(memory);
   return bitmap;
 }
 

@@ -1,9 +1,12 @@
 #include "platform/win32/win32_dialog.h"
 
-#include "platform/win32/dialog_template_builder.h"
+#include <algorithm>
+#include <tuple>
+
 #include "platform/win32/gdi_pictures.h"
 #include "platform/win32/message_boxes.h"
 #include "platform/win32/win32_text.h"
+#include "store/high_score_entry.h"
 
 namespace dravik {
 
@@ -11,16 +14,31 @@ namespace {
 
 // "MAINICON" names the icon; its 32-pixel picture is the one dialogs show.
 constexpr std::string_view kIconPicture = "MAINICON32";
+// The one edit box takes a player's name: the table keeps 19 characters of it.
+constexpr int kEditLength = static_cast<int>(std::tuple_size_v<decltype(HighScoreEntry::name)>) - 1;
+
+bool IsHighSurrogate(wchar_t c) {
+  return c >= 0xd800 && c <= 0xdbff;
+}
+
+bool IsPushButton(HWND item) {
+  wchar_t className[16] = {};
+  ::GetClassNameW(item, className, 16);
+  const LONG type = ::GetWindowLongW(item, GWL_STYLE) & BS_TYPEMASK;
+  return ::_wcsicmp(className, L"Button") == 0 && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
 
 }  // namespace
 
 Win32Dialog::Win32Dialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure,
-                         const DrawnResources& pictures, ModalWindows& modals, HWND anchor)
+                         const DrawnResources& pictures, ModalWindows& modals, HWND anchor,
+                         const DialogFont& font)
     : template_(dialogTemplate),
       procedure_(std::move(procedure)),
       pictures_(pictures),
       modals_(modals),
-      anchor_(anchor) {}
+      anchor_(anchor),
+      font_(font) {}
 
 Win32Dialog::~Win32Dialog() {
   for (HGDIOBJ object : madeObjects_) {
@@ -32,7 +50,7 @@ Win32Dialog::~Win32Dialog() {
 }
 
 INT_PTR Win32Dialog::Run(HWND owner) {
-  const DialogTemplateBuffer built(template_);
+  const DialogTemplateBuffer built(template_, font_);
   const INT_PTR result =
       ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), built.get(), owner,
                                 &Win32Dialog::Procedure, reinterpret_cast<LPARAM>(this));
@@ -51,8 +69,20 @@ INT_PTR CALLBACK Win32Dialog::Procedure(HWND window, UINT message, WPARAM wParam
   }
   switch (message) {
     case WM_COMMAND:
+      if (HIWORD(wParam) == EN_CHANGE) {
+        dialog->KeepStorableText(reinterpret_cast<HWND>(lParam));
+        return TRUE;
+      }
       if (HIWORD(wParam) == BN_CLICKED || lParam == 0) {
         return dialog->procedure_(*dialog, DialogMessage::Command, LOWORD(wParam)) ? TRUE : FALSE;
+      }
+      return FALSE;
+    case DM_GETDEFID:
+      // Enter presses the button that has the focus, however the focus came to it (the
+      // dialog manager's own first focus, Tab, the arrows); else the default button.
+      if (const std::optional<int> focused = dialog->FocusedButton()) {
+        ::SetWindowLongPtrW(window, DWLP_MSGRESULT, MAKELONG(*focused, DC_HASDEFID));
+        return TRUE;
       }
       return FALSE;
     case WM_DESTROY:
@@ -69,6 +99,7 @@ INT_PTR Win32Dialog::OnInit(HWND window) {
   modals_.Push(window);
   MoveToItsPlace();
   PutInPictures();
+  LimitEditBoxes();
   procedure_(*this, DialogMessage::InitDialog, 0);
   // TRUE: the dialog manager gives the focus to the first control that takes it.
   return TRUE;
@@ -106,6 +137,50 @@ void Win32Dialog::PutInPictures() {
   }
 }
 
+void Win32Dialog::LimitEditBoxes() {
+  for (const DialogControl& control : template_.controls) {
+    if (control.kind == ControlKind::Edit) {
+      ::SendDlgItemMessageW(window_, ControlItemId(control.id), EM_LIMITTEXT, kEditLength, 0);
+    }
+  }
+}
+
+std::optional<int> Win32Dialog::FocusedButton() const {
+  HWND focus = ::GetFocus();
+  if (focus == nullptr || ::GetParent(focus) != window_ || !IsPushButton(focus) ||
+      !::IsWindowEnabled(focus)) {
+    return std::nullopt;
+  }
+  return ::GetDlgCtrlID(focus);
+}
+
+// A character the table cannot keep shows as the '?' it is kept as, however it came in
+// (typed, pasted); the caret stays behind what was typed.
+void Win32Dialog::KeepStorableText(HWND edit) {
+  const int length = ::GetWindowTextLengthW(edit);
+  std::wstring typed(static_cast<std::size_t>(length) + 1, L'\0');
+  typed.resize(static_cast<std::size_t>(::GetWindowTextW(edit, typed.data(), length + 1)));
+  DWORD caret = 0;
+  ::SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+  // A character outside the basic plane is typed in two halves: it is kept once whole.
+  if (caret > 0 && caret <= typed.size() && IsHighSurrogate(typed[caret - 1])) {
+    return;
+  }
+  std::wstring kept = WideFromProgramText(ProgramTextFromWide(typed));
+  kept.resize(std::min(kept.size(), static_cast<std::size_t>(kEditLength)));
+  if (kept == typed) {
+    return;
+  }
+  // Each character outside the basic plane took two places before the caret and takes one.
+  const std::wstring_view before = std::wstring_view(typed).substr(0, caret);
+  const auto pairs = std::count_if(before.begin(), before.end(),
+                                   [](wchar_t c) { return c >= 0xdc00 && c <= 0xdfff; });
+  const auto at = std::min(static_cast<std::size_t>(caret) - static_cast<std::size_t>(pairs),
+                           kept.size());
+  ::SetWindowTextW(edit, kept.c_str());
+  ::SendMessageW(edit, EM_SETSEL, at, static_cast<LPARAM>(at));
+}
+
 void Win32Dialog::EndDialog(int result) {
   if (window_ != nullptr) {
     ::EndDialog(window_, result);
@@ -131,12 +206,16 @@ std::string Win32Dialog::GetItemText(int itemId, int maxCount) {
 }
 
 void Win32Dialog::SetItemBitmap(int itemId, const Bitmap& picture) {
-  HBITMAP bitmap = MakeDibSection(picture);
+  itemPictures_.insert_or_assign(itemId, picture);
+  ShowPicture(::GetDlgItem(window_, itemId), picture, picture.width, picture.height);
+}
+
+void Win32Dialog::ShowPicture(HWND item, const Bitmap& picture, int width, int height) {
+  HBITMAP bitmap = MakeDibSection(picture, width, height);
   if (bitmap == nullptr) {
     return;
   }
   madeObjects_.push_back(bitmap);
-  HWND item = ::GetDlgItem(window_, itemId);
   const bool button = (::GetWindowLongW(item, GWL_STYLE) & BS_BITMAP) != 0;
   ::SendMessageW(item, button ? BM_SETIMAGE : STM_SETIMAGE, IMAGE_BITMAP,
                  reinterpret_cast<LPARAM>(bitmap));
@@ -146,9 +225,19 @@ void Win32Dialog::EnableItem(int itemId, bool enabled) {
   ::EnableWindow(::GetDlgItem(window_, itemId), enabled ? TRUE : FALSE);
 }
 
+// The picture key is sized in the same measure as the texts around it: where the dialog's
+// font, or the screen's DPI, makes a dialog unit larger or smaller, so is the picture.
 void Win32Dialog::ResizeItem(int itemId, int width, int height) {
-  ::SetWindowPos(::GetDlgItem(window_, itemId), nullptr, 0, 0, width, height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const SIZE standard = StandardBaseUnits(DialogFont{});
+  RECT units{0, 0, 4, 8};
+  ::MapDialogRect(window_, &units);
+  const int across = standard.cx > 0 ? ::MulDiv(width, units.right, standard.cx) : width;
+  const int down = standard.cy > 0 ? ::MulDiv(height, units.bottom, standard.cy) : height;
+  HWND item = ::GetDlgItem(window_, itemId);
+  ::SetWindowPos(item, nullptr, 0, 0, across, down, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (const auto picture = itemPictures_.find(itemId); picture != itemPictures_.end()) {
+    ShowPicture(item, picture->second, across, down);
+  }
 }
 
 void Win32Dialog::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
+#include "platform/win32/dialog_template_builder.h"
 #include "platform/win32/drawn_resources.h"
 #include "platform/win32/modal_windows.h"
 #include "platform/win32/windows_api.h"
@@ -11,14 +14,16 @@
 namespace dravik {
 
 // A modal dialog made from one of the program's templates (DialogBoxIndirectParamW) and run by
-// its dialog procedure: InitDialog first, then a Command for every button pressed, IDOK for
-// Enter and IDCANCEL for Escape or the close box, as the dialog manager sends them. Only the
-// procedure ends it, through EndDialog.
+// its dialog procedure: InitDialog first, then a Command for every button pressed, IDCANCEL
+// for Escape or the close box, and for Enter the button that has the focus, else IDOK. Only
+// the procedure ends it, through EndDialog. Its edit box takes what a name in the table can
+// hold: 19 characters, each of the program's code page.
 class Win32Dialog final : public DialogPort {
  public:
   // `anchor` is the main window: the template's position counts from its client area.
   Win32Dialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure,
-              const DrawnResources& pictures, ModalWindows& modals, HWND anchor);
+              const DrawnResources& pictures, ModalWindows& modals, HWND anchor,
+              const DialogFont& font = {});
   Win32Dialog(const Win32Dialog&) = delete;
   Win32Dialog& operator=(const Win32Dialog&) = delete;
   ~Win32Dialog() override;
@@ -32,6 +37,8 @@ class Win32Dialog final : public DialogPort {
   std::string GetItemText(int itemId, int maxCount) override;
   void SetItemBitmap(int itemId, const Bitmap& picture) override;
   void EnableItem(int itemId, bool enabled) override;
+  // The size is in pixels of the program's dialog font at 96 DPI: the item keeps it in dialog units,
+  // and a picture on it is drawn at the item's new size.
   void ResizeItem(int itemId, int width, int height) override;
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
 
@@ -40,13 +47,20 @@ class Win32Dialog final : public DialogPort {
   INT_PTR OnInit(HWND window);
   void PutInPictures();
   void MoveToItsPlace();
+  void LimitEditBoxes();
+  std::optional<int> FocusedButton() const;
+  void KeepStorableText(HWND edit);
+  void ShowPicture(HWND item, const Bitmap& picture, int width, int height);
 
   const DialogTemplate& template_;
   DialogProcedure procedure_;
   const DrawnResources& pictures_;
   ModalWindows& modals_;
   HWND anchor_;
+  DialogFont font_;
   HWND window_ = nullptr;
+  // The pictures given to items, kept to be drawn again at an item's new size.
+  std::map<int, Bitmap> itemPictures_;
   std::vector<HGDIOBJ> madeObjects_;
   std::vector<HICON> madeIcons_;
 };

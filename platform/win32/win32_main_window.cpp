@@ -35,7 +35,9 @@ constexpr std::string_view kZoomMenuHome = "&Options";
 
 constexpr RECT kScorePane{6, 326, 6 + 308, 326 + 22};
 constexpr RECT kStatusPane{6, 355, 6 + 308, 355 + 23};
-constexpr int kPaneFontHeight = 13;  // pixels at 1x
+constexpr int kPaneFontHeight = 13;  // pixels at 96 DPI
+constexpr int kStandardDpi = 96;
+constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;  // a key message's repeat bit
 constexpr int kCursorHotSpot = 16;
 
 bool IsGameKey(WPARAM key) {
@@ -144,13 +146,10 @@ bool Win32MainWindow::Create(std::optional<int> storedZoom) {
   const int roomHeight = work.bottom - work.top - around.cy;
   const int largest =
       LargestWholeZoom(Win32Canvas::kWidth, Win32Canvas::kHeight, roomWidth, roomHeight);
+  // A first start: the largest zoom at which the whole window fits the work area.
+  zoom_ = storedZoom && *storedZoom >= 1 ? std::min(*storedZoom, largest) : largest;
   if (storedZoom && *storedZoom >= 1) {
     chosenZoom_ = storedZoom;
-    zoom_ = std::min(*storedZoom, largest);
-  } else {
-    // A first start: as large as fits in two thirds of the screen's height.
-    zoom_ = LargestWholeZoom(Win32Canvas::kWidth, Win32Canvas::kHeight, roomWidth,
-                             (work.bottom - work.top) * 2 / 3 - around.cy);
   }
   const int width = Win32Canvas::kWidth * zoom_ + around.cx;
   const int height = Win32Canvas::kHeight * zoom_ + around.cy;
@@ -320,6 +319,18 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_SYSKEYDOWN:
+      // Alt+Enter toggles full screen as F11 does; a held Enter does not toggle it again.
+      if (wParam == VK_RETURN) {
+        if ((lParam & kKeyWasDown) == 0) {
+          ToggleFullScreen();
+        }
+        return 0;
+      }
+      return ::DefWindowProcW(window_, message, wParam, lParam);
+    case WM_SYSCHAR:
+      // The character of Alt+Enter names no menu: no beep for it.
+      return wParam == L'\r' ? 0 : ::DefWindowProcW(window_, message, wParam, lParam);
     case WM_CHAR:
       if (alive_) {
         OnKeyboardChar(wParam);
@@ -413,11 +424,11 @@ bool Win32MainWindow::OnWindowKey(WPARAM key, bool pressed) {
   return false;
 }
 
-// The character typed, in the program's 8-bit code page ('?' where it has none).
+// The character typed, in the program's 8-bit code page; one it has not is no key of the game.
 void Win32MainWindow::OnKeyboardChar(WPARAM character) {
   const wchar_t typed = static_cast<wchar_t>(character);
   const std::string text = ProgramTextFromWide(std::wstring_view(&typed, 1));
-  if (!text.empty()) {
+  if (!text.empty() && WideFromProgramText(text) == std::wstring_view(&typed, 1)) {
     HandleChar(*app_, static_cast<signed char>(text.front()));
   }
 }
@@ -508,13 +519,17 @@ void Win32MainWindow::LayOut() {
   ::InvalidateRect(window_, nullptr, FALSE);
 }
 
-// The panes keep their places in client pixels at 1x, moved and grown with the zoom.
+// The panes keep their places in client pixels at 1x, moved and grown with the zoom; their
+// text keeps the screen's normal size (as far as a pane at 1x holds it), as the menu bar's does.
 void Win32MainWindow::PlacePanes() {
   const ZoomedPlacement at = canvas_.placement();
   if (paneFont_ != nullptr) {
     ::DeleteObject(paneFont_);
   }
-  paneFont_ = ::CreateFontW(-kPaneFontHeight * at.zoom, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+  const int normal = ::MulDiv(kPaneFontHeight, static_cast<int>(::GetDpiForWindow(window_)),
+                              kStandardDpi);
+  const int height = std::min(normal, kPaneFontHeight * at.zoom);
+  paneFont_ = ::CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                             DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg 2");
   for (Pane pane : {Pane::Status, Pane::Score}) {

@@ -36,8 +36,8 @@ class Win32MainWindow final : public MainWindowPort {
   // What runs right after the destruction handler: the window's own settings are kept.
   void SetDestroyedHandler(std::function<void()> destroyed) { destroyed_ = std::move(destroyed); }
 
-  // Makes and shows the window, centred, at the stored zoom (or one that fits on a first
-  // start). False when it could not be made; the destruction handler has run then.
+  // Makes and shows the window, centred, at the stored zoom (on a first start the largest
+  // at which the whole window fits the work area). False when it could not be made; the destruction handler has run then.
   bool Create(std::optional<int> storedZoom);
   // The game can also be played from these controllers, from now on.
   void UseGamepads(GamepadPort& pads);
@@ -47,6 +47,8 @@ class Win32MainWindow final : public MainWindowPort {
   HWND handle() const { return window_; }
   Win32Canvas& canvas() { return canvas_; }
   std::optional<int> chosenZoom() const { return chosenZoom_; }
+  int zoom() const { return zoom_; }
+  bool fullScreen() const { return fullScreen_; }
   const BeatTimer& timer() const { return timer_; }
 
   void CreatePane(Pane pane, std::string_view text) override;

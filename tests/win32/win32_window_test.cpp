@@ -1,0 +1,301 @@
+// The Windows window and dialogs as a player meets them, on a wine desktop of 1280 x 1024
+// (display_suite.sh): the zoom of a first start, Alt+Enter and the panes' texts; Enter in
+// Watch a Game, the name box, and How to Play under other dialog fonts.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files/memory_recording_store.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_registry.h"
+#include "platform/win32/drawn_resources.h"
+#include "platform/win32/win32_dialog.h"
+#include "platform/win32/win32_main_window.h"
+#include "platform/win32/win32_text.h"
+#include "ports/command_ids.h"
+#include "shell/dialogs.h"
+#include "shell/replay_picker.h"
+
+namespace dravik {
+namespace {
+
+// Drawn once for the suite: it takes a while.
+const DrawnResources& Pictures() {
+  static const DrawnResources pictures;
+  return pictures;
+}
+
+// The program's window, started as on a first start (no zoom stored).
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.SetApp(app);
+    ASSERT_TRUE(window.Create(std::nullopt));
+  }
+  void TearDown() override {
+    if (window.handle() != nullptr) {
+      ::DestroyWindow(window.handle());
+    }
+  }
+  LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::SendMessageW(window.handle(), message, wParam, lParam);
+  }
+  // The height of the font each pane's text is drawn in.
+  std::vector<LONG> PaneFontHeights() {
+    std::vector<LONG> heights;
+    for (HWND child = ::GetWindow(window.handle(), GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      LOGFONTW font{};
+      auto* made = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
+      if (made != nullptr && ::GetObjectW(made, sizeof font, &font) == sizeof font) {
+        heights.push_back(font.lfHeight);
+      }
+    }
+    return heights;
+  }
+
+  DrawnResources pictures;
+  Win32MainWindow window{pictures};
+  CallLog log;
+  HeadlessAudio audio{log};
+  HeadlessRegistry registry{log};
+  MemoryRecordingStore recordings;
+  App app{Ports{window, window.canvas(), pictures, audio, registry, recordings}};
+};
+
+// On 1280 x 1024 the window at 2x (768 pixels of client area and its frame) fits the work
+// area; only two thirds of the screen's height did not.
+TEST_F(WindowTest, AFirstStartTakesTheLargestZoomAtWhichTheWholeWindowFitsTheWorkArea) {
+  EXPECT_EQ(window.zoom(), 2);
+  RECT frame{};
+  ::GetWindowRect(window.handle(), &frame);
+  RECT work{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_GE(frame.top, work.top);
+  EXPECT_LE(frame.bottom, work.bottom);
+  EXPECT_FALSE(window.chosenZoom()) << "nothing chosen, so nothing to store";
+}
+
+TEST_F(WindowTest, AltEnterTogglesFullScreenAndAHeldEnterDoesNotToggleItAgain) {
+  constexpr LPARAM kAltDown = LPARAM{1} << 29;
+  constexpr LPARAM kRepeat = LPARAM{1} << 30;
+  Send(WM_SYSKEYDOWN, VK_RETURN, kAltDown);
+  EXPECT_TRUE(window.fullScreen());
+  Send(WM_SYSKEYDOWN, VK_RETURN, kAltDown | kRepeat);
+  EXPECT_TRUE(window.fullScreen()) << "the held Enter's repeat";
+  EXPECT_EQ(Send(WM_SYSCHAR, L'\r', kAltDown), 0);
+  Send(WM_SYSKEYUP, VK_RETURN, kAltDown);
+  Send(WM_SYSKEYDOWN, VK_RETURN, kAltDown);
+  EXPECT_FALSE(window.fullScreen());
+  EXPECT_EQ(window.zoom(), 2) << "back as it was";
+}
+
+TEST_F(WindowTest, ThePanesTextsKeepTheirSizeAtEveryZoomAndInFullScreen) {
+  constexpr WPARAM kZoomItem = 310;  // + zoom, the Zoom submenu's items
+  Send(WM_COMMAND, kZoomItem + 1, 0);
+  ASSERT_EQ(window.zoom(), 1);
+  const std::vector<LONG> normal = PaneFontHeights();
+  ASSERT_EQ(normal.size(), 2u);
+  Send(WM_COMMAND, kZoomItem + 2, 0);
+  ASSERT_EQ(window.zoom(), 2);
+  EXPECT_EQ(PaneFontHeights(), normal) << "at 2x";
+  Send(WM_KEYDOWN, VK_F11, 0);
+  ASSERT_TRUE(window.fullScreen());
+  EXPECT_EQ(PaneFontHeights(), normal) << "in full screen";
+}
+
+// Runs a dialog and, once it is open, `script` on it (the dialog's own message loop carries
+// out what the script posts). Should the script not end it, Escape does after a few seconds.
+class ScriptedDialog {
+ public:
+  ScriptedDialog(std::string_view templateName, DialogProcedure procedure,
+                 const DialogFont& font = {})
+      : dialog_(*FindDialogTemplate(templateName), std::move(procedure), Pictures(), modals_,
+                nullptr, font) {}
+
+  void Run(std::function<void(HWND)> script) {
+    script_ = std::move(script);
+    running_ = this;
+    const UINT_PTR start = ::SetTimer(nullptr, 0, 100, &ScriptedDialog::Start);
+    const UINT_PTR giveUp = ::SetTimer(nullptr, 0, 5000, &ScriptedDialog::GiveUp);
+    dialog_.Run(nullptr);
+    ::KillTimer(nullptr, start);
+    ::KillTimer(nullptr, giveUp);
+    running_ = nullptr;
+  }
+
+ private:
+  static void CALLBACK Start(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    if (running_ != nullptr && running_->script_) {
+      running_->script_(running_->modals_.Innermost());
+      running_->script_ = nullptr;
+    }
+  }
+  static void CALLBACK GiveUp(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    if (running_ != nullptr) {
+      ::PostMessageW(running_->modals_.Innermost(), WM_COMMAND, IDCANCEL, 0);
+    }
+  }
+
+  static inline ScriptedDialog* running_ = nullptr;
+  ModalWindows modals_;
+  Win32Dialog dialog_;
+  std::function<void(HWND)> script_;
+};
+
+// A key pressed and released where the keyboard is, as the dialog's message loop hands it on.
+void Deliver(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  MSG delivered{::GetFocus() != nullptr ? ::GetFocus() : dialog, message, wParam, lParam, 0, {}};
+  if (!::IsDialogMessageW(dialog, &delivered)) {
+    ::DispatchMessageW(&delivered);
+  }
+}
+
+void Press(HWND dialog, WPARAM key) {
+  Deliver(dialog, WM_KEYDOWN, key, 1);
+  Deliver(dialog, WM_KEYUP, key, static_cast<LPARAM>(0xc0000001u));
+}
+
+void Type(HWND dialog, std::wstring_view text) {
+  for (wchar_t c : text) {
+    Deliver(dialog, WM_CHAR, c, 1);
+  }
+}
+
+TEST(WatchAGame, EnterWatchesTheGameWhoseButtonHasTheFocusAndCloseWhereNoneCanBeWatched) {
+  struct Case {
+    const char* what;
+    bool recordings;
+    std::vector<WPARAM> moves;
+    int chosen;
+  };
+  const Case cases[] = {
+      {"the first game, focused as the list opens", true, {}, 0},
+      {"the third game, moved to with the arrow", true, {VK_DOWN, VK_DOWN}, 2},
+      {"the last game, moved to with Tab", true, {VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_TAB}, 5},
+      {"nothing to watch: Enter closes the list", false, {}, -1},
+  };
+  for (const Case& c : cases) {
+    ReplayChoices choices;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+      choices[i] = {"Game " + std::to_string(i), c.recordings ? "game.dvr" : ""};
+    }
+    int chosen = -1;
+    int endedWith = 0;
+    ScriptedDialog dialog("REPLAYS", [&](DialogPort& port, DialogMessage message, int id) {
+      if (message == DialogMessage::Command) {
+        endedWith = id;
+      }
+      return ReplaysDlgProc(choices, chosen, port, message, id);
+    });
+    dialog.Run([&](HWND open) {
+      for (WPARAM move : c.moves) {
+        Press(open, move);
+      }
+      Press(open, VK_RETURN);
+    });
+    EXPECT_EQ(chosen, c.chosen) << c.what;
+    EXPECT_NE(endedWith, IDCANCEL) << c.what << ": Enter did nothing";
+  }
+}
+
+TEST(NameBox, TakesTheNineteenCharactersTheTableKeepsAndEachInTheProgramsCodePage) {
+  struct Case {
+    const wchar_t* typed;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {L"J\u00fcrgen \u0141ukasz", "J\xfcrgen ?ukasz"},
+      {L"\u2603 \U0001F600 iiiiiiiiiiiiiiiiiiiiiiii", "? ? iiiiiiiiiiiiiii"},
+      {L"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrs"},
+      {L"\U0001F600ab", "?ab"},
+  };
+  for (const Case& c : cases) {
+    HighScoreEntry entry{};
+    std::wstring shown;
+    ScriptedDialog dialog("ENTERNAME", [&](DialogPort& port, DialogMessage message, int id) {
+      return EnterNameDlgProc(entry, port, message, id);
+    });
+    dialog.Run([&](HWND open) {
+      Type(open, c.typed);
+      shown.resize(64);
+      shown.resize(static_cast<std::size_t>(
+          ::GetDlgItemTextW(open, kNameEditItem, shown.data(), static_cast<int>(shown.size()))));
+      Press(open, VK_RETURN);
+    });
+    EXPECT_EQ(std::string(entry.name.data()), c.kept);
+    EXPECT_EQ(shown, WideFromProgramText(c.kept)) << "the box shows what is kept";
+  }
+}
+
+// The rectangles of the dialog's children in its client area, in the template's order.
+std::vector<RECT> ChildRectangles(HWND dialog) {
+  std::vector<RECT> found;
+  for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    RECT area{};
+    ::GetWindowRect(child, &area);
+    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<::POINT*>(&area), 2);
+    found.push_back(area);
+  }
+  return found;
+}
+
+// The picture key grows and shrinks with the dialog's font, as the texts around it do: it
+// covers none of them, and takes the same share of the dialog at every size. At the usual
+// font it is the picture's own 200 x 150 pixels.
+TEST(HowToPlay, ThePictureKeyIsLaidOutInTheSameMeasureAsTheTextsUnderEveryDialogFont) {
+  std::vector<double> shares;
+  for (const WORD points : {WORD{8}, WORD{6}, WORD{12}}) {
+    SCOPED_TRACE(std::to_string(points) + " points");
+    std::vector<RECT> children;
+    RECT client{};
+    SIZE picture{};
+    DrawnResources resources;
+    ScriptedDialog dialog(
+        "HELP",
+        [&](DialogPort& port, DialogMessage message, int id) {
+          return HelpDlgProc(resources, port, message, id);
+        },
+        DialogFont{points});
+    dialog.Run([&](HWND open) {
+      children = ChildRectangles(open);
+      ::GetClientRect(open, &client);
+      BITMAP shown{};
+      auto* image = reinterpret_cast<HBITMAP>(
+          ::SendDlgItemMessageW(open, kKeyPictureItem, BM_GETIMAGE, IMAGE_BITMAP, 0));
+      if (image != nullptr && ::GetObjectW(image, sizeof shown, &shown) == sizeof shown) {
+        picture = {shown.bmWidth, shown.bmHeight};
+      }
+      ::PostMessageW(open, WM_COMMAND, IDOK, 0);
+    });
+    const std::span<const DialogControl> controls = FindDialogTemplate("HELP")->controls;
+    ASSERT_EQ(children.size(), controls.size());
+    const std::size_t key = controls.size() - 1;
+    ASSERT_EQ(controls[key].id, kKeyPictureItem);
+    const RECT& button = children[key];
+    EXPECT_EQ(picture.cx, button.right - button.left) << "the picture fills its button";
+    EXPECT_EQ(picture.cy, button.bottom - button.top);
+    for (std::size_t i = 0; i + 1 < controls.size(); ++i) {
+      RECT overlap{};
+      EXPECT_FALSE(::IntersectRect(&overlap, &button, &children[i]))
+          << "covers \"" << controls[i].text << "\"";
+    }
+    if (points == 8) {
+      EXPECT_EQ(button.right - button.left, 200);
+      EXPECT_EQ(button.bottom - button.top, 150);
+    }
+    shares.push_back(static_cast<double>(button.right - button.left) / client.right);
+  }
+  for (double share : shares) {
+    EXPECT_NEAR(share, shares.front(), 0.03);
+  }
+}
+
+}  // namespace
+}  // namespace dravik
