@@ -18,6 +18,7 @@ add_subdirectory(render)
 add_subdirectory(store)
 add_subdirectory(sound)
 add_subdirectory(shell)
+add_subdirectory(text)
 add_subdirectory(registry)
 add_subdirectory(replay)
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ports/marked_text.h"
 #include "resources/program_version.h"
 
 namespace dravik {
@@ -24,47 +25,53 @@ constexpr ControlAccess kNameOkAccess{.description = "Puts the name in the high-
 
 constexpr std::array kAboutControls{
     DialogControl{kNone, SunkenFrame, 3, 4, 141, 221, "", {.name = "About DRAVIK"}},
-    DialogControl{1, PushButton, 9, 17, 27, 85, "OK", {.description = "Closes the About box"}},
+    DialogControl{
+        1, PushButton, 9, 17, 27, 85, SHOWN_TEXT("OK"), {.description = "Closes the About box"}},
     DialogControl{kNone, GroupBox, 43, 15, 97, 88, "'DRAVIK'"},
-    DialogControl{kNone, CentredText, 44, 25, 95, 8, "Written by"},
-    DialogControl{kNone, CentredText, 44, 35, 95, 8, "the DRAVIK developers"},
-    DialogControl{kNone, CentredText, 44, 45, 95, 8, "in 2026"},
-    DialogControl{kNone, CentredText, 44, 77, 95, 8, "This game is free."},
-    DialogControl{kNone, CentredText, 44, 85, 95, 8, "Pass it on to anyone"},
-    DialogControl{kNone, CentredText, 44, 93, 95, 8, "you like."},
+    DialogControl{kNone, CentredText, 44, 25, 95, 8, SHOWN_TEXT("Written by")},
+    DialogControl{kNone, CentredText, 44, 35, 95, 8, SHOWN_TEXT("the DRAVIK developers")},
+    DialogControl{kNone, CentredText, 44, 45, 95, 8, SHOWN_TEXT("in 2026")},
+    DialogControl{kNone, CentredText, 44, 77, 95, 8, SHOWN_TEXT("This game is free.")},
+    DialogControl{kNone, CentredText, 44, 85, 95, 8, SHOWN_TEXT("Pass it on to anyone")},
+    DialogControl{kNone, CentredText, 44, 93, 95, 8, SHOWN_TEXT("you like.")},
     DialogControl{kNone, Icon, 79, 54, 18, 20, "MAINICON", kIconAccess},
-    DialogControl{kNone, CentredText, 5, 106, 136, 20,
-                  "A small arcade game: dodge the\nrocks, lead them into the sweepers."},
+    DialogControl{
+        kNone, CentredText, 5, 106, 136, 20,
+        SHOWN_TEXT("A small arcade game: dodge the\nrocks, lead them into the sweepers.")},
     DialogControl{kNone, Text, 9, 124, 130, 8, "Version " DRAVIK_VERSION},
     DialogControl{kNone, Text, 10, 134, 129, 23,
-                  "Free software under the MIT\nLicence, which comes with it."},
-    DialogControl{kNone, CentredText, 11, 161, 127, 8, "Thank you for playing!"},
-    DialogControl{kNone, GroupBox, 10, 173, 129, 48, "Credits"},
+                  SHOWN_TEXT("Free software under the MIT\nLicence, which comes with it.")},
+    DialogControl{kNone, CentredText, 11, 161, 127, 8, SHOWN_TEXT("Thank you for playing!")},
+    DialogControl{kNone, GroupBox, 10, 173, 129, 48, SHOWN_TEXT("Credits")},
     DialogControl{kNone, CentredText, 14, 184, 119, 33,
-                  "Code, pictures, sounds and music:\nthe DRAVIK developers"},
-    DialogControl{kNone, CentredText, 5, 228, 136, 16,
-                  "dravik --replay FILE watches a game;\ndravik --help lists the options."},
+                  SHOWN_TEXT("Code, pictures, sounds and music:\nthe DRAVIK developers")},
+    DialogControl{
+        kNone, CentredText, 5, 228, 136, 16,
+        SHOWN_TEXT("dravik --replay FILE watches a game;\ndravik --help lists the options.")},
 };
 
 constexpr std::array kHelpControls{
-    DialogControl{1, PushButton, 231, 43, 20, 165, "OK", {.description = "Closes How to Play"}},
-    DialogControl{kNone, CentredText, 45, 13, 170, 8, "DRAVIK, by the DRAVIK developers"},
-    DialogControl{kNone, CentredText, 79, 25, 169, 8, "Made by the DRAVIK developers, 2026"},
+    DialogControl{
+        1, PushButton, 231, 43, 20, 165, SHOWN_TEXT("OK"), {.description = "Closes How to Play"}},
+    DialogControl{kNone, CentredText, 45, 13, 170, 8,
+                  SHOWN_TEXT("DRAVIK, by the DRAVIK developers")},
+    DialogControl{kNone, CentredText, 79, 25, 169, 8,
+                  SHOWN_TEXT("Made by the DRAVIK developers, 2026")},
     DialogControl{kNone, Text, 147, 44, 80, 90,
-                  "Steer your ship so that it never touches a rock. Every so often one more "
-                  "rock joins in. A rock that runs into one of the two sweeper balls behind "
-                  "your ship is destroyed."},
+                  SHOWN_TEXT("Steer your ship so that it never touches a rock. Every so often one "
+                             "more rock joins in. A rock that runs into one of the two sweeper "
+                             "balls behind your ship is destroyed.")},
     DialogControl{kNone, Text, 8, 140, 216, 18,
-                  "Before a new game you can adjust the speed by using the 'Speed' menu or "
-                  "the '1', '2' and '3' keys."},
-    DialogControl{kNone, Text, 8, 158, 39, 8, "Commands:"},
+                  SHOWN_TEXT("Before a new game you can adjust the speed by using the 'Speed' "
+                             "menu or the '1', '2' and '3' keys.")},
+    DialogControl{kNone, Text, 8, 158, 39, 8, SHOWN_TEXT("Commands:")},
     DialogControl{kNone, Text, 20, 169, 204, 8,
-                  "Up, Down, Right and Left arrow keys to move the ship"},
-    DialogControl{kNone, Text, 20, 179, 85, 8, "Pause/Resume = P"},
-    DialogControl{kNone, Text, 20, 188, 87, 8, "New = N or F2"},
-    DialogControl{kNone, Text, 113, 188, 67, 8, "Stop = S"},
-    DialogControl{kNone, Text, 113, 198, 67, 8, "Exit = F4"},
-    DialogControl{kNone, Text, 20, 198, 87, 8, "About = F1"},
+                  SHOWN_TEXT("Up, Down, Right and Left arrow keys to move the ship")},
+    DialogControl{kNone, Text, 20, 179, 85, 8, SHOWN_TEXT("Pause/Resume = P")},
+    DialogControl{kNone, Text, 20, 188, 87, 8, SHOWN_TEXT("New = N or F2")},
+    DialogControl{kNone, Text, 113, 188, 67, 8, SHOWN_TEXT("Stop = S")},
+    DialogControl{kNone, Text, 113, 198, 67, 8, SHOWN_TEXT("Exit = F4")},
+    DialogControl{kNone, Text, 20, 198, 87, 8, SHOWN_TEXT("About = F1")},
     DialogControl{kNone, Icon, 19, 12, 22, 20, "MAINICON", kIconAccess},
     DialogControl{kNone, GroupBox, 8, 3, 247, 36, "", {.name = "DRAVIK"}},
     DialogControl{1001, PictureButton, 8, 43, 20, 15, "KEY", kPictureKeyAccess},
@@ -92,7 +99,14 @@ constexpr std::array kHighScoresControls{
     DialogControl{kNone, Text, 8, RowY(3), 8, 8, "3."},
     DialogControl{kNone, Text, 8, RowY(4), 8, 8, "4."},
     DialogControl{kNone, Text, 8, RowY(5), 8, 8, "5."},
-    DialogControl{1, DefaultPushButton, 198, 5, 20, 88, "OK", {.description = "Closes the table"}},
+    DialogControl{1,
+                  DefaultPushButton,
+                  198,
+                  5,
+                  20,
+                  88,
+                  SHOWN_TEXT("OK"),
+                  {.description = "Closes the table"}},
     NameField(1, "Name of the first result"),
     ScoreField(1, "Score of the first result"),
     LevelField(1, "Speed of the first result"),
@@ -108,16 +122,18 @@ constexpr std::array kHighScoresControls{
     NameField(5, "Name of the fifth result"),
     ScoreField(5, "Score of the fifth result"),
     LevelField(5, "Speed of the fifth result"),
-    DialogControl{kNone, GroupBox, 1, 2, 116, 92, "Name:"},
-    DialogControl{kNone, GroupBox, 119, 2, 38, 92, "Score:"},
-    DialogControl{kNone, GroupBox, 159, 2, 34, 92, "Speed:"},
+    DialogControl{kNone, GroupBox, 1, 2, 116, 92, SHOWN_TEXT("Name:")},
+    DialogControl{kNone, GroupBox, 119, 2, 38, 92, SHOWN_TEXT("Score:")},
+    DialogControl{kNone, GroupBox, 159, 2, 34, 92, SHOWN_TEXT("Speed:")},
 };
 
 constexpr std::array kEnterNameControls{
     DialogControl{1001, Edit, 95, 30, 95, 12, "", kNameBoxAccess},
-    DialogControl{1, DefaultPushButton, 72, 52, 50, 14, "OK", kNameOkAccess},
-    DialogControl{kNone, RightText, 5, 32, 87, 8, "Please Enter Your Name:", {.labels = 1001}},
-    DialogControl{kNone, Text, 37, 11, 152, 8, "Congratulations, You Have A High Score!"},
+    DialogControl{1, DefaultPushButton, 72, 52, 50, 14, SHOWN_TEXT("OK"), kNameOkAccess},
+    DialogControl{
+        kNone, RightText, 5, 32, 87, 8, SHOWN_TEXT("Please Enter Your Name:"), {.labels = 1001}},
+    DialogControl{kNone, Text, 37, 11, 152, 8,
+                  SHOWN_TEXT("Congratulations, You Have A High Score!")},
     DialogControl{kNone, Icon, 9, 5, 21, 20, "MAINICON", kIconAccess},
 };
 
@@ -128,7 +144,7 @@ constexpr int ChoiceY(int index) {
 }
 
 constexpr std::array kReplaysControls{
-    DialogControl{kNone, Text, 8, 5, 160, 8, "Choose a game to watch:"},
+    DialogControl{kNone, Text, 8, 5, 160, 8, SHOWN_TEXT("Choose a game to watch:")},
     DialogControl{1101,
                   PushButton,
                   8,
@@ -175,7 +191,7 @@ constexpr std::array kReplaysControls{
                   ChoiceY(5) + 6,
                   160,
                   14,
-                  "Last game",
+                  SHOWN_TEXT("Last game"),
                   {.description = "Watches the last game played"}},
     DialogControl{1,
                   PushButton,
@@ -183,16 +199,17 @@ constexpr std::array kReplaysControls{
                   ChoiceY(6) + 12,
                   50,
                   14,
-                  "Close",
+                  SHOWN_TEXT("Close"),
                   {.description = "Closes the list without watching a game"}},
 };
 
 constexpr std::array kTemplates{
-    DialogTemplate{"ABOUT", "About DRAVIK", 8, 9, 148, 247, kAboutControls},
-    DialogTemplate{"HELP", "How to Play.", 0, 0, 257, 212, kHelpControls},
-    DialogTemplate{"HIGHSCORES", "High Scores", 0, 6, 221, 95, kHighScoresControls},
-    DialogTemplate{"ENTERNAME", "High Score!", 6, 15, 194, 69, kEnterNameControls},
-    DialogTemplate{"REPLAYS", "Watch a Game", 4, 6, 176, ChoiceY(6) + 32, kReplaysControls},
+    DialogTemplate{"ABOUT", SHOWN_TEXT("About DRAVIK"), 8, 9, 148, 247, kAboutControls},
+    DialogTemplate{"HELP", SHOWN_TEXT("How to Play."), 0, 0, 257, 212, kHelpControls},
+    DialogTemplate{"HIGHSCORES", SHOWN_TEXT("High Scores"), 0, 6, 221, 95, kHighScoresControls},
+    DialogTemplate{"ENTERNAME", SHOWN_TEXT("High Score!"), 6, 15, 194, 69, kEnterNameControls},
+    DialogTemplate{"REPLAYS", SHOWN_TEXT("Watch a Game"), 4, 6, 176, ChoiceY(6) + 32,
+                   kReplaysControls},
 };
 
 char ToUpperAscii(char c) {

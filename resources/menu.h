@@ -14,10 +14,14 @@ struct MenuItem {
   bool checkable = false;
 };
 
+// A pop-up's own text is translated in the context "menu bar".
+inline constexpr std::string_view kMenuBarContext = "menu bar";
+
 struct MenuPopup {
   std::string_view text;
   std::span<const MenuItem> items;
-  bool rightAligned = false;  // the Help pop-up sits at the right end of the menu bar
+  std::string_view itemContext;  // the context its items' texts are translated in
+  bool rightAligned = false;     // the Help pop-up sits at the right end of the menu bar
 };
 
 // The main window's menu bar, pop-ups from left to right.

@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file lintian mandoc reuse
   xvfb xauth dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
+  gettext
 )
 # --web: also the browser build (em++, GoogleTest's sources, node), its music (fluidsynth,
 # oggenc) and its test in headless Chromium.
@@ -27,7 +28,7 @@ if [[ ${1:-} == --windows ]]; then
     cmake make git
     g++-mingw-w64-x86-64-posix googletest
     wine wine64 xvfb xauth
-    nsis zip
+    nsis zip gettext
   )
 fi
 

@@ -2,6 +2,7 @@
 
 #include "game/rocks.h"
 #include "ports/command_ids.h"
+#include "ports/marked_text.h"
 #include "shell/dialogs.h"
 #include "shell/game_recording.h"
 #include "shell/high_score_flow.h"
@@ -56,7 +57,7 @@ void NewGame(App& app) {
     return;
   }
   OpenBracket(app);
-  const bool yes = app.ports.window.AskYesNo("New game?", "New game?");
+  const bool yes = app.ports.window.AskYesNo(SHOWN_TEXT("New game?"), SHOWN_TEXT("New game?"));
   if (yes) {
     StartNewGame(app);
   } else {
@@ -77,7 +78,7 @@ void StopGame(App& app) {
     return;
   }
   MainWindowPort& window = app.ports.window;
-  constexpr std::string_view kQuestion = "Do you really want to quit this game?";
+  constexpr std::string_view kQuestion = SHOWN_TEXT("Do you really want to quit this game?");
   if (window.AskYesNo(kQuestion, kQuestion)) {
     app.savedState = PlayState::Stopped;
     EndRecordedGameByPlayer(app, app.world.score);
@@ -103,7 +104,7 @@ void TogglePause(App& app) {
 
 void AskToLeave(App& app) {
   OpenBracket(app);
-  constexpr std::string_view kQuestion = "Do you really want to leave?";
+  constexpr std::string_view kQuestion = SHOWN_TEXT("Do you really want to leave?");
   if (app.ports.window.AskYesNo(kQuestion, kQuestion)) {
     app.ports.window.DestroyMainWindow();
   }

@@ -4,6 +4,7 @@
 
 #include "ports/command_ids.h"
 #include "store/high_scores.h"
+#include "ports/marked_text.h"
 
 namespace dravik {
 
@@ -44,7 +45,7 @@ bool HelpDlgProc(ResourcePort& resources, DialogPort& dialog, DialogMessage mess
     return true;
   }
   if (message == DialogMessage::Command && commandId == kKeyPictureItem) {
-    dialog.ShowMessage("This shows the objects in the game \nand what they are", "The Key",
+    dialog.ShowMessage(SHOWN_TEXT("This shows the objects in the game \nand what they are"), SHOWN_TEXT("The Key"),
                        MessageIcon::Information);
     // Not handled, as it always was: the dialog stays open either way.
     return false;

@@ -4,6 +4,7 @@
 #include "shell/dialogs.h"
 #include "shell/game_recording.h"
 #include "store/high_scores.h"
+#include "ports/marked_text.h"
 
 namespace dravik {
 
@@ -43,8 +44,8 @@ void RecordHighScore(App& app, std::int32_t score, std::int32_t speed) {
 void ClearHighScores(App& app) {
   // No modal bracket here: a Playing game goes on behind this box until the focus loss that
   // the box causes pauses it.
-  if (!app.ports.window.AskYesNo("Are you sure you want to\nclear the High Scores",
-                                 "Are you sure?")) {
+  if (!app.ports.window.AskYesNo(SHOWN_TEXT("Are you sure you want to\nclear the High Scores"),
+                                 SHOWN_TEXT("Are you sure?"))) {
     return;
   }
   ClearTable(app.highScores);

@@ -15,6 +15,7 @@
 #include "shell/shell_outlet.h"
 #include "sound/music.h"
 #include "store/settings.h"
+#include "ports/marked_text.h"
 
 namespace dravik {
 
@@ -47,7 +48,7 @@ bool HandleCreate(App& app) {
   window.CreatePane(Pane::Status, kStatusStartText);
   window.CreatePane(Pane::Score, kScoreStartText);
   if (!window.StartTimer()) {
-    window.ShowMessage("No Timers Available", "DRAVIK Info", MessageIcon::Warning);
+    window.ShowMessage(SHOWN_TEXT("No Timers Available"), SHOWN_TEXT("DRAVIK Info"), MessageIcon::Warning);
     return false;
   }
   window.EnableMenuItem(IDM_STOP, false);

@@ -1,6 +1,7 @@
 #include "shell/replay_picker.h"
 
 #include "ports/command_ids.h"
+#include "ports/marked_text.h"
 #include "replay/replay_check.h"
 #include "shell/game_recording.h"
 #include "shell/modal_bracket.h"
@@ -14,11 +15,11 @@ namespace {
 const char* SpeedName(std::int32_t level) {
   switch (level) {
     case 1:
-      return "Slow";
+      return SHOWN_TEXT("Slow");
     case 2:
-      return "Medium";
+      return SHOWN_TEXT("Medium");
     case 3:
-      return "Fast";
+      return SHOWN_TEXT("Fast");
     default:
       return "";
   }
@@ -51,7 +52,7 @@ ReplayChoice LastGameChoice(App& app) {
   const auto loaded = LoadKeptRecording(app, kLastGameFile);
   const auto* recording = std::get_if<Recording>(&loaded);
   if (recording == nullptr) {
-    return {"Last game  (none)", {}};
+    return {SHOWN_TEXT("Last game  (none)"), {}};
   }
   if (!ReplaysAsRecorded(*recording)) {
     return {"Last game" + std::string(kNoMatch), {}};

@@ -5,6 +5,7 @@
 #include "shell/commands.h"
 #include "shell/modal_bracket.h"
 #include "shell/pane_texts.h"
+#include "ports/marked_text.h"
 
 namespace dravik {
 
@@ -55,7 +56,7 @@ void EndReplay(App& app) {
 
 void ShowRecordingProblem(App& app, std::string_view problem) {
   OpenBracket(app);
-  app.ports.window.ShowMessage(problem, "DRAVIK Info", MessageIcon::Warning);
+  app.ports.window.ShowMessage(problem, SHOWN_TEXT("DRAVIK Info"), MessageIcon::Warning);
   RestoreBracket(app);
 }
 

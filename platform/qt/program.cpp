@@ -1,6 +1,7 @@
 #include "platform/qt/program.h"
 
 #include "platform/qt/message_box.h"
+#include "ports/marked_text.h"
 #include "store/settings.h"
 
 namespace dravik {
@@ -26,7 +27,7 @@ Program::Program(AudioPort& audio, RegistryPort& registry, ResourcePort& resourc
 bool Program::Start() {
   if (!window_.Create()) {
     // No owner: there is no window left to own the box.
-    ShowMessageBox(nullptr, "No Window", "Oh Oh...", MessageIcon::Warning);
+    ShowMessageBox(nullptr, SHOWN_TEXT("No Window"), SHOWN_TEXT("Oh Oh..."), MessageIcon::Warning);
     return false;
   }
   storedZoom_ = LoadZoom(registry_);

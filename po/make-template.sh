@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Writes the template of the translations (po/dravik.pot) from the program's texts:
+#   po/make-template.sh [OUTPUT]        (default: po/dravik.pot beside this script)
+# The texts are those the sources mark with SHOWN_TEXT or TEXT_IN_CONTEXT (ports/marked_text.h),
+# with the comments above them that begin "TRANSLATORS:". The template carries no creation
+# date, so that it changes only when the texts do.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+output=${1:-$here/dravik.pot}
+version=$(sed -n 's/^project(dravik VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+
+cd "$root"
+mapfile -t sources < <(grep -rlE --include='*.cpp' --include='*.h' 'SHOWN_TEXT\(|TEXT_IN_CONTEXT\(' \
+  ports resources shell platform/qt | grep -v '^ports/marked_text.h$' | LC_ALL=C sort)
+temporary=$(mktemp)
+trap 'rm -f "$temporary"' EXIT
+xgettext --language=C++ --from-code=UTF-8 --no-wrap --sort-by-file --add-location=file \
+  --keyword= --keyword=SHOWN_TEXT --keyword=TEXT_IN_CONTEXT:1c,2 \
+  --add-comments=TRANSLATORS: \
+  --package-name=dravik --package-version="$version" \
+  --copyright-holder="the DRAVIK developers" \
+  -o "$temporary" "${sources[@]}"
+sed -e '/^"POT-Creation-Date:/d' -e 's/^# SOME DESCRIPTIVE TITLE\./# The texts of DRAVIK, for its translations./' \
+  -e 's/^# Copyright (C) YEAR /# Copyright (C) /' "$temporary" > "$output"

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "resources/dialog_templates.h"
+#include "resources/menu.h"
+#include "shell/composed_texts.h"
+#include "shell/text/compiled_catalogues.h"
+#include "shell/text/languages.h"
+#include "shell/text/placeholders.h"
+#include "shell/text/texts.h"
+#include "shell/text/utf8.h"
+
+namespace dravik {
+namespace {
+
+std::vector<std::string> EveryLanguage() {
+  std::vector<std::string> codes;
+  for (const LanguageName& language : ShippedLanguages()) {
+    codes.emplace_back(language.code);
+  }
+  codes.emplace_back(kPseudoLanguage);
+  return codes;
+}
+
+TEST(ShippedCatalogues, EachReadsWholeAndHasItsOwnName) {
+  ASSERT_FALSE(CompiledCatalogues().empty());
+  for (const CompiledCatalogue& compiled : CompiledCatalogues()) {
+    EXPECT_TRUE(Catalogue::Read(compiled.data)) << compiled.language;
+    const LanguageName* name = FindLanguage(compiled.language);
+    ASSERT_NE(name, nullptr) << compiled.language << " needs its row in languages.cpp";
+    EXPECT_TRUE(IsValidUtf8(name->ownName));
+    const Texts texts(compiled.language);
+    EXPECT_EQ(texts.language(), compiled.language);
+    EXPECT_FALSE(texts.IsEnglish());
+    EXPECT_TRUE(texts.Translate("Stopped")) << compiled.language;
+  }
+}
+
+TEST(Texts, EnglishAndUnknownLanguagesLookNothingUp) {
+  for (const char* code : {"en", "", "xx", "de_DE"}) {
+    const Texts texts(code);
+    EXPECT_TRUE(texts.IsEnglish()) << code;
+    EXPECT_EQ(texts.language(), "en");
+    EXPECT_FALSE(texts.Translate("Stopped"));
+    EXPECT_EQ(texts.TranslatePlural("", "%d rock", "%d rocks", 2), "%d rocks");
+  }
+  EXPECT_TRUE(Texts("ar").IsRightToLeft() || Texts("ar").IsEnglish());
+  EXPECT_FALSE(Texts("de").IsRightToLeft());
+}
+
+// The key that chooses a menu item is the letter after its '&': one in every text, and in
+// each menu (and in the menu bar) no two alike, in every language.
+char32_t AccessLetter(const std::string& text) {
+  const std::size_t at = text.find('&');
+  if (at == std::string::npos || at + 1 >= text.size() ||
+      text.find('&', at + 1) != std::string::npos) {
+    return 0;
+  }
+  char32_t letter = static_cast<unsigned char>(text[at + 1]);
+  if (letter >= 'a' && letter <= 'z') {
+    letter -= 'a' - 'A';
+  }
+  // A letter beyond ASCII: its first two bytes are enough to tell it apart here.
+  if (letter >= 0x80 && at + 2 < text.size()) {
+    letter = letter << 8 | static_cast<unsigned char>(text[at + 2]);
+  }
+  return letter;
+}
+
+TEST(ShippedCatalogues, AccessLettersAreUniqueInEachMenu) {
+  for (const std::string& code : EveryLanguage()) {
+    const Texts texts(code);
+    const auto shown = [&](std::string_view context, std::string_view english) {
+      return texts.Translate(context, english).value_or(std::string(english));
+    };
+    std::set<char32_t> bar;
+    for (const MenuPopup& popup : MainMenu()) {
+      const std::string title = shown(kMenuBarContext, popup.text);
+      EXPECT_NE(AccessLetter(title), 0u) << code << ": " << title;
+      EXPECT_TRUE(bar.insert(AccessLetter(title)).second) << code << ": " << title;
+      std::set<char32_t> letters;
+      for (const MenuItem& item : popup.items) {
+        if (item.commandId == 0) {
+          continue;
+        }
+        const std::string text = shown(popup.itemContext, item.text);
+        EXPECT_NE(AccessLetter(text), 0u) << code << ": " << text;
+        EXPECT_TRUE(letters.insert(AccessLetter(text)).second) << code << ": " << text;
+        // The shortcut after the tab names the same keys in every language.
+        const std::string_view english = item.text;
+        if (english.find('\t') != std::string_view::npos && code != kPseudoLanguage) {
+          const std::string shortcut = text.substr(text.find('\t') + 1);
+          for (const char* key : {"N", "F2", "P", "S", "F4", "1", "2", "3", "?", "F1"}) {
+            const bool named =
+                english.substr(english.find('\t') + 1).find(key) != std::string_view::npos;
+            if (named) {
+              EXPECT_NE(shortcut.find(key), std::string::npos) << code << ": " << text;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(ShippedCatalogues, ComposedTextsKeepTheirParts) {
+  for (const std::string& code : EveryLanguage()) {
+    const Texts texts(code);
+    if (texts.IsEnglish()) {
+      continue;
+    }
+    for (const std::string_view message : ComposedTextMessages()) {
+      const auto translated = texts.Translate(message);
+      ASSERT_TRUE(translated) << code << ": " << message;
+      const std::vector<std::string> parts{"7", "Ada", "9", "Slow"};
+      const std::string filled = FillPlaceholders(*translated, parts);
+      EXPECT_EQ(filled.find('%'), std::string::npos) << code << ": " << filled;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dravik
