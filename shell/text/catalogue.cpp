@@ -178,10 +178,11 @@ const std::string* Catalogue::FindPlural(std::string_view context, std::string_v
   }
   const std::uint64_t form = plurals_.rule.Evaluate(n);
   const auto& forms = found->second;
-  if (form >= plurals_.count || form >= forms.size() || forms[form].empty()) {
+  if (form >= plurals_.count || form >= forms.size()) {
     return nullptr;
   }
-  return &forms[form];
+  const std::string& chosen = forms[static_cast<std::size_t>(form)];
+  return chosen.empty() ? nullptr : &chosen;
 }
 
 }  // namespace dravik

@@ -62,8 +62,9 @@ TEST(PreferredLanguagesFromEnvironment, FollowsGettextsOrder) {
       {{{"LANGUAGE", "de"}}, {"C"}},
       {{{"LC_ALL", ""}, {"LANG", "ja_JP.UTF-8"}}, {"ja_JP"}},
   };
-  for (const auto& [environment, preferred] : cases) {
-    const auto lookUp = [&](const char* name) -> const char* {
+  for (const auto& [variables, preferred] : cases) {
+    const Environment& environment = variables;
+    const auto lookUp = [&environment](const char* name) -> const char* {
       const auto found = environment.find(name);
       return found == environment.end() ? nullptr : found->second.c_str();
     };
