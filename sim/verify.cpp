@@ -7,6 +7,7 @@
 #include "platform/files/recording_file.h"
 #include "shell/replay_run.h"
 #include "sim/simulation.h"
+#include "sim/utf8.h"
 
 namespace dravik {
 
@@ -27,38 +28,6 @@ Simulation::ReplayOutcome Simulation::Replay(const Recording& recording,
 }
 
 namespace {
-
-// How many bytes the well-formed UTF-8 sequence at the start of text has; 0 when it is not
-// one (a stray continuation byte, an overlong form, a surrogate, a cut sequence).
-std::size_t Utf8SequenceLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xbf;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    low = lead == 0xe0 ? 0xa0 : 0x80;
-    high = lead == 0xed ? 0x9f : 0xbf;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    low = lead == 0xf0 ? 0x90 : 0x80;
-    high = lead == 0xf4 ? 0x8f : 0xbf;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) {
-    return 0;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xbf)) {
-      return 0;
-    }
-  }
-  return length;
-}
 
 // A JSON string of the text. A file's name is bytes, not always UTF-8: a byte that is not
 // part of a well-formed sequence is written as U+FFFD, so that the line stays valid UTF-8.

@@ -1,9 +1,12 @@
 // dravik-sim as a program: golden traces of recorded scripts, and its errors.
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "replay/recording_format.h"
 #include "sim/script.h"
@@ -102,7 +106,7 @@ TEST(SimProgram, ReadsTheScriptFromStandardInputToo) {
   EXPECT_EQ(run.out, ReadFile(kData / "expected" / "first_new_rock.jsonl"));
 }
 
-TEST(SimProgram, AnUnreadableLineIsReportedWithItsNumberAndNothingRuns) {
+TEST(SimProgram, AnUnreadableLineIsReportedWithItsNumberAndNothingAfterItRuns) {
   const char* const badLines[] = {"jump",
                                   "tick 0",
                                   "tick -3",
@@ -120,6 +124,128 @@ TEST(SimProgram, AnUnreadableLineIsReportedWithItsNumberAndNothingRuns) {
     EXPECT_EQ(run.out, "") << bad;
     EXPECT_NE(run.err.find("line 3"), std::string::npos) << bad << ": " << run.err;
   }
+}
+
+// The script is played as it is read: a tick's line comes out while the rest of the script
+// has still to be written, so nothing holds a whole script before its first tick.
+TEST(SimScriptReading, ATickIsPrintedBeforeTheScriptEnds) {
+  int toSim[2];
+  int fromSim[2];
+  ASSERT_EQ(::pipe(toSim), 0);
+  ASSERT_EQ(::pipe(fromSim), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(toSim[0], 0);
+    ::dup2(fromSim[1], 1);
+    ::close(toSim[1]);
+    ::close(fromSim[0]);
+    ::execl(kSim.c_str(), kSim.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(toSim[0]);
+  ::close(fromSim[1]);
+  const std::string script = "new\ntick\n";
+  ASSERT_EQ(::write(toSim[1], script.data(), script.size()),
+            static_cast<ssize_t>(script.size()));
+  // Generous: the machine may be loaded; a program that waits for the end never answers.
+  pollfd answer{fromSim[0], POLLIN, 0};
+  const int ready = ::poll(&answer, 1, 60'000);
+  std::string printed(256, '\0');
+  const ssize_t count = ready == 1 ? ::read(fromSim[0], printed.data(), printed.size()) : 0;
+  printed.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+  ::close(toSim[1]);
+  int status = 0;
+  if (ready != 1) {
+    ::kill(child, SIGKILL);
+  }
+  ::waitpid(child, &status, 0);
+  ::close(fromSim[0]);
+  EXPECT_TRUE(printed.starts_with("{\"tick\":1,\"state\":1,")) << printed;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Runs a shell command line that starts the program as $SIM.
+SimRun RunShell(const std::string& commandLine) {
+  const fs::path err = fs::temp_directory_path() / ("dravik-sim-err-" + std::to_string(::getpid()));
+  const std::string command =
+      "SIM='" + kSim.string() + "'; (" + commandLine + ") 2> '" + err.string() + "'";
+  const int raw = std::system(command.c_str());
+  SimRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.err = ReadFile(err);
+  fs::remove(err);
+  return run;
+}
+
+TEST(SimScriptReading, AScriptThatCannotBeReadSaysWhyAndFails) {
+  struct Case {
+    std::string commandLine;
+    std::string message;
+  };
+  const std::string folder = fs::temp_directory_path().string();
+  std::vector<Case> cases = {
+      {"\"$SIM\" '" + folder + "' >/dev/null",
+       "cannot open " + std::string(folder) + ": Is a directory\n"},
+      {"\"$SIM\" < '" + folder + "' >/dev/null", "cannot read standard input: Is a directory\n"},
+      {"\"$SIM\" /nonexistent/a.sim >/dev/null",
+       "cannot open /nonexistent/a.sim: No such file or directory\n"},
+  };
+  if (fs::exists("/proc/self/mem")) {
+    cases.push_back({"\"$SIM\" /proc/self/mem >/dev/null",
+                     "cannot read /proc/self/mem: Input/output error\n"});
+  }
+  for (const Case& c : cases) {
+    const SimRun run = RunShell(c.commandLine);
+    EXPECT_EQ(run.status, 1) << c.commandLine;
+    EXPECT_EQ(run.err, "dravik-sim: " + c.message) << c.commandLine;
+  }
+}
+
+TEST(SimScriptReading, AnUnreadableLineIsShownCutAndEscaped) {
+  struct Case {
+    std::string line;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"t\xc3\xa9" "ck \"\\\t\xff\x1b[2J", R"("t)" "\xc3\xa9" R"(ck \"\\\x09\xff\x1b[2J")"},
+      {std::string(64, 'x'), "\"" + std::string(64, 'x') + "\""},
+      {std::string(65, 'x'), "\"" + std::string(64, 'x') + "\"... (65 bytes)"},
+      {std::string(3'000'000, '\x07'), "\"" + [] {
+         std::string bells;
+         for (int i = 0; i < 64; ++i) {
+           bells += "\\x07";
+         }
+         return bells;
+       }() + "\"... (3000000 bytes)"},
+  };
+  for (const Case& c : cases) {
+    const SimRun run = RunSim("", "new\ntick\n" + c.line + "\ntick\n");
+    EXPECT_EQ(run.status, 2);
+    // What came before the line was played; nothing after it.
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    EXPECT_EQ(run.err, "dravik-sim: line 3: cannot read " + c.shown + "\n");
+  }
+}
+
+TEST(SimScriptReading, AByteOrderMarkAtTheStartIsSkipped) {
+  const std::string script = ReadFile(kData / "scripts" / "first_new_rock.sim");
+  const SimRun run = RunSim("", "\xef\xbb\xbf" + script);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, ReadFile(kData / "expected" / "first_new_rock.jsonl"));
+  // Only at the start: anywhere else it is no blank.
+  EXPECT_EQ(RunSim("", "new\n\xef\xbb\xbftick\n").status, 2);
+}
+
+// Long blanks and comments are no command's length; a long word is.
+TEST(SimScriptReading, ALineIsReadFromItsWordsWhateverItsLength) {
+  const std::string blanks(100'000, ' ');
+  const SimRun run =
+      RunSim("", blanks + "new" + blanks + "\ntick" + blanks + "2\n#" + std::string(100'000, 'c') +
+                     "\n  # \xff\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2);
+  EXPECT_EQ(RunSim("", "tick " + std::string(kLongestScriptLine, '0') + "1\n").status, 2);
 }
 
 TEST(SimProgram, AMissingScriptIsAnError) {
@@ -381,6 +507,33 @@ TEST_F(RecordingCommands, AnUnreadableFileIsNamedAndOutranksAMismatch) {
       std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("\"verdict\":\"mismatch\""), std::string::npos);
+}
+
+// Output that cannot be written (a full disk) is said, with why, and the status is not 0; an
+// endless script stops with it.
+TEST_F(RecordingCommands, AnOutputThatCannotBeWrittenFails) {
+  if (!fs::exists("/dev/full")) {
+    GTEST_SKIP() << "no /dev/full here";
+  }
+  struct Case {
+    std::string commandLine;
+    int status;
+  };
+  const Case cases[] = {
+      {"\"$SIM\" --help", 1},
+      {"\"$SIM\" --version", 1},
+      {"printf 'new\\ntick 3\\n' | \"$SIM\"", 1},
+      {"printf 'new\\ntick 3\\n' | \"$SIM\" --final", 1},
+      {"yes tick | timeout 120 \"$SIM\"", 1},
+      {"\"$SIM\" --trace '" + Path("crashed.dvr") + "'", 2},
+      {"\"$SIM\" --verify '" + Path("crashed.dvr") + "'", 2},
+  };
+  for (const Case& c : cases) {
+    const SimRun run = RunShell(c.commandLine + " > /dev/full");
+    EXPECT_EQ(run.status, c.status) << c.commandLine;
+    EXPECT_EQ(run.err, "dravik-sim: cannot write to standard output: No space left on device\n")
+        << c.commandLine;
+  }
 }
 
 TEST_F(RecordingCommands, TheTraceOfARecordingIsTheTraceOfTheSameScript) {
