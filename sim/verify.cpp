@@ -29,6 +29,14 @@ Simulation::ReplayOutcome Simulation::Replay(const Recording& recording,
 
 namespace {
 
+// A name given in UTF-8 as the path of the file: on Windows a narrow path would be read in
+// the ANSI code page.
+std::variant<Recording, std::string> LoadNamedFile(FileSystemPort& fileSystem,
+                                                   const std::string& utf8Name) {
+  const std::filesystem::path file(std::u8string(utf8Name.begin(), utf8Name.end()));
+  return LoadRecordingFile(fileSystem, file, utf8Name);
+}
+
 // A JSON string of the text. A file's name is bytes, not always UTF-8: a byte that is not
 // part of a well-formed sequence is written as U+FFFD, so that the line stays valid UTF-8.
 std::string JsonString(std::string_view text) {
@@ -94,7 +102,7 @@ int VerifyRecordings(FileSystemPort& fileSystem, const std::vector<std::string>&
   bool mismatch = false;
   bool unreadable = false;
   for (const std::string& file : files) {
-    auto loaded = LoadRecordingFile(fileSystem, file);
+    auto loaded = LoadNamedFile(fileSystem, file);
     if (const auto* problem = std::get_if<std::string>(&loaded)) {
       err << "dravik-sim: " << *problem << '\n';
       out << "{\"file\":" << JsonString(file)
@@ -119,7 +127,7 @@ int VerifyRecordings(FileSystemPort& fileSystem, const std::vector<std::string>&
 
 int TraceRecording(FileSystemPort& fileSystem, const std::string& file, std::ostream& out,
                    std::ostream& err) {
-  auto loaded = LoadRecordingFile(fileSystem, file);
+  auto loaded = LoadNamedFile(fileSystem, file);
   if (const auto* problem = std::get_if<std::string>(&loaded)) {
     err << "dravik-sim: " << *problem << '\n';
     return kSomeUnreadable;

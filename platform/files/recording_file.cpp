@@ -4,9 +4,23 @@ namespace dravik {
 
 namespace {
 
+bool HasControlCharacter(std::string_view name) {
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The file's name as one line: a control character (a newline in a name, say) is shown as
-// its escape, and so is a backslash, so that the escapes read back to one name.
+// its escape, and then so is a backslash, so that the escapes read back to one name. A name
+// without any (every Windows path) keeps its backslashes as they are.
 std::string OneLineName(std::string_view name) {
+  if (!HasControlCharacter(name)) {
+    return std::string(name);
+  }
   std::string shown;
   for (const char c : name) {
     const auto byte = static_cast<unsigned char>(c);
@@ -32,7 +46,13 @@ std::string OneLineName(std::string_view name) {
 
 std::variant<Recording, std::string> LoadRecordingFile(FileSystemPort& files,
                                                        const std::filesystem::path& file) {
-  const std::string name = OneLineName(file.string());
+  return LoadRecordingFile(files, file, file.string());
+}
+
+std::variant<Recording, std::string> LoadRecordingFile(FileSystemPort& files,
+                                                       const std::filesystem::path& file,
+                                                       std::string_view shownName) {
+  const std::string name = OneLineName(shownName);
   FileContents contents = files.ReadBoundedFile(file, kMaxRecordingFileSize);
   if (contents.outcome != ReadOutcome::kRead) {
     return name + ": " + contents.problem;

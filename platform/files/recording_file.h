@@ -9,9 +9,14 @@
 
 namespace dravik {
 
-// The recording in the file, or "FILE: what is wrong" in one line (control characters in
-// the name shown as escapes).
+// The recording in the file, or "FILE: what is wrong" in one line. The name is shown as it
+// is, unless it holds control characters: those are then shown as escapes, and its
+// backslashes doubled, so that the escapes read back to one name.
 std::variant<Recording, std::string> LoadRecordingFile(FileSystemPort& files,
                                                        const std::filesystem::path& file);
+// The same, with the file named as `shownName` says (a name in the program's own encoding).
+std::variant<Recording, std::string> LoadRecordingFile(FileSystemPort& files,
+                                                       const std::filesystem::path& file,
+                                                       std::string_view shownName);
 
 }  // namespace dravik
