@@ -1,7 +1,8 @@
 // Plays dravik.exe as a player would, through Windows' own input: starts it, leaves the first
 // game alone until the ship is hit, types a name into the high-score entry, closes the table,
 // starts a second game and sees it paused when another window takes the focus, opens a box
-// from within How to Play and sees the box owned by the dialog, and leaves with F4 and Yes. Every
+// from within How to Play and sees the box owned by the dialog, goes to full screen and back
+// with Alt+Enter, and leaves with F4 and Yes. Every
 // step waits for the window it needs, so that a slow wine only makes the run longer. With --shot it
 // also keeps a picture of the window in play (a BMP).
 //
@@ -261,6 +262,28 @@ int wmain(int argc, wchar_t** argv) {
   std::this_thread::sleep_for(500ms);
   if (::IsWindow(help) || !::IsWindowEnabled(main)) {
     return fail(L"closing How to Play did not give the main window back");
+  }
+  // Alt+Enter from the keyboard: full screen, and back to the window as it was.
+  RECT windowed{};
+  ::GetWindowRect(main, &windowed);
+  const auto altEnter = [&] {
+    ::SetForegroundWindow(main);
+    Send({Key(VK_MENU, false), Key(VK_RETURN, false), Key(VK_RETURN, true), Key(VK_MENU, true)});
+    std::this_thread::sleep_for(500ms);
+  };
+  altEnter();
+  RECT shown{};
+  ::GetWindowRect(main, &shown);
+  MONITORINFO screen{};
+  screen.cbSize = sizeof screen;
+  ::GetMonitorInfoW(::MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &screen);
+  if (!::EqualRect(&shown, &screen.rcMonitor)) {
+    return fail(L"Alt+Enter did not show the game in full screen");
+  }
+  altEnter();
+  ::GetWindowRect(main, &shown);
+  if (!::EqualRect(&shown, &windowed)) {
+    return fail(L"Alt+Enter again did not bring the window back as it was");
   }
   Press(main, VK_F4);
   // F4 asks on its press and on its release: Yes to whatever is asked, until the end.

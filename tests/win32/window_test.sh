@@ -2,8 +2,9 @@
 # dravik.exe in wine's virtual desktop on a virtual X display, played by window_driver.exe:
 # the idle first game is hit on its tick 242, and the name typed for it, once F4 and Yes have
 # ended the program, stands in HKEY_CURRENT_USER\Software\Tamberlyn\DRAVIK2 (wine reg query);
-# on the way, a second game pauses when another window takes the focus, and a box opened from
-# a dialog is owned by the dialog; at the end the recordings of no row are gone.
+# on the way, a second game pauses when another window takes the focus, a box opened from a
+# dialog is owned by the dialog, and Alt+Enter goes to full screen and back; at the end the
+# recordings of no row are gone.
 # The desktop of its own keeps key delivery to the program's windows steady.
 #
 #   window_test.sh DRAVIK_EXE WINDOW_DRIVER_EXE DRAVIK_SIM_EXE
@@ -34,7 +35,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
 
 failed=0
 if [[ $(tr -d '\r' <"$verdict") == ok ]]; then
-  echo "ok   played through: the entry, the table, the pause, a box in a dialog, F4 and Yes"
+  echo "ok   played through: the entry, the table, the pause, a box in a dialog, Alt+Enter, F4 and Yes"
 else
   echo "FAIL the player stopped: $(cat "$verdict")" >&2
   failed=1
