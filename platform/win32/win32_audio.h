@@ -31,7 +31,6 @@ class Win32Audio final : public AudioPort {
   const std::vector<char>* Wave(std::string_view fileName);
 
  private:
-
   std::filesystem::path folder_;
   // Loaded once and kept: PlaySound reads an asynchronous cue from memory while it sounds.
   std::map<std::string, std::vector<char>, std::less<>> waves_;

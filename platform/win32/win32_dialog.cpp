@@ -25,7 +25,8 @@ bool IsPushButton(HWND item) {
   wchar_t className[16] = {};
   ::GetClassNameW(item, className, 16);
   const LONG type = ::GetWindowLongW(item, GWL_STYLE) & BS_TYPEMASK;
-  return ::_wcsicmp(className, L"Button") == 0 && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+  return ::_wcsicmp(className, L"Button") == 0 &&
+         (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
 }  // namespace
@@ -175,8 +176,8 @@ void Win32Dialog::KeepStorableText(HWND edit) {
   const std::wstring_view before = std::wstring_view(typed).substr(0, caret);
   const auto pairs = std::count_if(before.begin(), before.end(),
                                    [](wchar_t c) { return c >= 0xdc00 && c <= 0xdfff; });
-  const auto at = std::min(static_cast<std::size_t>(caret) - static_cast<std::size_t>(pairs),
-                           kept.size());
+  const auto at =
+      std::min(static_cast<std::size_t>(caret) - static_cast<std::size_t>(pairs), kept.size());
   ::SetWindowTextW(edit, kept.c_str());
   ::SendMessageW(edit, EM_SETSEL, at, static_cast<LPARAM>(at));
 }

@@ -37,8 +37,8 @@ class Win32Dialog final : public DialogPort {
   std::string GetItemText(int itemId, int maxCount) override;
   void SetItemBitmap(int itemId, const Bitmap& picture) override;
   void EnableItem(int itemId, bool enabled) override;
-  // The size is in pixels of the program's dialog font at 96 DPI: the item keeps it in dialog units,
-  // and a picture on it is drawn at the item's new size.
+  // The size is in pixels of the program's dialog font at 96 DPI: the item keeps it in
+  // dialog units, and a picture on it is drawn at the item's new size.
   void ResizeItem(int itemId, int width, int height) override;
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
 

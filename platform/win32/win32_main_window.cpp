@@ -526,12 +526,12 @@ void Win32MainWindow::PlacePanes() {
   if (paneFont_ != nullptr) {
     ::DeleteObject(paneFont_);
   }
-  const int normal = ::MulDiv(kPaneFontHeight, static_cast<int>(::GetDpiForWindow(window_)),
-                              kStandardDpi);
+  const int normal =
+      ::MulDiv(kPaneFontHeight, static_cast<int>(::GetDpiForWindow(window_)), kStandardDpi);
   const int height = std::min(normal, kPaneFontHeight * at.zoom);
-  paneFont_ = ::CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                            DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg 2");
+  paneFont_ = ::CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                            L"MS Shell Dlg 2");
   for (Pane pane : {Pane::Status, Pane::Score}) {
     HWND label = panes_[PaneIndex(pane)];
     if (label == nullptr) {

@@ -37,7 +37,8 @@ class Win32MainWindow final : public MainWindowPort {
   void SetDestroyedHandler(std::function<void()> destroyed) { destroyed_ = std::move(destroyed); }
 
   // Makes and shows the window, centred, at the stored zoom (on a first start the largest
-  // at which the whole window fits the work area). False when it could not be made; the destruction handler has run then.
+  // at which the whole window fits the work area). False when it could not be made; the
+  // destruction handler has run then.
   bool Create(std::optional<int> storedZoom);
   // The game can also be played from these controllers, from now on.
   void UseGamepads(GamepadPort& pads);

@@ -43,16 +43,14 @@ std::wstring WideFromProgramText(std::string_view text) {
   return wide;
 }
 
-
 std::string ProgramTextFromWide(std::wstring_view wide) {
   if (wide.empty()) {
     return {};
   }
   const std::wstring text = OneUnitPerCharacter(wide);
   // No "best fit": a letter the code page lacks is not kept as a look-alike ('L' for 'Ł').
-  const int size =
-      ::WideCharToMultiByte(kProgramCodePage, WC_NO_BEST_FIT_CHARS, text.data(),
-                            static_cast<int>(text.size()), nullptr, 0, "?", nullptr);
+  const int size = ::WideCharToMultiByte(kProgramCodePage, WC_NO_BEST_FIT_CHARS, text.data(),
+                                         static_cast<int>(text.size()), nullptr, 0, "?", nullptr);
   std::string narrow(static_cast<std::size_t>(size), '\0');
   ::WideCharToMultiByte(kProgramCodePage, WC_NO_BEST_FIT_CHARS, text.data(),
                         static_cast<int>(text.size()), narrow.data(), size, "?", nullptr);

@@ -244,7 +244,8 @@ TEST(Win32Audio, OnlyAFileOpenedByItsBareNameIsLookedForBesideTheProgram) {
 
 // The smallest files of their kinds: a MIDI piece of one empty track, a wave of no samples.
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 constexpr std::string_view kEmptyPiece{
     "MThd\0\0\0\6\0\0\0\1\0\x60"
@@ -258,9 +259,9 @@ constexpr std::string_view kSilentWave{
 // The default install folder holds the user's name, in letters of no ANSI code page of one
 // language: the piece and the cues are found there all the same.
 TEST(Win32Audio, ThePieceAndTheCuesBesideTheProgramAreFoundInAFolderOfAnyName) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       (L"dravik-\u0141ukasz-J\u00fcrgen-" +
-                                        std::to_wstring(::GetCurrentProcessId()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      (L"dravik-\u0141ukasz-J\u00fcrgen-" + std::to_wstring(::GetCurrentProcessId()));
   std::filesystem::create_directories(folder);
   WriteBytes(folder / L"dravik2.mid", kEmptyPiece);
   WriteBytes(folder / L"Boom.wav", kSilentWave);

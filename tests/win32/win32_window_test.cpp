@@ -107,6 +107,24 @@ TEST_F(WindowTest, ThePanesTextsKeepTheirSizeAtEveryZoomAndInFullScreen) {
   EXPECT_EQ(PaneFontHeights(), normal) << "in full screen";
 }
 
+// A character of no key of the game, typed with another keyboard layout, does nothing: it is
+// neither taken for a look-alike letter ('n' for New) nor for the '?' of How to Play.
+TEST_F(WindowTest, ACharacterOutsideTheProgramsCodePageIsNoKeyOfTheGame) {
+  struct Case {
+    wchar_t typed;
+    bool command;
+  };
+  const Case cases[] = {{L'n', true}, {L'\u0144', false}, {L'\u2603', false}, {L'?', true}};
+  for (const Case& c : cases) {
+    Send(WM_CHAR, c.typed, 1);
+    // The key's command is posted; it is taken off the queue here, not carried out.
+    MSG posted{};
+    EXPECT_EQ(::PeekMessageW(&posted, window.handle(), WM_COMMAND, WM_COMMAND, PM_REMOVE) != 0,
+              c.command)
+        << static_cast<unsigned>(c.typed);
+  }
+}
+
 // Runs a dialog and, once it is open, `script` on it (the dialog's own message loop carries
 // out what the script posts). Should the script not end it, Escape does after a few seconds.
 class ScriptedDialog {
