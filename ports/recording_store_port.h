@@ -16,6 +16,15 @@ class RecordingStorePort {
   virtual std::vector<std::string> List() = 0;
   // The file's bytes; none when it is missing, unreadable, or larger than maxBytes.
   virtual std::optional<std::string> Read(std::string_view name, std::size_t maxBytes) = 0;
+  // At most the first `count` bytes of the file, whatever its size; none when it is missing
+  // or unreadable. A store that can reads no more of the file than that.
+  virtual std::optional<std::string> ReadStart(std::string_view name, std::size_t count) {
+    auto whole = Read(name, SIZE_MAX - 1);
+    if (whole && whole->size() > count) {
+      whole->resize(count);
+    }
+    return whole;
+  }
   // Replaces the file whole or not at all; false when it could not be written.
   virtual bool Write(std::string_view name, std::string_view bytes) = 0;
   virtual void Remove(std::string_view name) = 0;

@@ -175,6 +175,22 @@ std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes) {
   return fields;
 }
 
+std::optional<Recording> ReadRecordingHeader(std::string_view start) {
+  if (start.size() < kRecordingHeaderSize || !start.starts_with(kRecordingMagic)) {
+    return std::nullopt;
+  }
+  FieldReader in(start.substr(0, kRecordingHeaderSize));
+  in.Take(kRecordingMagic.size());
+  if (in.Get<std::uint16_t>() != kRecordingVersion) {
+    return std::nullopt;
+  }
+  auto fields = ReadFields(in);
+  if (auto* header = std::get_if<Recording>(&fields)) {
+    return std::move(*header);
+  }
+  return std::nullopt;
+}
+
 std::variant<Recording, std::string> ReadNamedRecording(std::string_view name,
                                                         std::string_view bytes) {
   auto read = ReadRecording(bytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,6 +27,10 @@ std::string WriteRecording(const Recording& recording);
 // Strict: anything that is not exactly a recording of this version, whole and unchanged,
 // is an error. Allocates at most what a recording of kMaxRecordedTicks needs.
 std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes);
+// The fields of a header alone (no ticks), from the first kRecordingHeaderSize bytes of a
+// file; none when they are not a header this program writes. What a file holds beyond them
+// is not looked at: only ReadRecording says whether the file is a recording.
+std::optional<Recording> ReadRecordingHeader(std::string_view start);
 // As ReadRecording, with what is wrong told as one line naming the file: "NAME: what".
 std::variant<Recording, std::string> ReadNamedRecording(std::string_view name,
                                                         std::string_view bytes);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "replay/held_arrows.h"
 #include "replay/recording_format.h"
@@ -55,6 +56,24 @@ bool RecordsEntry(const Recording& recording, const HighScoreEntry& entry) {
   return recording.end == GameEnd::Crash && recording.score == entry.score &&
          LevelForSpeed(recording.speed) == entry.level && recording.name == entry.name;
 }
+
+// The row without a recording yet whose entry the recording is, if any.
+std::optional<std::size_t> RowWaitingFor(const App& app, const Recording& recording) {
+  const auto& files = app.recordingLinks.entryFiles;
+  for (std::size_t row = 0; row < files.size(); ++row) {
+    if (files[row].empty() && RecordsEntry(recording, app.highScores.table[row])) {
+      return row;
+    }
+  }
+  return std::nullopt;
+}
+
+bool EveryRowLinked(const App& app) {
+  const auto& files = app.recordingLinks.entryFiles;
+  return std::none_of(files.begin(), files.end(),
+                      [](const std::string& file) { return file.empty(); });
+}
+
 
 }  // namespace
 
@@ -111,21 +130,27 @@ void DropEntryRecordings(App& app) {
   }
 }
 
+
+// A folder may hold many files, and large ones: only a header is read until it names a
+// row's entry, and only then is the whole file read and checked.
 void LinkStoredRecordings(App& app) {
   auto& files = app.recordingLinks.entryFiles;
   for (const std::string& name : app.ports.recordings.List()) {
+    if (EveryRowLinked(app)) {
+      return;
+    }
     if (name == kLastGameFile || std::find(files.begin(), files.end(), name) != files.end()) {
       continue;
     }
-    const auto loaded = LoadKeptRecording(app, name);
-    const auto* recording = std::get_if<Recording>(&loaded);
-    if (recording == nullptr) {
+    const auto start = app.ports.recordings.ReadStart(name, kRecordingHeaderSize);
+    const auto header = start ? ReadRecordingHeader(*start) : std::nullopt;
+    if (!header || !RowWaitingFor(app, *header)) {
       continue;
     }
-    for (std::size_t row = 0; row < files.size(); ++row) {
-      if (files[row].empty() && RecordsEntry(*recording, app.highScores.table[row])) {
-        files[row] = name;
-        break;
+    const auto loaded = LoadKeptRecording(app, name);
+    if (const auto* recording = std::get_if<Recording>(&loaded)) {
+      if (const auto row = RowWaitingFor(app, *recording)) {
+        files[*row] = name;
       }
     }
   }

@@ -45,6 +45,20 @@ std::optional<std::string> FileRecordingStore::Read(std::string_view name, std::
   return std::move(contents.bytes);
 }
 
+std::optional<std::string> FileRecordingStore::ReadStart(std::string_view name,
+                                                         std::size_t count) {
+  if (!IsRecordingFileName(name)) {
+    return std::nullopt;
+  }
+  // The bounded read takes one byte past the bound, and no more.
+  FileContents contents = files_.ReadBoundedFile(folder_ / name, count);
+  if (contents.outcome != ReadOutcome::kRead) {
+    return std::nullopt;
+  }
+  contents.bytes.resize(std::min(contents.bytes.size(), count));
+  return std::move(contents.bytes);
+}
+
 bool FileRecordingStore::Write(std::string_view name, std::string_view bytes) {
   if (!IsRecordingFileName(name)) {
     return false;

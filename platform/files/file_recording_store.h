@@ -21,6 +21,7 @@ class FileRecordingStore : public RecordingStorePort {
 
   std::vector<std::string> List() override;
   std::optional<std::string> Read(std::string_view name, std::size_t maxBytes) override;
+  std::optional<std::string> ReadStart(std::string_view name, std::size_t count) override;
   bool Write(std::string_view name, std::string_view bytes) override;
   void Remove(std::string_view name) override;
   void BeginChange() override;

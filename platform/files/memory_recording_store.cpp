@@ -15,7 +15,19 @@ std::optional<std::string> MemoryRecordingStore::Read(std::string_view name, std
   if (found == files.end() || found->second.size() > maxBytes) {
     return std::nullopt;
   }
+  bytesRead += found->second.size();
   return found->second;
+}
+
+std::optional<std::string> MemoryRecordingStore::ReadStart(std::string_view name,
+                                                           std::size_t count) {
+  const auto found = files.find(name);
+  if (found == files.end()) {
+    return std::nullopt;
+  }
+  std::string start = found->second.substr(0, count);
+  bytesRead += start.size();
+  return start;
 }
 
 bool MemoryRecordingStore::Write(std::string_view name, std::string_view bytes) {

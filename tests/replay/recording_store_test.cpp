@@ -56,6 +56,18 @@ TEST_F(RecordingFolder, OnlyPlainRecordingNamesAreTaken) {
   EXPECT_EQ(store.List(), std::vector<std::string>{"kept.dvr"});
 }
 
+// The start of a file, however large, without reading the rest of it.
+TEST_F(RecordingFolder, TheStartOfAFileIsReadAlone) {
+  FileRecordingStore store(files_, root_ / "replays");
+  ASSERT_TRUE(store.Write("short.dvr", "DRAVIKRC"));
+  ASSERT_TRUE(store.Write("huge.dvr", "DRAVIKRC and more"));
+  fs::resize_file(root_ / "replays" / "huge.dvr", std::uintmax_t{64} << 30);  // sparse
+  EXPECT_EQ(store.ReadStart("short.dvr", 80), "DRAVIKRC");
+  EXPECT_EQ(store.ReadStart("huge.dvr", 12), "DRAVIKRC and");
+  EXPECT_EQ(store.ReadStart("missing.dvr", 80), std::nullopt);
+  EXPECT_EQ(store.ReadStart("../huge.dvr", 80), std::nullopt);
+}
+
 TEST_F(RecordingFolder, AFileThatCannotBeWrittenLeavesTheOldOne) {
   FileRecordingStore store(files_, root_ / "replays");
   ASSERT_TRUE(store.Write("last.dvr", "old"));

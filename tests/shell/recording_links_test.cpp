@@ -153,6 +153,35 @@ TEST_F(RecordingLinksTest, AtStartOnlyARecordingOfTheEntryItselfIsLinked) {
             (std::array<std::string, kHighScoreCount>{"ada.dvr", "", "", "", ""}));
 }
 
+// A folder full of large files that are not the table's costs their headers at start: only
+// the recording that a row's entry names is read whole, and once every row has one, no more.
+TEST_F(RecordingLinksTest, AtStartOnlyHeadersAreReadUntilARowIsNamed) {
+  auto& table = app.app.highScores.table;
+  table = {Entry("Ada", 950, 2), Entry("Ben", 600, 3), Entry("Cy", 500, 2), Entry("Dot", 420, 2),
+           Entry("Eli", 75, 1)};
+  const std::string junk(kMaxRecordingFileSize, 'j');
+  std::string other = WriteRecording(RecordingOf(Entry("Nobody", 17, 1)));
+  other.resize(kMaxRecordingFileSize, 'x');  // a recording's header, then damage
+  for (int file = 0; file < 40; ++file) {
+    files()["junk-" + std::to_string(file) + ".dvr"] = file % 2 == 0 ? junk : other;
+  }
+  Keep("ada.dvr", RecordingOf(table[0]));
+  app.platform.recordings.bytesRead = 0;
+  LinkStoredRecordings(app.app);
+  EXPECT_EQ(Link(0), "ada.dvr");
+  const std::size_t ada = files().at("ada.dvr").size();
+  EXPECT_LE(app.platform.recordings.bytesRead, ada + 41 * kRecordingHeaderSize);
+
+  for (int row = 1; row < kHighScoreCount; ++row) {
+    Keep("z" + std::to_string(row) + ".dvr", RecordingOf(table[static_cast<std::size_t>(row)]));
+  }
+  LinkStoredRecordings(app.app);
+  EXPECT_EQ(Link(4), "z4.dvr");
+  app.platform.recordings.bytesRead = 0;
+  LinkStoredRecordings(app.app);  // every row has its recording
+  EXPECT_EQ(app.platform.recordings.bytesRead, 0u);
+}
+
 TEST_F(RecordingLinksTest, TwoEqualEntriesTakeOneRecordingEach) {
   auto& table = app.app.highScores.table;
   table = {Entry("Ada", 500, 1), Entry("Ada", 500, 1), {}, {}, {}};
