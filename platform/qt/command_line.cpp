@@ -4,6 +4,9 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace dravik {
 
@@ -84,6 +87,18 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     line.replayFile = ToBytes(files.front());
   }
   return line;
+}
+
+int PrintAnswer(std::string_view text) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) == 0 && written) {
+    return 0;
+  }
+  const int error = errno;
+  std::fprintf(stderr, "dravik: cannot write to standard output: %s\n",
+               error != 0 ? std::strerror(error) : "write error");
+  return 1;
 }
 
 }  // namespace dravik

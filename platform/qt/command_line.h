@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "resources/program_version.h"
+
 namespace dravik {
 
 inline constexpr std::string_view kUsage =
@@ -15,7 +17,10 @@ inline constexpr std::string_view kUsage =
     "      --version      print the version and end\n"
     "      --             end the options\n"
     "\n"
-    "Qt's own options (-platform NAME, -style NAME, ...) are passed on to Qt.\n";
+    "Qt's own options (-platform NAME, -style NAME, ...) are passed on to Qt.\n"
+    "\n" DRAVIK_REPORT_FAULTS;
+
+inline constexpr std::string_view kVersionText = "dravik " DRAVIK_VERSION "\n" DRAVIK_COPYRIGHT_AND_LICENCE;
 
 // What the command line asks for. No arguments at all is a plain start.
 struct CommandLine {
@@ -28,5 +33,10 @@ struct CommandLine {
 // Reads the arguments in the GNU way (options in any order, --name=VALUE or --name VALUE,
 // "--" ends them); no operands are taken. Needs no QCoreApplication.
 CommandLine ReadCommandLine(int argc, const char* const* argv);
+
+// Prints the answer to --help or --version on standard output and gives the exit status: 0,
+// or 1 once standard error has said why the answer could not be written (a full disk, a
+// closed pipe), so that a script sees the failure.
+int PrintAnswer(std::string_view text);
 
 }  // namespace dravik

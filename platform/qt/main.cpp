@@ -64,11 +64,9 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = ReadCommandLine(argc, argv);
   switch (commandLine.action) {
     case CommandLine::Action::Help:
-      std::cout << kUsage;
-      return 0;
+      return PrintAnswer(kUsage);
     case CommandLine::Action::Version:
-      std::cout << "dravik " << kProgramVersion << '\n';
-      return 0;
+      return PrintAnswer(kVersionText);
     case CommandLine::Action::Usage:
       std::cerr << "dravik: " << commandLine.problem
                 << "\nTry 'dravik --help' for more information.\n";
