@@ -62,35 +62,6 @@ void WatchAtStart(dravik::FileSystemPort& files, dravik::App& app,
   dravik::StartReplay(app, std::get<dravik::Recording>(std::move(loaded)));
 }
 
-bool WriteAll(HANDLE target, std::string_view text) {
-  DWORD written = 0;
-  return target != nullptr && target != INVALID_HANDLE_VALUE &&
-         ::WriteFile(target, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-         written == text.size();
-}
-
-// The answer goes where the program's output (or, for a problem, its errors) was sent: a
-// file, a pipe; else to the console it was started from (cmd, PowerShell); else into a box.
-void Tell(std::string_view text, dravik::MessageIcon icon) {
-  const DWORD stream = icon == dravik::MessageIcon::Warning ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
-  if (WriteAll(::GetStdHandle(stream), text)) {
-    return;
-  }
-  if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
-    HANDLE console = ::CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   nullptr, OPEN_EXISTING, 0, nullptr);
-    const bool told = WriteAll(console, text);
-    if (console != INVALID_HANDLE_VALUE) {
-      ::CloseHandle(console);
-    }
-    ::FreeConsole();
-    if (told) {
-      return;
-    }
-  }
-  dravik::ShowMessageBox(nullptr, text, "DRAVIK", icon);
-}
-
 int RunMessageLoop() {
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -109,14 +80,12 @@ int main() {
   const CommandLine commandLine = ReadCommandLine(ProgramArguments());
   switch (commandLine.action) {
     case CommandLine::Action::Help:
-      Tell(kUsage, MessageIcon::Information);
-      return 0;
+      return Tell(kUsage, Telling::Answer, 0);
     case CommandLine::Action::Version:
-      Tell("dravik " DRAVIK_VERSION "\n", MessageIcon::Information);
-      return 0;
+      return Tell(kVersionText, Telling::Answer, 0);
     case CommandLine::Action::Usage:
-      Tell("dravik: " + commandLine.problem + "\n" + std::string(kUsage), MessageIcon::Warning);
-      return kUsageError;
+      return Tell("dravik: " + commandLine.problem + "\nTry 'dravik --help' for more information.\n",
+                  Telling::Problem, kUsageError);
     case CommandLine::Action::Play:
       break;
   }

@@ -1,0 +1,82 @@
+// dravik.exe reads its command line as the Linux program reads its own: the same options, in
+// the same forms, with the same answers.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/win32/command_line.h"
+
+namespace dravik {
+namespace {
+
+TEST(CommandLine, EachArgumentAsksForWhatItSays) {
+  using Action = CommandLine::Action;
+  struct Case {
+    std::vector<std::wstring> arguments;
+    Action action;
+    std::optional<std::wstring> replayFile;
+  };
+  const Case cases[] = {
+      {{}, Action::Play, std::nullopt},
+      {{L"--help"}, Action::Help, std::nullopt},
+      {{L"-h"}, Action::Help, std::nullopt},
+      {{L"--version"}, Action::Version, std::nullopt},
+      {{L"--replay", L"game.dvr"}, Action::Play, L"game.dvr"},
+      {{L"--replay=my game.dvr"}, Action::Play, L"my game.dvr"},
+      {{L"--replay=a=b.dvr"}, Action::Play, L"a=b.dvr"},
+      {{L"--replay", L"--help"}, Action::Play, L"--help"},  // a file may be called anything
+      {{L"-replay", L"a.dvr"}, Action::Play, L"a.dvr"},
+      {{L"--replay", L"a.dvr", L"--version"}, Action::Version, std::nullopt},
+      {{L"--version", L"-h"}, Action::Help, std::nullopt},
+      {{L"--replay", L"a.dvr", L"--"}, Action::Play, L"a.dvr"},
+      {{L"--replay", L"C:\\Users\\\u00e9l\u00e8ve\\game.dvr"}, Action::Play,
+       L"C:\\Users\\\u00e9l\u00e8ve\\game.dvr"},
+      {{L"--replay"}, Action::Usage, std::nullopt},
+      {{L"--replay="}, Action::Usage, std::nullopt},
+      {{L"--replay", L"a.dvr", L"--replay", L"b.dvr"}, Action::Usage, std::nullopt},
+      {{L"--fullscreen"}, Action::Usage, std::nullopt},
+      {{L"-x"}, Action::Usage, std::nullopt},
+      {{L"--help=yes"}, Action::Usage, std::nullopt},
+      {{L"--help", L"--frobnicate"}, Action::Usage, std::nullopt},
+      {{L"game.dvr"}, Action::Usage, std::nullopt},
+      {{L"-"}, Action::Usage, std::nullopt},
+      {{L"--", L"--replay", L"a.dvr"}, Action::Usage, std::nullopt},  // operands, not options
+      {{L"--replay", L"a.dvr", L"extra"}, Action::Usage, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ReadCommandLine(c.arguments);
+    std::wstring shown;
+    for (const std::wstring& argument : c.arguments) {
+      shown += argument + L" ";
+    }
+    SCOPED_TRACE(testing::PrintToString(shown));
+    EXPECT_EQ(line.action, c.action);
+    if (line.action == Action::Usage) {
+      EXPECT_FALSE(line.problem.empty());
+    } else if (line.action == Action::Play) {
+      EXPECT_EQ(line.replayFile ? std::optional(line.replayFile->wstring()) : std::nullopt,
+                c.replayFile);
+    }
+  }
+}
+
+// The problem is named in the Linux program's words.
+TEST(CommandLine, AProblemIsNamedAsOnLinux) {
+  const std::pair<std::vector<std::wstring>, std::string> cases[] = {
+      {{L"--frobnicate"}, "Unknown option 'frobnicate'."},
+      {{L"--replay"}, "Missing value after '--replay'."},
+      {{L"--replay="}, "--replay needs a FILE"},
+      {{L"--help=3"}, "Unexpected value after '--help'."},
+      {{L"a", L"b"}, "extra argument 'a'"},
+      {{L"--replay", L"a", L"--replay", L"b"}, "--replay given twice"},
+  };
+  for (const auto& [arguments, problem] : cases) {
+    EXPECT_EQ(ReadCommandLine(arguments).problem, problem);
+  }
+}
+
+}  // namespace
+}  // namespace dravik
