@@ -28,7 +28,7 @@ if [[ ${1:-} == --windows ]]; then
     cmake make git
     g++-mingw-w64-x86-64-posix googletest
     wine wine64 xvfb xauth
-    nsis zip gettext
+    nsis zip gettext libz-mingw-w64-dev
   )
 fi
 

@@ -38,5 +38,6 @@ if ((run_tests)); then
 fi
 cmake --build --preset windows --target windows_package
 if ((run_tests)); then
+  bash tests/win32/package_test.sh "$out" "$version"
   bash tests/win32/installer_test.sh "$out/dravik-$version-setup.exe"
 fi

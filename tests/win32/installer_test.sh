@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The installer under wine, silently: it puts the programs, the sounds and the uninstaller in
-# %LOCALAPPDATA%\Programs\DRAVIK with a Start-menu shortcut, and the uninstaller takes them
-# away again, shortcut and all.
+# The installer under wine, silently: it refuses a Windows older than 10 version 1607; it puts
+# the stripped programs, the sounds, a README for Windows and the uninstaller in
+# %LOCALAPPDATA%\Programs\DRAVIK with a Start-menu shortcut and a full Settings > Apps entry;
+# while a copy of the game runs there, setup and uninstall change nothing (and say so in
+# their exit code where they can); and the uninstaller takes it all away again, shortcut and
+# all.
 #
 #   installer_test.sh SETUP_EXE
 set -euo pipefail
@@ -12,18 +15,103 @@ local_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d 
 menu=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")
 folder=$local_data/Programs/DRAVIK
 shortcut="$menu/Microsoft/Windows/Start Menu/Programs/DRAVIK.lnk"
+entry='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\DRAVIK'
+work=$(mktemp -d)
+running=
+trap 'stop_running_copy; rm -rf "$work"' EXIT
 failed=0
 check() {
   if eval "$2"; then echo "ok   $1"; else echo "FAIL $1" >&2; failed=1; fi
 }
-wine "$setup" /S
+status_of() {
+  local status=0
+  "$@" >/dev/null 2>&1 || status=$?
+  echo "$status"
+}
+# The value of the program's Settings > Apps entry, or nothing.
+entry_value() {
+  wine reg query "$entry" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = $2 = ""; sub(/^ +/, ""); print }'
+}
+# The strings of a program's version resource, NAME=VALUE a line.
+version_strings() {
+  strings -el "$1" | awk 'previous ~ /^(CompanyName|LegalCopyright)$/ { print previous "=" $0 } { previous = $0 }'
+}
+# dravik-sim.exe from the installed folder, waiting on its script: a copy of the game's
+# programs that runs without a display.
+start_running_copy() {
+  mkfifo "$work/script"
+  wine "$folder/dravik-sim.exe" <"$work/script" >/dev/null 2>&1 &
+  running=$!
+  exec 3>"$work/script"
+  for _ in $(seq 50); do
+    pgrep -f -- "$folder/dravik-sim.exe" >/dev/null && break
+    sleep 0.2
+  done
+  sleep 1
+}
+stop_running_copy() {
+  if [[ -n $running ]]; then
+    exec 3>&-
+    wait "$running" || true
+    running=
+  fi
+}
+uninstaller_gone() {
+  # The uninstaller runs from a copy of itself and returns before it is done.
+  for _ in $(seq 50); do [[ -e $folder ]] || break; sleep 0.2; done
+  [[ ! -e $folder && ! -e $shortcut ]]
+}
+
+# Wine here stands for Windows 7 unless told otherwise, per program.
+windows_version() {
+  wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$1" /v Version /d "$2" /f >/dev/null 2>&1
+}
+cp "$setup" "$work/old-windows-setup.exe"
+windows_version old-windows-setup.exe win7
+windows_version "$(basename "$setup")" win10
+check "setup refuses Windows 7 and ends with 2" '[[ $(status_of wine "$work/old-windows-setup.exe" /S) == 2 ]]'
+check "and installs nothing there" '[[ ! -e $folder ]]'
+
+check "setup ends with 0" '[[ $(status_of wine "$setup" /S) == 0 ]]'
 wineserver --wait
 check "the programs are installed" '[[ -f $folder/dravik.exe && -f $folder/dravik-sim.exe && -f $folder/Boom.wav ]]'
 check "the Start menu has its shortcut" '[[ -f $shortcut ]]'
 check "the installed simulator runs" '[[ $(wine "$folder/dravik-sim.exe" --help | head -n 1) == "Usage: dravik-sim"* ]]'
+check "the programs carry no debugging information" \
+  '! x86_64-w64-mingw32-objdump -h "$folder/dravik.exe" "$folder/dravik-sim.exe" | grep -q "\.debug"'
+check "the README is plain text for Windows" \
+  '! grep -q -E "!\[|apt |Debian|sudo|\`" "$folder/README.txt" && [[ $(head -c 8 "$folder/README.txt") == "DRAVIK 1" ]] && grep -q $'"'"'\r$'"'"' "$folder/README.txt"'
+installed_kb=$(du -k -s --apparent-size "$folder" | cut -f1)
+size=$(entry_value EstimatedSize)
+check "the entry holds the size in KB ($size, $installed_kb KB)" \
+  '[[ -n $size ]] && ((size > installed_kb * 9 / 10 && size < installed_kb * 11 / 10))'
+check "the entry's quiet uninstall" '[[ $(entry_value QuietUninstallString) == *'"'"'\uninstall.exe" /S'"'"' ]]'
+check "no home page, so no link to one" '[[ -z $(entry_value URLInfoAbout) ]]'
+for program in "$setup" "$folder/dravik.exe"; do
+  check "$(basename "$program")'s version resource names its makers and their copyright" \
+    '[[ $(version_strings "$program") == "CompanyName=The DRAVIK developers"$'"'"'\n'"'"'"LegalCopyright=Copyright (C) "* ]]'
+done
+
+# A copy runs: nothing may change. The README stands for every file.
+start_running_copy
+echo "a file of this installation" >>"$folder/README.txt"
+check "setup over a running copy ends with 2" '[[ $(status_of wine "$setup" /S) == 2 ]]'
+check "and changes nothing" '[[ $(tail -n 1 "$folder/README.txt") == "a file of this installation" ]]'
+check "the uninstaller run in place over a running copy ends with 2" \
+  '[[ $(status_of wine "$folder/uninstall.exe" /S "_?=$(winepath -w "$folder")") == 2 ]]'
+wine "$folder/uninstall.exe" /S
+# It goes on in a copy of itself, ~nsuA.tmp\Un.exe in the temporary folder (wineserver --wait
+# would wait for the running copy too).
+sleep 1
+for _ in $(seq 75); do pgrep -f -- '~nsu.*\.tmp.Un' >/dev/null || break; sleep 0.2; done
+check "the uninstaller changes nothing" \
+  '[[ -f $folder/dravik.exe && -f $folder/dravik-sim.exe && -f $shortcut && -n $(entry_value DisplayName) ]]'
+stop_running_copy
+check "once it has ended, setup installs again" \
+  '[[ $(status_of wine "$setup" /S) == 0 && $(tail -n 1 "$folder/README.txt") != "a file of this installation" ]]'
+wineserver --wait
+
 wine "$folder/uninstall.exe" /S
 wineserver --wait
-# The uninstaller runs from a copy of itself and returns before it is done.
-for _ in $(seq 50); do [[ -e $folder ]] || break; sleep 0.2; done
-check "the uninstaller takes it all away" '[[ ! -e $folder && ! -e $shortcut ]]'
+check "the uninstaller takes it all away" 'uninstaller_gone && [[ -z $(entry_value DisplayName) ]]'
 exit "$failed"

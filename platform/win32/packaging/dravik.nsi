@@ -1,6 +1,8 @@
 ; The DRAVIK installer: the two programs, the sounds and the music, the README and the
 ; licence, for the current user alone (no administrator rights), with a Start-menu shortcut
-; and an uninstaller that Settings > Apps lists. makensis -DVERSION=... -DSTAGE=... -DOUTFILE=...
+; and an uninstaller that Settings > Apps lists.
+;   makensis -DVERSION=... -DSTAGE=... -DLICENCE_PAGE=... -DICON=... -DOUTFILE=...
+;            [-DHOME_PAGE=URL]
 ; A 64-bit installer, like the programs (and wine here runs 64-bit programs only).
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -11,26 +13,116 @@ Name "DRAVIK ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\DRAVIK"
 InstallDirRegKey HKCU "Software\Tamberlyn\DRAVIK2 Install" "Folder"
-Icon "${ICON}"
-UninstallIcon "${ICON}"
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1033 "ProductName" "DRAVIK"
+VIAddVersionKey /LANG=1033 "CompanyName" "The DRAVIK developers"
 VIAddVersionKey /LANG=1033 "FileDescription" "DRAVIK installer"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1033 "LegalCopyright" "MIT Licence"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 The DRAVIK developers"
+
+!include MUI2.nsh
+!include LogicLib.nsh
+!include WinVer.nsh
+!include FileFunc.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\DRAVIK"
+; The exit code of a silent setup or uninstall that changed nothing, as NSIS's own for a
+; script that stopped.
+!define CHANGED_NOTHING 2
 
-Page license
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
-LicenseData "${STAGE}\LICENSE.txt"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+
+!insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE WaitUntilNoCopyRuns
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\dravik.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Run DRAVIK"
+!insertmacro MUI_PAGE_FINISH
+
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "DRAVIK will be removed from the folder below. Your high \
+scores, your settings and your kept recordings stay (in the registry and in \
+%LOCALAPPDATA%\dravik), for the next time you install DRAVIK."
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+
+; A program file cannot be opened for writing while a copy of it runs: that is how a running
+; DRAVIK (or dravik-sim) in the folder is found. Sets $0 to the program's name if it runs.
+!macro TellIfRunning program
+  ${If} $0 == ""
+  ${AndIf} ${FileExists} "$INSTDIR\${program}"
+    ClearErrors
+    FileOpen $1 "$INSTDIR\${program}" a
+    ${If} ${Errors}
+      StrCpy $0 "${program}"
+    ${Else}
+      FileClose $1
+    ${EndIf}
+  ${EndIf}
+!macroend
+
+!macro RunningCopyFunctions un
+  ; $0: the running program's name, or "" when none runs.
+  Function ${un}FindRunningCopy
+    StrCpy $0 ""
+    !insertmacro TellIfRunning "dravik.exe"
+    !insertmacro TellIfRunning "dravik-sim.exe"
+  FunctionEnd
+
+  ; Asks the player to close a running copy until none runs. The error flag is set when one
+  ; still runs: the player gave up, or the run is silent and nobody can be asked.
+  Function ${un}AskToCloseRunningCopy
+    ${Do}
+      Call ${un}FindRunningCopy
+      ClearErrors
+      ${If} $0 == ""
+        Return
+      ${EndIf}
+      ${If} ${Silent}
+      ${OrIf} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "DRAVIK is running ($0 in \
+$INSTDIR).$\n$\nClose it, then choose Retry." IDCANCEL`
+        SetErrors
+        Return
+      ${EndIf}
+    ${Loop}
+  FunctionEnd
+!macroend
+!insertmacro RunningCopyFunctions ""
+!insertmacro RunningCopyFunctions "un."
+
+; The programs call the per-monitor DPI functions of Windows 10 version 1607 (build 14393).
+Function .onInit
+  ${IfNot} ${AtLeastBuild} 14393
+    ${IfNot} ${Silent}
+      MessageBox MB_OK|MB_ICONSTOP "DRAVIK needs Windows 10 version 1607 or later, or \
+Windows 11."
+    ${EndIf}
+    SetErrorLevel ${CHANGED_NOTHING}
+    Quit
+  ${EndIf}
+FunctionEnd
+
+; Before anything is copied: the player can close the game and go on.
+Function WaitUntilNoCopyRuns
+  Call AskToCloseRunningCopy
+  ${If} ${Errors}
+    Abort  ; stays on the folder page
+  ${EndIf}
+FunctionEnd
 
 Section "DRAVIK"
   SetShellVarContext current
+  ; Silent setups have no folder page; and the game may have been started since.
+  Call AskToCloseRunningCopy
+  ${If} ${Errors}
+    SetErrorLevel ${CHANGED_NOTHING}
+    Abort
+  ${EndIf}
   SetOutPath "$INSTDIR"
   File "${STAGE}\dravik.exe"
   File "${STAGE}\dravik-sim.exe"
@@ -49,13 +141,33 @@ Section "DRAVIK"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\dravik.exe"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  !ifdef HOME_PAGE
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "${HOME_PAGE}"
+  !endif
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+Function un.onInit
+  Call un.AskToCloseRunningCopy
+  ${If} ${Errors}
+    SetErrorLevel ${CHANGED_NOTHING}
+    Quit
+  ${EndIf}
+FunctionEnd
+
 ; The high scores and the kept recordings are the player's and stay.
 Section "Uninstall"
   SetShellVarContext current
+  ; The game may have been started while the question was open.
+  Call un.AskToCloseRunningCopy
+  ${If} ${Errors}
+    SetErrorLevel ${CHANGED_NOTHING}
+    Abort
+  ${EndIf}
   Delete "$SMPROGRAMS\DRAVIK.lnk"
   Delete "$INSTDIR\dravik.exe"
   Delete "$INSTDIR\dravik-sim.exe"

@@ -1,5 +1,6 @@
 // make_ico: writes the program's icon as a Windows .ico file holding every size Windows asks
-// for, each drawn anew at its size by the art's own code (no picture is scaled).
+// for, each drawn anew at its size by the art's own code (no picture is scaled). The 256-pixel
+// image is kept as a PNG, as Windows keeps its own: a quarter of the bitmap's size.
 //
 //   make_ico OUT.ico
 
@@ -9,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "tools/art/icon_art.h"
 
 namespace {
 
 constexpr int kSizes[] = {16, 20, 24, 32, 40, 48, 64, 96, 128, 256};
+constexpr int kSmallestPngSize = 256;
 
 void Put16(std::string& out, std::uint16_t value) {
   out.push_back(static_cast<char>(value & 0xff));
@@ -57,6 +61,52 @@ std::string IconImage(const dravik::Bitmap& picture) {
   return image;
 }
 
+void PutBigEndian32(std::string& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    out.push_back(static_cast<char>((value >> shift) & 0xff));
+  }
+}
+
+void PutChunk(std::string& png, const char* type, const std::string& data) {
+  PutBigEndian32(png, static_cast<std::uint32_t>(data.size()));
+  const std::string typed = std::string(type, 4) + data;
+  png += typed;
+  PutBigEndian32(png, static_cast<std::uint32_t>(
+                          crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                                static_cast<uInt>(typed.size()))));
+}
+
+// The image as a PNG file: 8-bit RGBA with straight alpha, each row unfiltered.
+std::string PngImage(const dravik::Bitmap& picture) {
+  std::string rows;
+  for (int y = 0; y < picture.height; ++y) {
+    rows.push_back(0);
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint32_t argb = picture.at(x, y);
+      for (int shift : {16, 8, 0, 24}) {
+        rows.push_back(static_cast<char>((argb >> shift) & 0xff));
+      }
+    }
+  }
+  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+  std::string packed(packedSize, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size()),
+                Z_BEST_COMPRESSION) != Z_OK) {
+    return {};
+  }
+  packed.resize(packedSize);
+  std::string header;
+  PutBigEndian32(header, static_cast<std::uint32_t>(picture.width));
+  PutBigEndian32(header, static_cast<std::uint32_t>(picture.height));
+  header += std::string{8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, no filter choice, no interlace
+  std::string png = "\x89PNG\r\n\x1a\n";
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "IDAT", packed);
+  PutChunk(png, "IEND", {});
+  return png;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +116,12 @@ int main(int argc, char** argv) {
   }
   std::vector<std::string> images;
   for (int size : kSizes) {
-    images.push_back(IconImage(dravik::art::MakeIcon(size)));
+    const dravik::Bitmap picture = dravik::art::MakeIcon(size);
+    images.push_back(size >= kSmallestPngSize ? PngImage(picture) : IconImage(picture));
+    if (images.back().empty()) {
+      std::cerr << "make_ico: cannot compress the " << size << "-pixel image\n";
+      return 1;
+    }
   }
   std::string file;
   Put16(file, 0);
