@@ -20,7 +20,8 @@ inline constexpr std::string_view kUsage =
     "Qt's own options (-platform NAME, -style NAME, ...) are passed on to Qt.\n"
     "\n" DRAVIK_REPORT_FAULTS;
 
-inline constexpr std::string_view kVersionText = "dravik " DRAVIK_VERSION "\n" DRAVIK_COPYRIGHT_AND_LICENCE;
+inline constexpr std::string_view kVersionText =
+    "dravik " DRAVIK_VERSION "\n" DRAVIK_COPYRIGHT_AND_LICENCE;
 
 // What the command line asks for. No arguments at all is a plain start.
 struct CommandLine {

@@ -84,8 +84,9 @@ int main() {
     case CommandLine::Action::Version:
       return Tell(kVersionText, Telling::Answer, 0);
     case CommandLine::Action::Usage:
-      return Tell("dravik: " + commandLine.problem + "\nTry 'dravik --help' for more information.\n",
-                  Telling::Problem, kUsageError);
+      return Tell(
+          "dravik: " + commandLine.problem + "\nTry 'dravik --help' for more information.\n",
+          Telling::Problem, kUsageError);
     case CommandLine::Action::Play:
       break;
   }

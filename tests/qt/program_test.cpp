@@ -561,7 +561,8 @@ TEST_F(ProgramTest, TheSoundSwitchIsLastToldOffWhenTheProgramEnds) {
     std::function<void()> leave;
   };
   const Way ways[] = {
-      {"F4", [] {
+      {"F4",
+       [] {
          Press(Qt::Key_F4);
          Settle();
        }},

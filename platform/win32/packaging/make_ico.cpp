@@ -4,13 +4,13 @@
 //
 //   make_ico OUT.ico
 
+#include <zlib.h>
+
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include <zlib.h>
 
 #include "tools/art/icon_art.h"
 
@@ -71,9 +71,9 @@ void PutChunk(std::string& png, const char* type, const std::string& data) {
   PutBigEndian32(png, static_cast<std::uint32_t>(data.size()));
   const std::string typed = std::string(type, 4) + data;
   png += typed;
-  PutBigEndian32(png, static_cast<std::uint32_t>(
-                          crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
-                                static_cast<uInt>(typed.size()))));
+  PutBigEndian32(png,
+                 static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                                                  static_cast<uInt>(typed.size()))));
 }
 
 // The image as a PNG file: 8-bit RGBA with straight alpha, each row unfiltered.
