@@ -36,24 +36,39 @@ entry_value() {
 version_strings() {
   strings -el "$1" | awk 'previous ~ /^(CompanyName|LegalCopyright)$/ { print previous "=" $0 } { previous = $0 }'
 }
-# dravik-sim.exe from the installed folder, waiting on its script: a copy of the game's
-# programs that runs without a display.
+# A copy of one of the installed programs, running: dravik.exe in wine's virtual desktop on a
+# virtual X display of its own (a session of its own, ended whole), or dravik-sim.exe waiting
+# on its script. Returns once the program runs.
 start_running_copy() {
-  mkfifo "$work/script"
-  wine "$folder/dravik-sim.exe" <"$work/script" >/dev/null 2>&1 &
-  running=$!
-  exec 3>"$work/script"
-  for _ in $(seq 50); do
-    pgrep -f -- "$folder/dravik-sim.exe" >/dev/null && break
+  local program=$1
+  if [[ $program == dravik.exe ]]; then
+    setsid xvfb-run -a -s "-screen 0 1024x768x24" \
+      wine explorer /desktop=installer-test,800x600 "$folder/dravik.exe" >/dev/null 2>&1 &
+    running=$!
+  else
+    rm -f "$work/script"
+    mkfifo "$work/script"
+    wine "$folder/dravik-sim.exe" <"$work/script" >/dev/null 2>&1 &
+    running=$!
+    exec 3>"$work/script"
+  fi
+  for _ in $(seq 100); do
+    pgrep -f -- "$folder/$program" >/dev/null && break
     sleep 0.2
   done
-  sleep 1
+  sleep 2
 }
 stop_running_copy() {
   if [[ -n $running ]]; then
-    exec 3>&-
-    wait "$running" || true
+    if [[ -e $work/script ]]; then
+      exec 3>&-
+      rm -f "$work/script"
+    else
+      kill -- -"$running" 2>/dev/null || true
+    fi
+    wait "$running" 2>/dev/null || true
     running=
+    for _ in $(seq 50); do pgrep -f -- "$folder/" >/dev/null || break; sleep 0.2; done
   fi
 }
 uninstaller_gone() {
@@ -93,22 +108,24 @@ for program in "$setup" "$folder/dravik.exe"; do
 done
 
 # A copy runs: nothing may change. The README stands for every file.
-start_running_copy
-echo "a file of this installation" >>"$folder/README.txt"
-check "setup over a running copy ends with 2" '[[ $(status_of wine "$setup" /S) == 2 ]]'
-check "and changes nothing" '[[ $(tail -n 1 "$folder/README.txt") == "a file of this installation" ]]'
-check "the uninstaller run in place over a running copy ends with 2" \
-  '[[ $(status_of wine "$folder/uninstall.exe" /S "_?=$(winepath -w "$folder")") == 2 ]]'
-wine "$folder/uninstall.exe" /S
-# It goes on in a copy of itself, ~nsuA.tmp\Un.exe in the temporary folder (wineserver --wait
-# would wait for the running copy too).
-sleep 1
-for _ in $(seq 75); do pgrep -f -- '~nsu.*\.tmp.Un' >/dev/null || break; sleep 0.2; done
-check "the uninstaller changes nothing" \
-  '[[ -f $folder/dravik.exe && -f $folder/dravik-sim.exe && -f $shortcut && -n $(entry_value DisplayName) ]]'
-stop_running_copy
-check "once it has ended, setup installs again" \
-  '[[ $(status_of wine "$setup" /S) == 0 && $(tail -n 1 "$folder/README.txt") != "a file of this installation" ]]'
+for program in dravik.exe dravik-sim.exe; do
+  start_running_copy "$program"
+  echo "a file of this installation" >>"$folder/README.txt"
+  check "setup while $program runs ends with 2" '[[ $(status_of wine "$setup" /S) == 2 ]]'
+  check "and changes nothing" '[[ $(tail -n 1 "$folder/README.txt") == "a file of this installation" ]]'
+  check "the uninstaller run in place while $program runs ends with 2" \
+    '[[ $(status_of wine "$folder/uninstall.exe" /S "_?=$(winepath -w "$folder")") == 2 ]]'
+  wine "$folder/uninstall.exe" /S
+  # It goes on in a copy of itself, ~nsuA.tmp\Un.exe in the temporary folder (wineserver
+  # --wait would wait for the running copy too).
+  sleep 1
+  for _ in $(seq 75); do pgrep -f -- '~nsu.*\.tmp.Un' >/dev/null || break; sleep 0.2; done
+  check "the uninstaller changes nothing" \
+    '[[ -f $folder/dravik.exe && -f $folder/dravik-sim.exe && -f $shortcut && -n $(entry_value DisplayName) ]]'
+  stop_running_copy
+  check "once $program has ended, setup installs again" \
+    '[[ $(status_of wine "$setup" /S) == 0 && $(tail -n 1 "$folder/README.txt") != "a file of this installation" ]]'
+done
 wineserver --wait
 
 wine "$folder/uninstall.exe" /S
