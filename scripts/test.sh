@@ -33,4 +33,5 @@ test_preset release
 test_preset web-core
 bash scripts/web.sh --build
 python3 tests/web/browser_test.py build/web
+python3 tests/web/phone_test.py build/web
 bash scripts/windows.sh --test

@@ -21,6 +21,13 @@ const kIdNo = 7;
 export const modals = [];
 let modalCount = 0;
 
+// On a touch screen every button and text box is at least a finger's size: the layout is
+// spread where stacked buttons would touch, and a smaller control grows about its centre.
+const inTheHand = matchMedia('(pointer: coarse)');
+const kFinger = 44;
+const kFingerGap = 2;
+const kTouchKinds = new Set(['button', 'default', 'picture', 'edit']);
+
 export function anyModalOpen() {
   return modals.length > 0;
 }
@@ -133,7 +140,40 @@ export function openMessageBox(message, caption, icon, yesNo) {
   return modal.number;
 }
 
-function makeControl(modal, control) {
+// How far apart the layout is spread, across and down, so that no two of its touch targets
+// that stand in one column (or one row) come closer than a finger, centre to centre.
+function spreadForFingers(controls) {
+  const targets = controls.filter((control) => kTouchKinds.has(control.kind));
+  const spread = { x: 1, y: 1 };
+  const overlap = (a0, a1, b0, b1) => Math.min(a1, b1) > Math.max(a0, b0);
+  for (const a of targets) {
+    for (const b of targets) {
+      if (a === b) continue;
+      const across = Math.abs(a.x + a.width / 2 - (b.x + b.width / 2));
+      const down = Math.abs(a.y + a.height / 2 - (b.y + b.height / 2));
+      if (down > 0 && overlap(a.x, a.x + a.width, b.x, b.x + b.width)) {
+        spread.y = Math.max(spread.y, (kFinger + kFingerGap) / down);
+      }
+      if (across > 0 && overlap(a.y, a.y + a.height, b.y, b.y + b.height)) {
+        spread.x = Math.max(spread.x, (kFinger + kFingerGap) / across);
+      }
+    }
+  }
+  return spread;
+}
+
+// The control's place in the page: as laid out, or spread and grown for fingers.
+function placeForFingers(control, spread) {
+  const place = { x: control.x * spread.x, y: control.y * spread.y,
+                  width: control.width * spread.x, height: control.height * spread.y };
+  if (!kTouchKinds.has(control.kind)) return place;
+  const width = Math.max(kFinger, place.width);
+  const height = Math.max(kFinger, place.height);
+  return { x: Math.max(0, place.x - (width - place.width) / 2),
+           y: Math.max(0, place.y - (height - place.height) / 2), width, height };
+}
+
+function makeControl(modal, control, spread) {
   let element;
   switch (control.kind) {
     case 'button':
@@ -177,10 +217,11 @@ function makeControl(modal, control) {
       if (control.height < 16) element.classList.add('one-line');
   }
   element.classList.add('control');
-  element.style.left = `${control.x}px`;
-  element.style.top = `${control.y}px`;
-  element.style.width = `${control.width}px`;
-  element.style.height = `${control.height}px`;
+  const place = spread ? placeForFingers(control, spread) : control;
+  element.style.left = `${place.x}px`;
+  element.style.top = `${place.y}px`;
+  element.style.width = `${place.width}px`;
+  element.style.height = `${place.height}px`;
   if (control.name) element.setAttribute('aria-label', control.name);
   if (control.description) element.title = control.description;
   if (element instanceof HTMLButtonElement && control.id >= 0) {
@@ -199,12 +240,13 @@ export function openDialog(layout) {
   box.className = 'dialog';
   const client = document.createElement('div');
   client.className = 'client';
-  client.style.width = `${layout.width}px`;
-  client.style.height = `${layout.height}px`;
+  const spread = inTheHand.matches ? spreadForFingers(layout.controls) : null;
+  client.style.width = `${clientSide(layout, spread, 'x', 'width')}px`;
+  client.style.height = `${clientSide(layout, spread, 'y', 'height')}px`;
   box.append(client);
   const modal = openModal(box, layout.title, () => answer(modal, kIdOk),
                           () => answer(modal, kIdCancel));
-  for (const control of layout.controls) client.append(makeControl(modal, control));
+  for (const control of layout.controls) client.append(makeControl(modal, control, spread));
   // A text that prompts for a control names it.
   layout.controls.forEach((control, index) => {
     if (control.labels < 0) return;
@@ -222,6 +264,17 @@ export function openDialog(layout) {
     if (first && modals.includes(modal)) first.focus();
   }, 0);
   return modal.number;
+}
+
+// The dialog's width or height, spread for fingers, with room for the controls that grew.
+function clientSide(layout, spread, along, side) {
+  if (!spread) return layout[side];
+  let reach = layout[side] * spread[along];
+  for (const control of layout.controls) {
+    const place = placeForFingers(control, spread);
+    reach = Math.max(reach, place[along] + place[side] + kFingerGap);
+  }
+  return reach;
 }
 
 function findModal(number) {
@@ -289,7 +342,26 @@ export function enableItem(modal, id, enabled) {
 export function resizeItem(modal, id, width, height) {
   const element = item(modal, id);
   if (element) {
-    element.style.width = `${width}px`;
-    element.style.height = `${height}px`;
+    const finger = inTheHand.matches && element.matches('button, input') ? kFinger : 0;
+    element.style.width = `${Math.max(finger, width)}px`;
+    element.style.height = `${Math.max(finger, height)}px`;
   }
+}
+
+// The phone's keyboard covers the lower part of the page: the top box moves into the part
+// still in view, with the control that has the focus (the name box) in it.
+export function keepTopModalInView() {
+  const top = topModal();
+  const view = window.visualViewport;
+  if (!top || !view) return;
+  const box = top.box;
+  const focused = box.contains(document.activeElement) ? document.activeElement : box;
+  const lowest = view.offsetTop + view.height - box.offsetHeight;
+  let at = Math.max(view.offsetTop, Math.min(box.offsetTop, lowest));
+  if (lowest < view.offsetTop) {
+    // Taller than what is in view: the focused control's bottom just above the keyboard.
+    const below = focused.getBoundingClientRect().bottom - box.getBoundingClientRect().top;
+    at = Math.min(view.offsetTop, view.offsetTop + view.height - below - 8);
+  }
+  box.style.top = `${at}px`;
 }

@@ -6,21 +6,43 @@ import { menuActive } from './menubar.js';
 
 const kPollMilliseconds = 50;
 const steering = [['left', 0x25], ['up', 0x26], ['right', 0x27], ['down', 0x28]];
-const pads = { held: nothingHeld() };
+const pads = { held: nothingHeld(), poll: null, used: () => {} };
 
 function nothingHeld() {
   return { left: false, right: false, up: false, down: false, start: false,
            back: false, accept: false, cancel: false };
 }
 
-export function listenToPads() {
-  setInterval(pollPads, kPollMilliseconds);
+// Read only while a pad is connected: without one the page does no work for pads at all.
+// whenUsed is told of each press, button or direction.
+export function listenToPads(whenUsed) {
+  pads.used = whenUsed;
+  window.addEventListener('gamepadconnected', startPolling);
+  window.addEventListener('gamepaddisconnected', () => {
+    if (!connectedPads().length) stopPolling();
+  });
+  if (connectedPads().length) startPolling();
+}
+
+function connectedPads() {
+  return Array.from(navigator.getGamepads ? navigator.getGamepads() : [])
+    .filter((pad) => pad && pad.connected);
+}
+
+function startPolling() {
+  if (pads.poll === null) pads.poll = setInterval(pollPads, kPollMilliseconds);
+}
+
+// The last pad went: what it held is let go, and the reading stops.
+function stopPolling() {
+  pollPads();
+  clearInterval(pads.poll);
+  pads.poll = null;
 }
 
 function readPads() {
   const now = nothingHeld();
-  for (const pad of navigator.getGamepads ? navigator.getGamepads() : []) {
-    if (!pad || !pad.connected) continue;
+  for (const pad of connectedPads()) {
     const pressed = (i) => pad.buttons[i] && pad.buttons[i].pressed;
     const axis = (i) => pad.axes[i] ?? 0;
     now.left ||= pressed(14) || axis(0) < -0.5;
@@ -40,6 +62,7 @@ function pollPads() {
   const before = pads.held;
   pads.held = now;
   const down = (name) => now[name] && !before[name];
+  if (Object.keys(now).some(down)) pads.used();
   if (programClosed() || document.hidden || !document.hasFocus()) return;
   const top = topModal();
   if (top) {

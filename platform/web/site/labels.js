@@ -28,3 +28,8 @@ export function labelled(element, label) {
   element.dataset.access = access ?? '';
   return element;
 }
+
+// The caption alone, as a button shows it: no access letter, no shortcut.
+export function plainCaption(label) {
+  return label.split('\t')[0].replace(/&(&?)/g, '$1');
+}

@@ -1,7 +1,7 @@
 // The menu bar: the program's pop-up menus (their items run the program's commands), the zoom
 // items under Options, and the menus' own keys while the bar has the keyboard.
 import { Kind, queue } from './program.js';
-import { labelled } from './labels.js';
+import { labelled, plainCaption } from './labels.js';
 import { anyModalOpen } from './dialogs.js';
 import { chooseZoom, currentZoom, largestZoom, toggleFullScreen } from './playfield.js';
 
@@ -67,6 +67,7 @@ function menuItem(label, id, checkable, action) {
   item.addEventListener('mouseup', () => activate(item));
   item.addEventListener('mouseenter', () => item.focus());
   item.run = action ?? (() => queue(Kind.command, id));
+  item.caption = plainCaption(label);
   if (id) {
     item.dataset.command = id;
     menu.items.set(id, item);
@@ -101,6 +102,32 @@ export function checkMenuItem(id, checked) {
     item.setAttribute('role', 'menuitemcheckbox');
     item.setAttribute('aria-checked', String(checked));
   }
+}
+
+// ---- The items, for the controls that stand for them -----------------------------------
+export function menuItemCaption(id) {
+  return menu.items.get(id)?.caption ?? '';
+}
+
+export function menuItemState(id) {
+  const item = menu.items.get(id);
+  return { enabled: item ? usable(item) : false,
+           checked: item?.getAttribute('aria-checked') === 'true' };
+}
+
+// Calls back now and whenever the item is enabled, grayed, checked or cleared.
+export function watchMenuItem(id, changed) {
+  const item = menu.items.get(id);
+  if (!item) return;
+  new MutationObserver(changed)
+    .observe(item, { attributeFilter: ['aria-disabled', 'aria-checked'] });
+  changed();
+}
+
+// As a click on the item: nothing when it is grayed.
+export function runMenuItem(id) {
+  const item = menu.items.get(id);
+  if (item) activate(item);
 }
 
 function usable(item) {

@@ -1,16 +1,15 @@
 // The page around the program: joins the page's parts (the playfield, the menu bar, the boxes
-// and dialogs, sound, storage, links and kept games, the keyboard and gamepads) to the
+// and dialogs, sound, storage, links and kept games, the keyboard, gamepads and touch) to the
 // program (dravik.js), which calls them through DravikPage and takes the player's input from
 // the page's queue in its own loop; and emscripten's Module, which reads the settings folder
 // before the program starts. dravik.js is loaded after this module (deferred).
 import { bytesForProgram, closeProgram, encode, programClosed, queue, Kind, takeEvent, text,
-         wait } from './program.js';
-import { firstFrameTime, lastFrame, present, setPaneText, setUpPlayfield,
-         showZoom } from './playfield.js';
-import { buildMenuBar, checkMenuItem, closeMenu, closeMenuOnPressOutside, enableMenuItem,
-         refreshZoomItems } from './menubar.js';
+         wait, whenTickingChanges } from './program.js';
+import * as playfield from './playfield.js';
+import * as menubar from './menubar.js';
 import * as dialogs from './dialogs.js';
-import { audioContext, commandMusic, playWave, stopAllSound, unlockSound } from './sound.js';
+import { audioContext, commandMusic, playWave, soundUnlocked, stopAllSound,
+         unlockSound } from './sound.js';
 import { keptFolder, startStorage, storageKept, storageLeaving, storageSettled,
          storeFiles } from './storage.js';
 import { refreshGames, setUpKeptGames, shareLink, takeWatchLink,
@@ -18,6 +17,8 @@ import { refreshGames, setUpKeptGames, shareLink, takeWatchLink,
 import { say, showVerdict } from './notices.js';
 import { listenToKeys } from './keyboard.js';
 import { listenToPads } from './gamepads.js';
+import { buildTouchButtons, hideTouchControls, pressHeldAgain, releasePad, setUpTouch,
+         showTouchControls, touchControlsShown } from './touch.js';
 
 const texts = {
   kept: 'Your results are kept.',
@@ -37,18 +38,55 @@ function showClosed() {
 
 // A box the program opens takes the keyboard from the menu bar.
 function openDialog(layout) {
-  closeMenu();
+  menubar.closeMenu();
   return dialogs.openDialog(layout);
 }
 
 function openMessageBox(message, caption, icon, yesNo) {
-  closeMenu();
+  menubar.closeMenu();
   return dialogs.openMessageBox(message, caption, icon, yesNo);
 }
 
-// A hidden tab or a page without the focus pauses the game, as a lost focus does.
+// The touch buttons stand for items of the menu bar.
+function buildMenuBar(json) {
+  menubar.buildMenuBar(json);
+  buildTouchButtons();
+}
+
+// The status pane tells of every new game and resume, which let go of the arrows.
+function setPaneText(pane, value) {
+  playfield.setPaneText(pane, value);
+  if (pane === 0) pressHeldAgain();
+}
+
+// A hidden tab, a page without the focus, a call or the screen turned off pause the game, as
+// a lost focus does; no finger is known to be on the pad any more.
 function onFocusLoss() {
+  releasePad();
   queue(Kind.focusLoss);
+}
+
+// A key steps the touch controls aside; the phone's own keyboard typing in a box does not.
+function onAnyKey(event) {
+  unlockSound();
+  const typing = event.target instanceof HTMLInputElement || event.key === 'Unidentified'
+                 || event.isComposing;
+  if (!typing) hideTouchControls();
+}
+
+// The screen stays on while the game's ticks run, and may dim again when it pauses or ends.
+const screenLock = { sentinel: null, wanted: false };
+function keepScreenOn(wanted) {
+  screenLock.wanted = wanted;
+  if (wanted && !screenLock.sentinel && navigator.wakeLock && !document.hidden) {
+    navigator.wakeLock.request('screen').then((sentinel) => {
+      screenLock.sentinel = sentinel;
+      sentinel.addEventListener('release', () => { screenLock.sentinel = null; });
+      if (!screenLock.wanted) sentinel.release();
+    }).catch(() => {});
+  } else if (!wanted && screenLock.sentinel) {
+    screenLock.sentinel.release();
+  }
 }
 
 // Closing or reloading the tab gives the program no time to end, and these are the last
@@ -65,21 +103,24 @@ function onFocusGain() {
 }
 
 function setUp() {
-  const stage = setUpPlayfield(refreshZoomItems);
+  const stage = playfield.setUpPlayfield(menubar.refreshZoomItems);
   // Any key unlocks the sound, also one that a box or dialog takes.
-  document.addEventListener('keydown', () => unlockSound(), true);
+  document.addEventListener('keydown', onAnyKey, true);
   listenToKeys();
+  setUpTouch();
   document.addEventListener('pointerdown', (event) => {
     unlockSound();
-    closeMenuOnPressOutside(event.target);
+    menubar.closeMenuOnPressOutside(event.target);
   });
+  whenTickingChanges(keepScreenOn);
+  window.visualViewport?.addEventListener('resize', dialogs.keepTopModalInView);
   window.addEventListener('blur', onFocusLoss);
   window.addEventListener('focus', onFocusGain);
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) onLeaving(); else onFocusGain();
   });
   window.addEventListener('pagehide', onLeaving);
-  listenToPads();
+  listenToPads(hideTouchControls);
   setUpKeptGames();
   $('again').addEventListener('click', () => {
     history.replaceState(null, '', location.pathname + location.search);
@@ -106,22 +147,25 @@ const stage = setUp();
 window.DravikPage = {
   // For the program (page.cpp).
   benchTicks, benchResult, get bench() { return bench; },
-  get firstFrameAt() { return firstFrameTime(); },
+  get firstFrameAt() { return playfield.firstFrameTime(); },
   text, encode, bytesForProgram, takeEvent, wait,
-  buildMenuBar, enableMenuItem, checkMenuItem, setPaneText, showZoom, present,
+  buildMenuBar, enableMenuItem: menubar.enableMenuItem, checkMenuItem: menubar.checkMenuItem,
+  setPaneText, showZoom: playfield.showZoom, present: playfield.present,
   openDialog, openMessageBox, closeModal: dialogs.closeModal, setItemText: dialogs.setItemText,
   getItemText: dialogs.getItemText, setItemPicture: dialogs.setItemPicture,
   enableItem: dialogs.enableItem, resizeItem: dialogs.resizeItem,
   sound: { unlock: unlockSound, playWave, music: commandMusic, stopAll: stopAllSound,
-           get context() { return audioContext(); } },
+           get context() { return audioContext(); }, get unlocked() { return soundUnlocked(); } },
   storage: { folder: keptFolder, get kept() { return storageKept(); }, sync: storeFiles,
              leaving: storageLeaving, get settled() { return storageSettled(); } },
   takeWatchLink, showVerdict, showClosed, say,
   // For the page itself and its tests.
   games: { refresh: refreshGames }, shareLink, toBase64Url, stage,
   get modals() { return dialogs.modals; },
-  get lastFrame() { return lastFrame(); },
+  get lastFrame() { return playfield.lastFrame(); },
   get closed() { return programClosed(); },
+  touch: { show: showTouchControls, get shown() { return touchControlsShown(); } },
+  get screenKeptOn() { return screenLock.sentinel !== null; },
 };
 
 // emscripten's module: the settings folder is read from IndexedDB before main runs.

@@ -27,16 +27,36 @@ export function setUpPlayfield(onZoomShown) {
   document.addEventListener('fullscreenchange', applyZoom);
   matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
     .addEventListener?.('change', applyZoom);
+  inTheHand.addEventListener?.('change', applyZoom);
+  controlsBeside.addEventListener?.('change', applyZoom);
   document.getElementById('fullscreen').addEventListener('click', toggleFullScreen);
   return stage;
 }
 
+// On a touch screen the playfield takes the whole width in the hand (the menu bar above it,
+// the panes and the touch controls below), or the whole height with the rest beside it in
+// landscape and on a tablet; the safe areas are the page's padding. These match dravik.css.
+const inTheHand = matchMedia('(pointer: coarse)');
+const controlsBeside = matchMedia('(pointer: coarse) and (orientation: landscape), '
+                                  + '(pointer: coarse) and (min-width: 600px)');
+const kBelowInTheHand = 44 + 60 + 170;  // the menu bar, the panes, the touch controls
+const kBesideInTheHand = 220;  // the column of the menu bar, the panes and the controls
+
+function roomForField() {
+  if (document.fullscreenElement != null) return Math.min(screen.width, screen.height);
+  if (!inTheHand.matches) return Math.min(window.innerWidth - 16, window.innerHeight - 150);
+  const page = getComputedStyle(document.querySelector('main'));
+  const width = document.documentElement.clientWidth - parseFloat(page.paddingLeft)
+                - parseFloat(page.paddingRight);
+  const height = window.innerHeight - parseFloat(page.paddingTop)
+                 - parseFloat(page.paddingBottom);
+  return controlsBeside.matches ? Math.min(height, width - kBesideInTheHand)
+                                : Math.min(width, height - kBelowInTheHand);
+}
+
 export function largestZoom() {
   const ratio = window.devicePixelRatio || 1;
-  const full = document.fullscreenElement != null;
-  const room = full ? Math.min(screen.width, screen.height)
-                    : Math.min(window.innerWidth - 16, window.innerHeight - 150);
-  return Math.max(1, Math.floor((room * ratio) / kPlayfield));
+  return Math.max(1, Math.floor((roomForField() * ratio) / kPlayfield));
 }
 
 export function currentZoom() {

@@ -33,7 +33,20 @@ export function takeEvent(out) {
   return kind;
 }
 
+// The program waits with a timeout only while its ticks matter (a game in play, an
+// explosion, a game watched); at rest it waits for the next event alone.
+let ticking = false;
+let tickingChanged = () => {};
+
+export function whenTickingChanges(changed) {
+  tickingChanged = changed;
+}
+
 export function wait(milliseconds) {
+  if ((milliseconds >= 0) !== ticking) {
+    ticking = milliseconds >= 0;
+    tickingChanged(ticking);
+  }
   return new Promise((resolve) => {
     if (events.length) {
       resolve();
@@ -45,10 +58,12 @@ export function wait(milliseconds) {
       resolve();
     };
     if (milliseconds >= 0) {
+      // The browser cuts a delay down to whole milliseconds, which would wake the program a
+      // fraction early, only to wait again for the rest: rounded up, it wakes once a tick.
       timer = setTimeout(() => {
         wake = null;
         resolve();
-      }, milliseconds);
+      }, Math.ceil(milliseconds));
     }
   });
 }

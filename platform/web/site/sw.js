@@ -8,7 +8,7 @@ const CACHE = 'dravik-@DRAVIK_WEB_BUILD@';
 const FILES = [
   './', 'index.html', 'dravik.css', 'dravik.js', 'dravik.wasm',
   'page.js', 'program.js', 'labels.js', 'notices.js', 'playfield.js', 'menubar.js', 'dialogs.js',
-  'sound.js', 'storage.js', 'links.js', 'keyboard.js', 'gamepads.js',
+  'sound.js', 'storage.js', 'links.js', 'keyboard.js', 'gamepads.js', 'touch.js',
   'manifest.webmanifest', 'icons/icon-32.png', 'icons/icon-192.png', 'icons/icon-512.png',
   'sounds/Boom.wav', 'sounds/Pop.wav', 'sounds/Swish.wav', 'sounds/dravik2.ogg',
 ];
