@@ -22,7 +22,8 @@ for mask in 002 022; do
   (umask "$mask" &&
    SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-0} DRAVIK_REPORT_FAULTS="Report faults to us." \
      bash "$source/platform/win32/packaging/pack.sh" "$version" "$build/bin" "$source" "$icon" \
-       "$work/$mask" x86_64-w64-mingw32-strip >/dev/null)
+       "$build/platform/win32/packaging/installer-side.bmp" "$work/$mask" \
+       x86_64-w64-mingw32-strip >/dev/null)
 done
 zip=dravik-$version-windows.zip
 setup=dravik-$version-setup.exe

@@ -1,7 +1,8 @@
 ; The DRAVIK installer: the two programs, the sounds and the music, the README and the
 ; licence, for the current user alone (no administrator rights), with a Start-menu shortcut
 ; and an uninstaller that Settings > Apps lists.
-;   makensis -DVERSION=... -DSTAGE=... -DLICENCE_PAGE=... -DICON=... -DOUTFILE=...
+;   makensis -DVERSION=... -DSTAGE=... -DLICENCE_PAGE=... -DICON=... -DSIDE_PICTURE=...
+;            -DOUTFILE=...
 ;            [-DHOME_PAGE=URL]
 ; A 64-bit installer, like the programs (and wine here runs 64-bit programs only).
 Target amd64-unicode
@@ -33,6 +34,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 The DRAVIK devel
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
 !define MUI_ABORTWARNING
 
 !insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"

@@ -12,22 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/packaging/little_endian.h"
 #include "tools/art/icon_art.h"
 
 namespace {
 
+using dravik::packaging::Put16;
+using dravik::packaging::Put32;
+
 constexpr int kSizes[] = {16, 20, 24, 32, 40, 48, 64, 96, 128, 256};
 constexpr int kSmallestPngSize = 256;
-
-void Put16(std::string& out, std::uint16_t value) {
-  out.push_back(static_cast<char>(value & 0xff));
-  out.push_back(static_cast<char>(value >> 8));
-}
-
-void Put32(std::string& out, std::uint32_t value) {
-  Put16(out, static_cast<std::uint16_t>(value & 0xffff));
-  Put16(out, static_cast<std::uint16_t>(value >> 16));
-}
 
 // One image as an icon holds it: a BITMAPINFOHEADER of twice the height, the 32-bit BGRA rows
 // bottom up, then the 1-bit AND mask (set where the picture is clear), rows padded to 4 bytes.

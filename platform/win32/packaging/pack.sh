@@ -6,14 +6,15 @@
 # one commit give the same bytes. DRAVIK_HOME_PAGE, when set, is the installer's link to it;
 # DRAVIK_REPORT_FAULTS ends the README.
 #
-#   pack.sh VERSION BIN_DIR SOURCE_DIR ICON OUT STRIP
+#   pack.sh VERSION BIN_DIR SOURCE_DIR ICON SIDE_PICTURE OUT STRIP
 set -euo pipefail
 version=$1
 bin=$2
 source=$3
 icon=$4
-out=$5
-strip=$6
+side_picture=$5
+out=$6
+strip=$7
 : "${SOURCE_DATE_EPOCH:?the package takes its date from SOURCE_DATE_EPOCH}"
 : "${DRAVIK_REPORT_FAULTS:?the README says where to report faults}"
 export TZ=UTC
@@ -54,6 +55,6 @@ if [[ -n ${DRAVIK_HOME_PAGE:-} ]]; then
 fi
 makensis -V2 -INPUTCHARSET UTF8 \
   "-DVERSION=$version" "-DSTAGE=$folder" "-DLICENCE_PAGE=$stage/licence-page.txt" \
-  "-DICON=$icon" "${home_page[@]}" \
+  "-DICON=$icon" "-DSIDE_PICTURE=$side_picture" "${home_page[@]}" \
   "-DOUTFILE=$out/dravik-$version-setup.exe" "$packaging/dravik.nsi"
 echo "Packed $out/$zip_name and $out/dravik-$version-setup.exe"
