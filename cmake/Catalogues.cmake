@@ -4,7 +4,8 @@
 # source as byte arrays (cmake/EmbedCatalogues.cmake). So the program carries its catalogues
 # on every platform, and only the machine that builds needs gettext's tools.
 find_program(DRAVIK_MSGFMT msgfmt)
-if(NOT DRAVIK_MSGFMT)
+find_program(DRAVIK_MSGEN msgen)
+if(NOT DRAVIK_MSGFMT OR NOT DRAVIK_MSGEN)
   message(FATAL_ERROR "msgfmt (GNU gettext) is needed to build the translations: scripts/setup.sh")
 endif()
 
@@ -37,6 +38,18 @@ function(dravik_compile_catalogues output)
       VERBATIM)
     list(APPEND compiled ${mo})
   endforeach()
+  # The test language's catalogue: the template's own texts.
+  set(mo ${folder}/qps.mo)
+  add_custom_command(OUTPUT ${mo}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -DMSGEN=${DRAVIK_MSGEN} -DMSGFMT=${DRAVIK_MSGFMT}
+            -DTEMPLATE=${DRAVIK_PO_DIR}/dravik.pot -DOUTPUT=${mo}
+            -P ${PROJECT_SOURCE_DIR}/cmake/TemplateCatalogue.cmake
+    DEPENDS ${DRAVIK_PO_DIR}/dravik.pot ${PROJECT_SOURCE_DIR}/cmake/TemplateCatalogue.cmake
+    COMMENT "Compiling the texts of the template for the test language"
+    VERBATIM)
+  list(APPEND compiled ${mo})
+  list(APPEND languages qps)
   string(REPLACE ";" "," language_list "${languages}")
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DLANGUAGES=${language_list} -DFOLDER=${folder} -DOUTPUT=${output}

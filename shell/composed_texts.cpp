@@ -8,26 +8,26 @@ namespace dravik {
 namespace {
 
 // The most particular first: a text is read by the first message that fits it.
-constexpr std::array<std::string_view, 7> kMessages{
+constexpr std::array<ComposedText, 7> kMessages{{
     // TRANSLATORS: the score pane, as the game goes on.
-    SHOWN_TEXT("Score: %d"),
+    {SHOWN_TEXT("Score: %d")},
     // TRANSLATORS: in About; %s is the program's version, such as 1.0.0.
-    SHOWN_TEXT("Version %s"),
+    {SHOWN_TEXT("Version %s")},
     // TRANSLATORS: a row of the high-score table in Watch a Game: its place, the name, the
     // score and the speed (Slow, Medium or Fast). The blanks set the parts apart.
-    SHOWN_TEXT("%d.  %s   %d   %s"),
+    {SHOWN_TEXT("%d.  %s   %d   %s"), 1u << 3},
     // TRANSLATORS: a row of the table whose game was not recorded: its place and the name.
-    SHOWN_TEXT("%d.  %s  (no recording)"),
+    {SHOWN_TEXT("%d.  %s  (no recording)")},
     // TRANSLATORS: a row whose recording, played again, does not end with its score.
-    SHOWN_TEXT("%d.  %s  (recording does not match)"),
+    {SHOWN_TEXT("%d.  %s  (recording does not match)")},
     // TRANSLATORS: the last game played, in Watch a Game: its score and its speed.
-    SHOWN_TEXT("Last game   %d   %s"),
-    SHOWN_TEXT("Last game  (recording does not match)"),
-};
+    {SHOWN_TEXT("Last game   %d   %s"), 1u << 1},
+    {SHOWN_TEXT("Last game  (recording does not match)")},
+}};
 
 }  // namespace
 
-std::span<const std::string_view> ComposedTextMessages() {
+std::span<const ComposedText> ComposedTextMessages() {
   return kMessages;
 }
 

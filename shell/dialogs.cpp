@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ports/command_ids.h"
-#include "store/high_scores.h"
 #include "ports/marked_text.h"
+#include "store/high_scores.h"
 
 namespace dravik {
 
@@ -45,8 +45,8 @@ bool HelpDlgProc(ResourcePort& resources, DialogPort& dialog, DialogMessage mess
     return true;
   }
   if (message == DialogMessage::Command && commandId == kKeyPictureItem) {
-    dialog.ShowMessage(SHOWN_TEXT("This shows the objects in the game \nand what they are"), SHOWN_TEXT("The Key"),
-                       MessageIcon::Information);
+    dialog.ShowMessage(SHOWN_TEXT("This shows the objects in the game \nand what they are"),
+                       SHOWN_TEXT("The Key"), MessageIcon::Information);
     // Not handled, as it always was: the dialog stays open either way.
     return false;
   }

@@ -1,10 +1,10 @@
 #include "shell/high_score_flow.h"
 
 #include "ports/command_ids.h"
+#include "ports/marked_text.h"
 #include "shell/dialogs.h"
 #include "shell/game_recording.h"
 #include "store/high_scores.h"
-#include "ports/marked_text.h"
 
 namespace dravik {
 

@@ -2,6 +2,7 @@
 
 #include "game/tick.h"
 #include "ports/command_ids.h"
+#include "ports/marked_text.h"
 #include "render/crash_animation.h"
 #include "render/frame.h"
 #include "render/sprite_set.h"
@@ -15,7 +16,6 @@
 #include "shell/shell_outlet.h"
 #include "sound/music.h"
 #include "store/settings.h"
-#include "ports/marked_text.h"
 
 namespace dravik {
 
@@ -48,7 +48,8 @@ bool HandleCreate(App& app) {
   window.CreatePane(Pane::Status, kStatusStartText);
   window.CreatePane(Pane::Score, kScoreStartText);
   if (!window.StartTimer()) {
-    window.ShowMessage(SHOWN_TEXT("No Timers Available"), SHOWN_TEXT("DRAVIK Info"), MessageIcon::Warning);
+    window.ShowMessage(SHOWN_TEXT("No Timers Available"), SHOWN_TEXT("DRAVIK Info"),
+                       MessageIcon::Warning);
     return false;
   }
   window.EnableMenuItem(IDM_STOP, false);

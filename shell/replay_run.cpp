@@ -1,11 +1,11 @@
 #include "shell/replay_run.h"
 
+#include "ports/marked_text.h"
 #include "render/frame.h"
 #include "replay/held_arrows.h"
 #include "shell/commands.h"
 #include "shell/modal_bracket.h"
 #include "shell/pane_texts.h"
-#include "ports/marked_text.h"
 
 namespace dravik {
 

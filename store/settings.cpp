@@ -17,6 +17,9 @@ constexpr std::array<std::string_view, kHighScoreCount> kEntryNames = {
 constexpr std::string_view kMusicName = "Music";
 constexpr std::string_view kSoundName = "Sound";
 constexpr std::string_view kZoomName = "Zoom";
+constexpr std::string_view kLanguageName = "Language";
+// "pt_BR", "es_419" and their like, with room to spare.
+constexpr std::size_t kLanguageSize = 16;
 
 // The levels of the key path that could be had, outermost first; each is opened or created
 // under the one above it. A missing level ends the walk: nothing below it can be reached.
@@ -103,6 +106,49 @@ std::optional<std::int32_t> LoadZoom(RegistryPort& registry) {
   }
   CloseKeyPath(registry, opened);
   return zoom;
+}
+
+namespace {
+
+bool IsLanguageCode(std::string_view code) {
+  for (const char c : code) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> LoadLanguage(RegistryPort& registry) {
+  std::optional<std::string> language;
+  const std::vector<RegistryKey> opened = WalkKeyPath(
+      [&](RegistryKey parent, std::string_view level) { return registry.OpenKey(parent, level); });
+  if (opened.size() == kKeyPath.size()) {
+    std::array<std::uint8_t, kLanguageSize> bytes{};
+    if (const auto stored = registry.QueryValue(opened.back(), kLanguageName, bytes)) {
+      std::string code(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(*stored));
+      if (IsLanguageCode(code)) {
+        language = std::move(code);
+      }
+    }
+  }
+  CloseKeyPath(registry, opened);
+  return language;
+}
+
+void SaveLanguage(std::string_view language, RegistryPort& registry) {
+  const std::vector<RegistryKey> opened =
+      WalkKeyPath([&](RegistryKey parent, std::string_view level) {
+        return registry.CreateKey(parent, level);
+      });
+  if (opened.size() == kKeyPath.size() && language.size() <= kLanguageSize &&
+      IsLanguageCode(language)) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(language.data());
+    registry.SetValue(opened.back(), kLanguageName, std::span(bytes, language.size()));
+  }
+  CloseKeyPath(registry, opened);
 }
 
 void SaveZoom(std::int32_t zoom, RegistryPort& registry) {

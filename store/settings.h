@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "ports/registry_port.h"
 #include "sound/sound_switches.h"
@@ -19,5 +21,11 @@ void SaveSettings(const HighScores& scores, const SoundSwitches& switches, Regis
 // which the seven values above never depend on. None when it is missing or not 4 bytes.
 std::optional<std::int32_t> LoadZoom(RegistryPort& registry);
 void SaveZoom(std::int32_t zoom, RegistryPort& registry);
+
+// The language the player chose, a value of its own too ("Language": the code's ASCII bytes,
+// "de" or "pt_BR"; none stored means the system's language, as does an empty value). None
+// when it is missing, longer than any code, or not letters, digits and '_'.
+std::optional<std::string> LoadLanguage(RegistryPort& registry);
+void SaveLanguage(std::string_view language, RegistryPort& registry);
 
 }  // namespace dravik

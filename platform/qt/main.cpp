@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -17,6 +18,8 @@
 #include "platform/sdl/sdl_gamepads.h"
 #include "replay/recording.h"
 #include "shell/replay_run.h"
+#include "shell/text/language_choice.h"
+#include "shell/text/languages.h"
 
 namespace {
 
@@ -97,6 +100,9 @@ int main(int argc, char** argv) {
   FileRegistry registry(files, settingsFile, ReportOnStandardError, ReportUnsavedResults);
   const auto recordings = MakeRecordingStore(files, settingsFile, registry.lock());
   Program program(audio, registry, *recordings);
+  program.UseSystemLanguage(ChooseLanguage(
+      PreferredLanguagesFromEnvironment([](const char* name) { return std::getenv(name); }),
+      ChoosableLanguageCodes()));
   program.UseGamepads(gamepads);
   program.FollowSoundSwitch([&audio](bool on) { audio.ExpectCues(on); });
   // Boxes and dialogs carry the program's icon as well.

@@ -1,8 +1,9 @@
 #include "platform/qt/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
-#include "platform/qt/text_codec.h"
+#include "ports/marked_text.h"
 
 namespace dravik {
 namespace {
@@ -21,24 +22,43 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-int RunBox(QWidget* owner, std::string_view text, std::string_view caption, MessageIcon icon,
-           QMessageBox::StandardButtons buttons) {
-  QMessageBox box(BoxIcon(icon), DecodeText(caption), DecodeText(text), buttons, owner);
+// In English the buttons keep Qt's own texts.
+void NameButtons(QMessageBox& box, const ShownTexts& shown) {
+  if (shown.IsEnglish()) {
+    return;
+  }
+  const std::pair<QMessageBox::StandardButton, std::string_view> names[] = {
+      {QMessageBox::Yes, TEXT_IN_CONTEXT("message box", "&Yes")},
+      {QMessageBox::No, TEXT_IN_CONTEXT("message box", "&No")},
+      {QMessageBox::Ok, TEXT_IN_CONTEXT("message box", "OK")},
+  };
+  for (const auto& [which, english] : names) {
+    if (QAbstractButton* button = box.button(which)) {
+      button->setText(shown.Show("message box", english));
+    }
+  }
+}
+
+int RunBox(QWidget* owner, const ShownTexts& shown, std::string_view text, std::string_view caption,
+           MessageIcon icon, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(BoxIcon(icon), shown(caption), shown(text), buttons, owner);
   // The texts are shown as they stand, never read as markup.
   box.setTextFormat(Qt::PlainText);
+  NameButtons(box, shown);
   return box.exec();
 }
 
 }  // namespace
 
-bool AskYesNoBox(QWidget* owner, std::string_view text, std::string_view caption) {
-  return RunBox(owner, text, caption, MessageIcon::Question, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+bool AskYesNoBox(QWidget* owner, const ShownTexts& shown, std::string_view text,
+                 std::string_view caption) {
+  return RunBox(owner, shown, text, caption, MessageIcon::Question,
+                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
-                    MessageIcon icon) {
-  RunBox(owner, text, caption, icon, QMessageBox::Ok);
+void ShowMessageBox(QWidget* owner, const ShownTexts& shown, std::string_view text,
+                    std::string_view caption, MessageIcon icon) {
+  RunBox(owner, shown, text, caption, icon, QMessageBox::Ok);
 }
 
 }  // namespace dravik

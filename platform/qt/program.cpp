@@ -20,20 +20,42 @@ Program::Program(AudioPort& audio, RegistryPort& registry, ResourcePort& resourc
       app_(Ports{window_, window_.client(), resources, audio, registry, recordings}),
       events_(app_) {
   window_.SetEvents(events_);
-  window_.SetDestroyedHandler([this] { SaveZoomChoice(); });
+  window_.SetDestroyedHandler([this] {
+    SaveZoomChoice();
+    SaveLanguageChoice();
+  });
+  window_.SetLanguageChosenHandler([this](std::string_view chosen) { ChooseLanguage(chosen); });
   events_.FollowTicksMatter([this](bool matter) { window_.LetTimerRest(!matter); });
 }
 
 bool Program::Start() {
+  storedLanguage_ = LoadLanguage(registry_);
+  const std::string stored = storedLanguage_.value_or("");
+  window_.ShowLanguageChoice(stored);
+  window_.SetLanguage(stored.empty() ? systemLanguage_ : stored);
   if (!window_.Create()) {
     // No owner: there is no window left to own the box.
-    ShowMessageBox(nullptr, SHOWN_TEXT("No Window"), SHOWN_TEXT("Oh Oh..."), MessageIcon::Warning);
+    ShowMessageBox(nullptr, window_.shown(), SHOWN_TEXT("No Window"), SHOWN_TEXT("Oh Oh..."),
+                   MessageIcon::Warning);
     return false;
   }
   storedZoom_ = LoadZoom(registry_);
   window_.RestoreZoom(storedZoom_);
   window_.ShowCentred();
   return true;
+}
+
+// Shown at once; kept when the window goes, beside the zoom.
+void Program::ChooseLanguage(std::string_view chosen) {
+  chosenLanguage_ = std::string(chosen);
+  window_.ShowLanguageChoice(chosen);
+  window_.SetLanguage(chosen.empty() ? systemLanguage_ : chosen);
+}
+
+void Program::SaveLanguageChoice() {
+  if (app_.settingsLoaded && chosenLanguage_ && chosenLanguage_ != storedLanguage_.value_or("")) {
+    SaveLanguage(*chosenLanguage_, registry_);
+  }
 }
 
 void Program::UseGamepads(GamepadPort& pads) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/files/memory_recording_store.h"
 #include "platform/qt/gamepad_bridge.h"
@@ -31,6 +32,10 @@ class Program {
   // Creates the window's contents and shows it. On failure the destruction handler has run,
   // "No Window" has been shown, and the result is false.
   bool Start();
+  // The language the system asks for (see shell/text/language_choice.h), shown unless the
+  // player chose one in the Language menu. Told before Start; English otherwise.
+  void UseSystemLanguage(std::string language) { systemLanguage_ = std::move(language); }
+
   // The game can also be played from these controllers, from now on.
   void UseGamepads(GamepadPort& pads);
   // Told whether cues can play, as the Sound switch stands (see ShellEvents).
@@ -50,9 +55,14 @@ class Program {
           RecordingStorePort& recordings);
 
   void SaveZoomChoice();
+  void ChooseLanguage(std::string_view chosen);
+  void SaveLanguageChoice();
 
   RegistryPort& registry_;
   std::optional<int> storedZoom_;  // as the settings file held it at the start
+  std::string systemLanguage_{"en"};
+  std::optional<std::string> storedLanguage_;  // as the settings file held it at the start
+  std::optional<std::string> chosenLanguage_;  // in this run; "" for the system's
   QtResources embedded_;
   MemoryRecordingStore recordingsOfTheRun_;
   QtMainWindow window_;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
@@ -35,8 +36,9 @@ bool IsOneLine(const DialogControl& control) {
   return control.height < 2 * kLineUnits;
 }
 
-QLabel* MakeText(QWidget* parent, const DialogControl& control, Qt::Alignment alignment) {
-  auto* label = new QLabel(DecodeText(control.text), parent);
+QLabel* MakeText(QWidget* parent, const ShownTexts& shown, const DialogControl& control,
+                 Qt::Alignment alignment) {
+  auto* label = new QLabel(shown(control.text), parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment | Qt::AlignTop);
   label->setWordWrap(!IsOneLine(control));
@@ -66,24 +68,24 @@ QWidget* MakeIcon(QWidget* parent, const DialogControl& control) {
   return new SharpPicture(LoadPicture(std::string(control.text) + "32"), parent);
 }
 
-QWidget* MakeWidget(QWidget* parent, const DialogControl& control) {
+QWidget* MakeWidget(QWidget* parent, const ShownTexts& shown, const DialogControl& control) {
   switch (control.kind) {
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton: {
-      auto* button = new QPushButton(DecodeText(control.text), parent);
+      auto* button = new QPushButton(shown(control.text), parent);
       button->setDefault(control.kind == ControlKind::DefaultPushButton);
       return button;
     }
     case ControlKind::PictureButton:
       return new PictureButton(parent);  // its text names the picture, which it shows instead
     case ControlKind::GroupBox:
-      return new QGroupBox(DecodeText(control.text), parent);
+      return new QGroupBox(shown(control.text), parent);
     case ControlKind::Text:
-      return MakeText(parent, control, Qt::AlignLeft);
+      return MakeText(parent, shown, control, Qt::AlignLeft);
     case ControlKind::CentredText:
-      return MakeText(parent, control, Qt::AlignHCenter);
+      return MakeText(parent, shown, control, Qt::AlignHCenter);
     case ControlKind::RightText:
-      return MakeText(parent, control, Qt::AlignRight);
+      return MakeText(parent, shown, control, Qt::AlignRight);
     case ControlKind::Icon:
       return MakeIcon(parent, control);
     case ControlKind::SunkenFrame: {
@@ -131,18 +133,76 @@ std::optional<std::size_t> EnclosingGroupBox(std::span<const DialogControl> cont
   return found;
 }
 
+// The room a push button leaves around its text, and a group box before and after its title.
+constexpr int kButtonTextMargin = 8;
+constexpr int kGroupTitleMargin = 12;
+// Scaled edges round to whole pixels: a text is given this much more than it measures.
+constexpr int kRoundingRoom = 2;
+
+QString WithoutAccessMarker(QString text) {
+  return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+      .remove(QLatin1Char('&'))
+      .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// The width a control's text needs on one line; 0 for a control whose text wraps or that has
+// none.
+int WidthForText(const QWidget& widget) {
+  const QFontMetrics metrics = widget.fontMetrics();
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    return label->wordWrap() ? 0 : metrics.size(0, label->text()).width() + kRoundingRoom;
+  }
+  if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+    return button->text().isEmpty()
+               ? 0
+               : metrics.horizontalAdvance(WithoutAccessMarker(button->text())) +
+                     2 * kButtonTextMargin;
+  }
+  if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) {
+    return group->title().isEmpty()
+               ? 0
+               : metrics.horizontalAdvance(group->title()) + 2 * kGroupTitleMargin;
+  }
+  return 0;
+}
+
+// The height a control's text needs at that width.
+int HeightForText(const QWidget& widget, int width) {
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+    return label->wordWrap() ? label->heightForWidth(width) : label->fontMetrics().height();
+  }
+  if (qobject_cast<const QPushButton*>(&widget) != nullptr) {
+    return widget.fontMetrics().height() + 2;
+  }
+  return 0;
+}
+
+// x and widths scaled by fx, y and heights by fy, from the edges so that controls that touched
+// still touch and none that stood apart meet.
+QRect Scaled(const QRect& area, double fx, double fy) {
+  const auto at = [](int value, double factor) {
+    return static_cast<int>(std::lround(value * factor));
+  };
+  const int left = at(area.x(), fx);
+  const int top = at(area.y(), fy);
+  return QRect(left, top, at(area.x() + area.width(), fx) - left,
+               at(area.y() + area.height(), fy) - top);
+}
+
 }  // namespace
 
 QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner,
-                   QPoint origin)
+                   QPoint origin, const ShownTexts& shown)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       procedure_(std::move(procedure)),
+      shown_(shown),
       units_(DialogUnitsFor(font())) {
-  setWindowTitle(DecodeText(dialogTemplate.title));
+  setWindowTitle(shown_(dialogTemplate.title));
   setModal(true);
   const QPoint size = ToPixels(units_, dialogTemplate.width, dialogTemplate.height);
-  setFixedSize(size.x(), size.y());
+  templateSize_ = QSize(size.x(), size.y());
+  setFixedSize(templateSize_);
   move(origin + ToPixels(units_, dialogTemplate.x, dialogTemplate.y));
 
   // Each control is made inside the group box that holds it, so that a screen reader finds
@@ -171,9 +231,49 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedu
   }
 }
 
+// In another language than English the texts may be longer than the template allows: the whole
+// layout is then widened, and heightened, by the one factor that gives the neediest text its
+// room, so that every control keeps its place among the others, its alignment and its share of
+// the spacing, and the dialog grows around them. In a language written from right to left the
+// layout is mirrored. Icons and pictures keep their own sizes.
+void QtDialog::FitToTexts() {
+  double fx = 1.0;
+  for (const Placed& placed : placed_) {
+    if (placed.area.width() > 0) {
+      fx = std::max(fx, static_cast<double>(WidthForText(*placed.widget)) / placed.area.width());
+    }
+  }
+  double fy = 1.0;
+  for (const Placed& placed : placed_) {
+    const int width = Scaled(placed.area, fx, 1.0).width() - kRoundingRoom;
+    if (placed.area.height() > 0) {
+      fy = std::max(
+          fy, static_cast<double>(HeightForText(*placed.widget, width)) / placed.area.height());
+    }
+  }
+  const QSize size = Scaled(QRect(QPoint(0, 0), templateSize_), fx, fy).size();
+  const bool mirrored = layoutDirection() == Qt::RightToLeft;
+  std::map<QWidget*, QRect> inDialog;
+  for (const Placed& placed : placed_) {
+    QRect area = Scaled(placed.area, fx, fy);
+    if (placed.kind == ControlKind::Icon || placed.kind == ControlKind::PictureButton) {
+      area.setSize(placed.widget->size());
+    }
+    if (mirrored) {
+      area.moveLeft(size.width() - area.x() - area.width());
+    }
+    inDialog[placed.widget] = area;
+    const auto parent = inDialog.find(placed.widget->parentWidget());
+    placed.widget->setGeometry(
+        parent == inDialog.end() ? area : area.translated(-parent->second.topLeft()));
+  }
+  setFixedSize(size);
+}
+
 QWidget* QtDialog::AddControl(const DialogControl& control, QWidget* parent) {
-  QWidget* widget = MakeWidget(parent, control);
+  QWidget* widget = MakeWidget(parent, shown_, control);
   DescribeForScreenReaders(*widget, control.access);
+  placed_.push_back({widget, control.kind, ToPixels(units_, control)});
   // The template counts from the dialog; a control inside a group box from the box.
   QRect geometry = ToPixels(units_, control).translated(-parent->mapTo(this, QPoint(0, 0)));
   if (control.kind == ControlKind::Icon) {
@@ -207,6 +307,9 @@ int QtDialog::Run() {
   procedure_(*this, DialogMessage::InitDialog, 0);
   if (ended_) {
     return result_;
+  }
+  if (!shown_.IsEnglish()) {
+    FitToTexts();
   }
   FocusFirstControl();
   exec();
@@ -261,7 +364,7 @@ QWidget* QtDialog::Item(int itemId) const {
 }
 
 void QtDialog::SetItemText(int itemId, std::string_view text) {
-  const QString decoded = DecodeText(text);
+  const QString decoded = shown_(text);
   QWidget* item = Item(itemId);
   if (auto* label = qobject_cast<QLabel*>(item)) {
     label->setText(decoded);
@@ -316,7 +419,7 @@ void QtDialog::EnableItem(int itemId, bool enabled) {
 }
 
 void QtDialog::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
-  ShowMessageBox(this, text, caption, icon);
+  ShowMessageBox(this, shown_, text, caption, icon);
 }
 
 }  // namespace dravik

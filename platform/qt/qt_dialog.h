@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QPoint>
 #include <map>
+#include <vector>
 
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/shown_texts.h"
 #include "ports/dialog_port.h"
 #include "resources/dialog_templates.h"
 
@@ -16,11 +18,12 @@ namespace dravik {
 class QtDialog : public QDialog, public DialogPort {
  public:
   // `origin` is the global position of the main window's client area, which the template's
-  // position is counted from.
+  // position is counted from. Its texts are shown as `shown` has them, which must outlive it.
   QtDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure, QWidget* owner,
-           QPoint origin);
+           QPoint origin, const ShownTexts& shown = ShownTexts::English());
 
-  // Runs the procedure's InitDialog and then the dialog, until it is ended.
+  // Runs the procedure's InitDialog, fits the layout to the texts it shows, and then runs the
+  // dialog until it is ended.
   int Run();
 
   void EndDialog(int result) override;
@@ -41,10 +44,21 @@ class QtDialog : public QDialog, public DialogPort {
 
  private:
   QWidget* AddControl(const DialogControl& control, QWidget* parent);
+  void FitToTexts();
   void SendCommand(int commandId);
   void FocusFirstControl();
 
+  // A control as the template places it, in pixels from the dialog's top-left corner.
+  struct Placed {
+    QWidget* widget;
+    ControlKind kind;
+    QRect area;
+  };
+
   DialogProcedure procedure_;
+  const ShownTexts& shown_;
+  QSize templateSize_;
+  std::vector<Placed> placed_;
   DialogUnits units_;
   std::map<int, QWidget*> items_;
   QWidget* firstFocus_ = nullptr;

@@ -25,6 +25,7 @@
 #include "platform/qt/zoom_rule.h"
 #include "resources/dialog_templates.h"
 #include "resources/menu.h"
+#include "shell/text/languages.h"
 
 namespace dravik {
 namespace {
@@ -42,8 +43,9 @@ class CommandEvent : public QEvent {
   int commandId_;
 };
 
-// The popup that the Zoom submenu is added to, after a separator.
+// The popup that the Zoom and Language submenus are added to, after a separator.
 constexpr std::string_view kZoomMenuHome = "&Options";
+constexpr std::string_view kLanguageContext = "Language menu";
 
 constexpr QPoint kScorePanePosition{6, 326};
 constexpr QSize kScorePaneSize{308, 22};
@@ -137,7 +139,8 @@ void QtMainWindow::BuildMenuBar() {
     if (popup.rightAligned) {
       bar->addSeparator();
     }
-    QMenu* menu = bar->addMenu(DecodeText(popup.text));
+    QMenu* menu = bar->addMenu(shown_.Show(kMenuBarContext, popup.text));
+    menuTexts_.push_back({menu->menuAction(), kMenuBarContext, popup.text});
     // A pop-up of nothing but checkable items is a choice of one (the speeds): its items are
     // one group, for a screen reader's sake. The group enforces nothing: the program sets
     // every check mark itself.
@@ -153,7 +156,8 @@ void QtMainWindow::BuildMenuBar() {
       }
       // The text after the tab shows in the shortcut column; it is no shortcut of Qt's: the
       // keys act through the keyboard handlers only.
-      QAction* action = menu->addAction(DecodeText(item.text));
+      QAction* action = menu->addAction(shown_.Show(popup.itemContext, item.text));
+      menuTexts_.push_back({action, popup.itemContext, item.text});
       action->setCheckable(item.checkable);
       if (choice) {
         action->setActionGroup(choice);
@@ -165,7 +169,81 @@ void QtMainWindow::BuildMenuBar() {
     }
     if (popup.text == kZoomMenuHome) {
       menu->addSeparator();
-      menu->addMenu(new ZoomMenu(*this, menu));
+      languageMenu_ = BuildLanguageMenu(menu);
+      menu->addMenu(languageMenu_);
+      menuTexts_.push_back({languageMenu_->menuAction(), kOptionsContext, kLanguageMenuText});
+      QMenu* zoom = new ZoomMenu(*this, menu);
+      menu->addMenu(zoom);
+      menuTexts_.push_back({zoom->menuAction(), kOptionsContext, kZoomMenuText});
+    }
+  }
+}
+
+// "System default", then each shipped language in its own name, which stays as it is in
+// every language.
+QMenu* QtMainWindow::BuildLanguageMenu(QMenu* parent) {
+  auto* menu = new QMenu(shown_.Show(kOptionsContext, kLanguageMenuText), parent);
+  auto* choice = new QActionGroup(menu);
+  choice->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  const auto add = [&](const QString& text, std::string code) {
+    QAction* action = menu->addAction(text);
+    action->setCheckable(true);
+    action->setActionGroup(choice);
+    action->setData(QString::fromStdString(code));
+    action->setChecked(code == languageChoice_);
+    connect(action, &QAction::triggered, this, [this, code] {
+      if (languageChosen_) {
+        languageChosen_(code);
+      }
+    });
+    return action;
+  };
+  constexpr std::string_view kSystemDefault = TEXT_IN_CONTEXT("Language menu", "System default");
+  menuTexts_.push_back(
+      {add(shown_.Show(kLanguageContext, kSystemDefault), ""), kLanguageContext, kSystemDefault});
+  menu->addSeparator();
+  for (const LanguageName& language : ShippedLanguages()) {
+    add(QString::fromUtf8(language.ownName.data(), static_cast<qsizetype>(language.ownName.size())),
+        std::string(language.code));
+  }
+  return menu;
+}
+
+void QtMainWindow::ShowLanguageChoice(std::string_view chosen) {
+  languageChoice_ = chosen;
+  if (languageMenu_ == nullptr) {
+    return;
+  }
+  for (QAction* action : languageMenu_->actions()) {
+    if (action->isCheckable()) {
+      action->setChecked(action->data().toString().toStdString() == chosen);
+    }
+  }
+}
+
+void QtMainWindow::SetLanguage(std::string_view language) {
+  if (shown_.texts().language() == language ||
+      (shown_.IsEnglish() && Texts(language).IsEnglish())) {
+    return;
+  }
+  shown_ = ShownTexts(Texts(language));
+  ShowTexts();
+}
+
+// Everything the window shows of its own, again in the language now chosen.
+void QtMainWindow::ShowTexts() {
+  const Qt::LayoutDirection direction =
+      shown_.texts().IsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  QGuiApplication::setLayoutDirection(direction);
+  setLayoutDirection(direction);
+  client_->setLayoutDirection(Qt::LeftToRight);
+  for (const MenuText& text : menuTexts_) {
+    text.action->setText(shown_.Show(text.context, text.english));
+  }
+  for (const Pane pane : {Pane::Status, Pane::Score}) {
+    if (TextPane* label = panes_[PaneIndex(pane)];
+        label && label->SetText(shown_(paneTexts_[PaneIndex(pane)]))) {
+      client_->ShowPlaced(*label);
     }
   }
 }
@@ -217,7 +295,8 @@ QAction* QtMainWindow::MenuAction(int commandId) const {
 void QtMainWindow::CreatePane(Pane pane, std::string_view text) {
   TextPane*& label = panes_[PaneIndex(pane)];
   delete label;
-  label = new TextPane(DecodeText(text), client_);
+  paneTexts_[PaneIndex(pane)] = text;
+  label = new TextPane(shown_(text), client_);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignCenter);
   label->setAutoFillBackground(true);
@@ -252,12 +331,12 @@ void QtMainWindow::LetTimerRest(bool rest) {
 
 bool QtMainWindow::AskYesNo(std::string_view text, std::string_view caption) {
   const auto ticking = TickWhileModal();
-  return AskYesNoBox(this, text, caption);
+  return AskYesNoBox(this, shown_, text, caption);
 }
 
 void QtMainWindow::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
   const auto ticking = TickWhileModal();
-  ShowMessageBox(this, text, caption, icon);
+  ShowMessageBox(this, shown_, text, caption, icon);
 }
 
 void QtMainWindow::RunDialog(std::string_view templateName, DialogProcedure procedure) {
@@ -267,7 +346,7 @@ void QtMainWindow::RunDialog(std::string_view templateName, DialogProcedure proc
   }
   const auto ticking = TickWhileModal();
   const QRect playfield(client_->mapToGlobal(QPoint(0, 0)), client_->size());
-  QtDialog dialog(*found, std::move(procedure), this, playfield.topLeft());
+  QtDialog dialog(*found, std::move(procedure), this, playfield.topLeft(), shown_);
   // The templates place the dialogs over the plain playfield; over a larger one they would
   // sit in its corner, so there they are centred on it.
   if (zoom() > 1 || inFullScreen()) {
@@ -300,7 +379,8 @@ void QtMainWindow::OnMenuItem(int commandId) {
 
 void QtMainWindow::SetPaneText(Pane pane, std::string_view text) {
   // The score pane is told its text on every tick.
-  if (TextPane* label = panes_[PaneIndex(pane)]; label && label->SetText(DecodeText(text))) {
+  paneTexts_[PaneIndex(pane)] = text;
+  if (TextPane* label = panes_[PaneIndex(pane)]; label && label->SetText(shown_(text))) {
     client_->ShowPlaced(*label);
   }
 }

@@ -8,10 +8,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/qt/beat_timer.h"
 #include "platform/qt/client_area.h"
 #include "platform/qt/held_keys.h"
+#include "platform/qt/shown_texts.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/text_pane.h"
 #include "platform/qt/window_events.h"
@@ -58,6 +61,17 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   void ToggleFullScreen();
   bool inFullScreen() const { return stage_->fillsScreen(); }
 
+  // The language the window's texts are shown in: menus, panes, boxes and dialogs, at once.
+  // A language written from right to left mirrors them; the playfield keeps its direction.
+  void SetLanguage(std::string_view language);
+  const ShownTexts& shown() const { return shown_; }
+  // The player's choice in the Language menu: a language, or "" for the system's.
+  void SetLanguageChosenHandler(std::function<void(std::string_view)> chosen) {
+    languageChosen_ = std::move(chosen);
+  }
+  // Which item of the Language menu carries the check mark: a language, or "" for the system's.
+  void ShowLanguageChoice(std::string_view chosen);
+
   ClientArea& client() { return *client_; }
   bool destroyed() const { return !alive_; }
   QAction* MenuAction(int commandId) const;
@@ -88,6 +102,8 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
  private:
   static std::size_t PaneIndex(Pane pane) { return pane == Pane::Status ? 0 : 1; }
   void BuildMenuBar();
+  QMenu* BuildLanguageMenu(QMenu* parent);
+  void ShowTexts();
   void SetUpLooks();
   void OnMenuItem(int commandId);
   void OnKey(QKeyEvent& event);
@@ -109,6 +125,18 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   QRect windowedGeometry_;             // where the window stood before full screen
   bool escapeLeftFullScreen_ = false;  // its release is still to come
   BeatTimer timer_{kTimerPeriodMs, [this] { RunTick(); }};
+  // Every text of the menus as the program has it, for showing again in another language.
+  struct MenuText {
+    QAction* action;
+    std::string_view context;
+    std::string_view english;
+  };
+  ShownTexts shown_;
+  std::vector<MenuText> menuTexts_;
+  std::array<std::string, 2> paneTexts_;  // as the program last set them
+  QMenu* languageMenu_ = nullptr;
+  std::string languageChoice_;
+  std::function<void(std::string_view)> languageChosen_;
   std::map<int, QAction*> actions_;
   std::map<int, bool> checked_;  // the check marks as the program set them
   std::array<TextPane*, 2> panes_{};

@@ -48,6 +48,9 @@ const LanguageName* FindLanguage(std::string_view code) {
 std::vector<LanguageName> ShippedLanguages() {
   std::vector<LanguageName> shipped{*FindLanguage(kEnglish)};
   for (const CompiledCatalogue& catalogue : CompiledCatalogues()) {
+    if (catalogue.language == kPseudoLanguage) {
+      continue;
+    }
     const LanguageName* name = FindLanguage(catalogue.language);
     shipped.push_back(name != nullptr ? *name
                                       : LanguageName{catalogue.language, catalogue.language});

@@ -20,7 +20,7 @@ constexpr std::array<char32_t, 26> kUpper{U'Å', U'Ɓ', U'Ç', U'Ð', U'É', U'�
 constexpr std::size_t kGrowthPercent = 40;
 
 // The length of the placeholder at the start of text ("%d", "%1$s", "%%"), 0 if none.
-std::size_t PlaceholderLength(std::string_view text) {
+std::size_t DirectiveLength(std::string_view text) {
   std::size_t i = 1;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
     ++i;
@@ -54,7 +54,7 @@ std::string PseudoPart(std::string_view part) {
     if (part[i] == '&' && i + 1 < part.size()) {
       out.append(part.substr(i, 2));  // the access letter stays the key that chooses it
       i += 2;
-    } else if (const std::size_t length = part[i] == '%' ? PlaceholderLength(part.substr(i)) : 0) {
+    } else if (const std::size_t length = part[i] == '%' ? DirectiveLength(part.substr(i)) : 0) {
       out.append(part.substr(i, length));
       i += length;
     } else {

@@ -7,11 +7,6 @@
 namespace dravik {
 
 Texts::Texts(std::string_view language) {
-  if (language == kPseudoLanguage) {
-    language_ = language;
-    pseudo_ = true;
-    return;
-  }
   for (const CompiledCatalogue& compiled : CompiledCatalogues()) {
     if (compiled.language != language) {
       continue;
@@ -20,6 +15,7 @@ Texts::Texts(std::string_view language) {
     if (auto read = Catalogue::Read(compiled.data)) {
       catalogue_ = std::make_shared<const Catalogue>(std::move(*read));
       language_ = language;
+      pseudo_ = language == kPseudoLanguage;
     }
     return;
   }
@@ -32,14 +28,11 @@ bool Texts::IsRightToLeft() const {
 
 std::optional<std::string> Texts::Translate(std::string_view context,
                                             std::string_view english) const {
-  if (pseudo_) {
-    return PseudoTranslate(english);
-  }
   if (catalogue_ == nullptr) {
     return std::nullopt;
   }
   if (const std::string* found = catalogue_->Find(context, english)) {
-    return *found;
+    return pseudo_ ? PseudoTranslate(*found) : *found;
   }
   return std::nullopt;
 }
@@ -47,12 +40,9 @@ std::optional<std::string> Texts::Translate(std::string_view context,
 std::string Texts::TranslatePlural(std::string_view context, std::string_view singular,
                                    std::string_view plural, std::uint64_t n) const {
   const std::string_view english = n == 1 ? singular : plural;
-  if (pseudo_) {
-    return PseudoTranslate(english);
-  }
   if (catalogue_ != nullptr) {
     if (const std::string* found = catalogue_->FindPlural(context, singular, n)) {
-      return *found;
+      return pseudo_ ? PseudoTranslate(*found) : *found;
     }
   }
   return std::string(english);

@@ -16,11 +16,12 @@ namespace dravik {
 class Texts {
  public:
   Texts() = default;  // English
-  // A shipped language or the test language; any other code gives English.
+  // A shipped language or the test language, which shows the program's texts (those of the
+  // template) lengthened and accented; any other code gives English.
   explicit Texts(std::string_view language);
 
   const std::string& language() const { return language_; }
-  bool IsEnglish() const { return !pseudo_ && catalogue_ == nullptr; }
+  bool IsEnglish() const { return catalogue_ == nullptr; }
   bool IsRightToLeft() const;
 
   // The text in this language (UTF-8); null where it stays English: in English, and for a

@@ -156,9 +156,9 @@ TEST_F(GamepadBridgeTest, AAndBAnswerTheQuestionsAndBoxes) {
     ModalScript script;
     script.Then([&](QWidget& modal) { PressInside(modal, c.button); });
     if (c.question) {
-      EXPECT_EQ(AskYesNoBox(&window, "New game?", "New game?"), c.yes);
+      EXPECT_EQ(AskYesNoBox(&window, ShownTexts{}, "New game?", "New game?"), c.yes);
     } else {
-      ShowMessageBox(&window, "This shows", "The Key", MessageIcon::Information);
+      ShowMessageBox(&window, ShownTexts{}, "This shows", "The Key", MessageIcon::Information);
     }
     EXPECT_TRUE(script.done());
     window.activateWindow();
@@ -254,7 +254,7 @@ TEST_F(GamepadBridgeTest, TheGameHearsNothingWhileABoxIsOpenButADirectionLetGo) 
     QTest::qWait(3 * GamepadBridge::kPollPeriodMs);
     PressInside(modal, &GamepadState::cancel);
   });
-  AskYesNoBox(&window, "New game?", "New game?");
+  AskYesNoBox(&window, ShownTexts{}, "New game?", "New game?");
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   EXPECT_EQ(events.Only("key"), Lines{"key 39 up"});

@@ -46,7 +46,8 @@ TEST_F(MenuBarTest, HoldsTheFourPopUpsWithTheirItemsInOrder) {
   const std::vector<std::vector<std::string>> expected = {
       {"&New\tN or F2", "&Pause\tP", "&Stop\tS", "-", "&High Scores", "-", "E&xit\tF4"},
       {"&Slow\t1", "&Medium\t2", "&Fast\t3"},
-      {"&Sound", "&Music", "-", "&Watch a Game...", "&Clear High Scores", "-", "&Zoom"},
+      {"&Sound", "&Music", "-", "&Watch a Game...", "&Clear High Scores", "-", "&Language",
+       "&Zoom"},
       {"&I Don't Get It\t  ?", "-", "&About\tF1"},
   };
   const std::vector<std::string> titles = {"&Game", "&Speed", "&Options", "&Help"};

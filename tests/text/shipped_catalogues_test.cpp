@@ -7,7 +7,8 @@
 #include "shell/composed_texts.h"
 #include "shell/text/compiled_catalogues.h"
 #include "shell/text/languages.h"
-#include "shell/text/placeholders.h"
+#include "shell/text/message_values.h"
+#include "shell/text/pseudo_language.h"
 #include "shell/text/texts.h"
 #include "shell/text/utf8.h"
 
@@ -49,6 +50,15 @@ TEST(Texts, EnglishAndUnknownLanguagesLookNothingUp) {
   EXPECT_FALSE(Texts("de").IsRightToLeft());
 }
 
+TEST(Texts, TheTestLanguageChangesOnlyTheProgramsTexts) {
+  const Texts pseudo(kPseudoLanguage);
+  ASSERT_FALSE(pseudo.IsEnglish());
+  EXPECT_EQ(pseudo.Translate("Stopped"), PseudoTranslate("Stopped"));
+  EXPECT_EQ(pseudo.Translate("Game menu", "&Stop\tS"), PseudoTranslate("&Stop\tS"));
+  EXPECT_FALSE(pseudo.Translate("Ada"));       // a player's name, say
+  EXPECT_FALSE(pseudo.Translate("&Stop\tS"));  // without its context
+}
+
 // The key that chooses a menu item is the letter after its '&': one in every text, and in
 // each menu (and in the menu bar) no two alike, in every language.
 char32_t AccessLetter(const std::string& text) {
@@ -80,15 +90,21 @@ TEST(ShippedCatalogues, AccessLettersAreUniqueInEachMenu) {
       EXPECT_NE(AccessLetter(title), 0u) << code << ": " << title;
       EXPECT_TRUE(bar.insert(AccessLetter(title)).second) << code << ": " << title;
       std::set<char32_t> letters;
+      std::vector<std::string_view> items;
       for (const MenuItem& item : popup.items) {
-        if (item.commandId == 0) {
-          continue;
+        if (item.commandId != 0) {
+          items.push_back(item.text);
         }
-        const std::string text = shown(popup.itemContext, item.text);
+      }
+      // The window's own submenus at the end of Options.
+      if (popup.itemContext == kOptionsContext) {
+        items.insert(items.end(), {kZoomMenuText, kLanguageMenuText});
+      }
+      for (const std::string_view english : items) {
+        const std::string text = shown(popup.itemContext, english);
         EXPECT_NE(AccessLetter(text), 0u) << code << ": " << text;
         EXPECT_TRUE(letters.insert(AccessLetter(text)).second) << code << ": " << text;
         // The shortcut after the tab names the same keys in every language.
-        const std::string_view english = item.text;
         if (english.find('\t') != std::string_view::npos && code != kPseudoLanguage) {
           const std::string shortcut = text.substr(text.find('\t') + 1);
           for (const char* key : {"N", "F2", "P", "S", "F4", "1", "2", "3", "?", "F1"}) {
@@ -110,11 +126,11 @@ TEST(ShippedCatalogues, ComposedTextsKeepTheirParts) {
     if (texts.IsEnglish()) {
       continue;
     }
-    for (const std::string_view message : ComposedTextMessages()) {
+    for (const auto& [message, textParts] : ComposedTextMessages()) {
       const auto translated = texts.Translate(message);
       ASSERT_TRUE(translated) << code << ": " << message;
       const std::vector<std::string> parts{"7", "Ada", "9", "Slow"};
-      const std::string filled = FillPlaceholders(*translated, parts);
+      const std::string filled = FillMessage(*translated, parts);
       EXPECT_EQ(filled.find('%'), std::string::npos) << code << ": " << filled;
     }
   }

@@ -1,8 +1,8 @@
-#include "shell/text/placeholders.h"
+#include "shell/text/message_values.h"
 
 namespace dravik {
 
-std::string FillPlaceholders(std::string_view message, std::span<const std::string> values) {
+std::string FillMessage(std::string_view message, std::span<const std::string> values) {
   std::string out;
   std::size_t next = 0;
   std::size_t i = 0;
@@ -114,8 +114,8 @@ struct Matcher {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> MatchPlaceholders(std::string_view message,
-                                                          std::string_view text) {
+std::optional<std::vector<std::string>> MatchMessage(std::string_view message,
+                                                     std::string_view text) {
   Matcher matcher{message, text, {}};
   if (!matcher.Match(0, 0)) {
     return std::nullopt;

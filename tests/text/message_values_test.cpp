@@ -1,11 +1,11 @@
-#include "shell/text/placeholders.h"
+#include "shell/text/message_values.h"
 
 #include <gtest/gtest.h>
 
 namespace dravik {
 namespace {
 
-TEST(FillPlaceholders, PutsTheValuesInGettextsForms) {
+TEST(FillMessage, PutsTheValuesInGettextsForms) {
   const std::vector<std::string> values{"7", "Ada"};
   struct Case {
     const char* message;
@@ -20,30 +20,30 @@ TEST(FillPlaceholders, PutsTheValuesInGettextsForms) {
       {"%9$d", "%9$d"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FillPlaceholders(c.message, values), c.expected) << c.message;
+    EXPECT_EQ(FillMessage(c.message, values), c.expected) << c.message;
   }
 }
 
-TEST(MatchPlaceholders, FindsTheValuesATextWasMadeFrom) {
+TEST(MatchMessage, FindsTheValuesATextWasMadeFrom) {
   using Values = std::vector<std::string>;
-  EXPECT_EQ(MatchPlaceholders("Score: %d", "Score: -2147483648"), Values{"-2147483648"});
-  EXPECT_EQ(MatchPlaceholders("Version %s", "Version 1.0.0"), Values{"1.0.0"});
-  EXPECT_EQ(MatchPlaceholders("%d.  %s   %d   %s", "2.  Ann  Lee   950   Medium"),
+  EXPECT_EQ(MatchMessage("Score: %d", "Score: -2147483648"), Values{"-2147483648"});
+  EXPECT_EQ(MatchMessage("Version %s", "Version 1.0.0"), Values{"1.0.0"});
+  EXPECT_EQ(MatchMessage("%d.  %s   %d   %s", "2.  Ann  Lee   950   Medium"),
             (Values{"2", "Ann  Lee", "950", "Medium"}));
-  EXPECT_EQ(MatchPlaceholders("Last game  (none)", "Last game  (none)"), Values{});
+  EXPECT_EQ(MatchMessage("Last game  (none)", "Last game  (none)"), Values{});
   for (const auto& [message, text] : std::vector<std::pair<const char*, const char*>>{
            {"Score: %d", "Score: "},
            {"Score: %d", "Score: 12x"},
            {"Score: %d", "Status"},
            {"%d.  %s  (no recording)", "1.  Ada   950   Slow"},
        }) {
-    EXPECT_FALSE(MatchPlaceholders(message, text)) << message << " / " << text;
+    EXPECT_FALSE(MatchMessage(message, text)) << message << " / " << text;
   }
 }
 
-TEST(MatchPlaceholders, GivesUpOnATextThatAlmostFitsEveryWay) {
+TEST(MatchMessage, GivesUpOnATextThatAlmostFitsEveryWay) {
   const std::string text(5000, 'a');
-  EXPECT_FALSE(MatchPlaceholders("%s%s%s%s%sb", text));
+  EXPECT_FALSE(MatchMessage("%s%s%s%s%sb", text));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace dravik {
 // next value, "%2$s" the second, whatever its place, so a translation may reorder them;
 // "%%" is a percent sign. The values come already written out. A placeholder without a value
 // is left as it stands, so a faulty translation shows its fault instead of crashing.
-std::string FillPlaceholders(std::string_view message, std::span<const std::string> values);
+std::string FillMessage(std::string_view message, std::span<const std::string> values);
 
 }  // namespace dravik
 
@@ -22,7 +22,7 @@ namespace dravik {
 // reads as the message with its placeholders filled ("%d" by a whole number, "%s" by any
 // text); null when it does not. Where a text could be read more than one way, each "%s" takes
 // as little as it can.
-std::optional<std::vector<std::string>> MatchPlaceholders(std::string_view message,
-                                                          std::string_view text);
+std::optional<std::vector<std::string>> MatchMessage(std::string_view message,
+                                                     std::string_view text);
 
 }  // namespace dravik

@@ -1,0 +1,415 @@
+// The program in every language it ships, and in the test language: every menu, dialog and
+// box opened, each text fits its control and no control meets another that it does not meet
+// in English, the dialogs fit a 1280 x 1024 screen, and in the test language every text the
+// player sees came from the catalogue. The choice of language in the Language menu applies at
+// once and is kept.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "modal_script.h"
+#include "platform/files/file_registry.h"
+#include "platform/files/registry_path.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/qt/program.h"
+#include "platform/qt/qt_dialog.h"
+#include "ports/command_ids.h"
+#include "shell/text/languages.h"
+#include "shell/text/pseudo_language.h"
+
+namespace dravik {
+namespace {
+
+using testing::ModalScript;
+
+constexpr QSize kScreen{1280, 1024};
+
+// A control's text and its rectangle in the dialog's coordinates.
+struct Shown {
+  std::string kind;
+  QString text;
+  QRect area;
+  bool container = false;
+};
+
+QString WithoutAccessMarker(QString text) {
+  return text.remove(QLatin1Char('&'));
+}
+
+std::vector<Shown> ShownControls(QWidget& dialog) {
+  std::vector<Shown> shown;
+  for (QWidget* child : dialog.findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(&dialog) || child->parentWidget() == nullptr) {
+      continue;
+    }
+    const QRect area(child->mapTo(&dialog, QPoint(0, 0)), child->size());
+    if (auto* label = qobject_cast<QLabel*>(child)) {
+      shown.push_back({"text", label->text(), area});
+    } else if (auto* button = qobject_cast<QPushButton*>(child)) {
+      shown.push_back({"button", WithoutAccessMarker(button->text()), area});
+    } else if (auto* group = qobject_cast<QGroupBox*>(child)) {
+      shown.push_back({"group", group->title(), area, true});
+    } else if (qobject_cast<QFrame*>(child) != nullptr && child->parentWidget() == &dialog &&
+               qobject_cast<QLineEdit*>(child) == nullptr) {
+      shown.push_back({"frame", {}, area, true});
+    } else if (child->parentWidget() == &dialog ||
+               qobject_cast<QGroupBox*>(child->parentWidget()) != nullptr) {
+      shown.push_back({"other", {}, area});
+    }
+  }
+  return shown;
+}
+
+// What does not fit, one line for each fault; empty when everything does.
+std::vector<std::string> FitFaults(QWidget& dialog) {
+  std::vector<std::string> faults;
+  if (dialog.width() > kScreen.width() || dialog.height() > kScreen.height()) {
+    faults.push_back("the dialog is larger than the screen");
+  }
+  const QRect inside(QPoint(0, 0), dialog.size());
+  for (const QWidget* child : dialog.findChildren<QWidget*>()) {
+    const QFontMetrics metrics = child->fontMetrics();
+    const std::string name = child->metaObject()->className();
+    const auto fault = [&](const QString& text, const char* what) {
+      faults.push_back(name + " \"" + text.toStdString() + "\" " + what);
+    };
+    if (!child->isVisibleTo(&dialog)) {
+      continue;
+    }
+    const QRect area(child->mapTo(&dialog, QPoint(0, 0)), child->size());
+    if (!inside.contains(area)) {
+      fault({}, "stands outside the dialog");
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(child); label && !label->text().isEmpty()) {
+      const QSize needed = metrics.size(0, label->text());
+      if (label->wordWrap()
+              ? label->heightForWidth(label->width()) > label->height()
+              : needed.width() > label->width() || needed.height() > label->height()) {
+        fault(label->text(),
+              ("does not fit: " + std::to_string(needed.width()) + "x" +
+               std::to_string(needed.height()) + " in " + std::to_string(label->width()) + "x" +
+               std::to_string(label->height()))
+                  .c_str());
+      }
+    } else if (const auto* button = qobject_cast<const QPushButton*>(child)) {
+      if (metrics.horizontalAdvance(WithoutAccessMarker(button->text())) > button->width()) {
+        fault(button->text(), "does not fit");
+      }
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(child)) {
+      if (metrics.horizontalAdvance(group->title()) > group->width()) {
+        fault(group->title(), "does not fit");
+      }
+    }
+  }
+  return faults;
+}
+
+// Pairs of controls that meet, a container and what it holds aside.
+std::set<std::pair<std::string, std::string>> Overlaps(QWidget& dialog) {
+  const std::vector<Shown> shown = ShownControls(dialog);
+  std::set<std::pair<std::string, std::string>> overlaps;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      const Shown& a = shown[i];
+      const Shown& b = shown[j];
+      if ((a.container && a.area.contains(b.area)) || (b.container && b.area.contains(a.area))) {
+        continue;
+      }
+      if (a.area.intersects(b.area)) {
+        overlaps.emplace(a.kind + std::to_string(i), b.kind + std::to_string(j));
+      }
+    }
+  }
+  return overlaps;
+}
+
+// A text of the test language, each part between its brackets; numbers and names aside.
+bool FromTheCatalogue(const QString& text) {
+  QString rest = text;
+  rest.remove(QStringLiteral("DRAVIK"));
+  static const QRegularExpression kNoWords(QStringLiteral("^[0-9\\s.,:;'&x-]*$"));
+  if (kNoWords.match(rest).hasMatch()) {
+    return true;
+  }
+  for (const QString& part : text.split(QLatin1Char('\t'))) {
+    if (!part.startsWith(QLatin1Char('[')) || !part.endsWith(QLatin1Char(']'))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> TextsNotFromTheCatalogue(QWidget& widget) {
+  std::vector<std::string> found;
+  const auto check = [&](const QString& text) {
+    if (!text.isEmpty() && !FromTheCatalogue(text)) {
+      found.push_back(text.toStdString());
+    }
+  };
+  check(widget.windowTitle());
+  for (const Shown& shown : ShownControls(widget)) {
+    check(shown.text);
+  }
+  if (auto* box = qobject_cast<QMessageBox*>(&widget)) {
+    check(box->text());
+    for (QAbstractButton* button : box->buttons()) {
+      check(WithoutAccessMarker(button->text()));
+    }
+  }
+  return found;
+}
+
+class LanguageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dataHome.isValid());
+    qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+  }
+  void TearDown() override {
+    Stop();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    qunsetenv("XDG_DATA_HOME");
+  }
+
+  void Start(std::string systemLanguage = "en") {
+    registry.emplace(files, DefaultRegistryPathFromEnvironment());
+    program.emplace(audio, *registry);
+    program->UseSystemLanguage(std::move(systemLanguage));
+    program->window().SetQuitHandler([] {});
+    ASSERT_TRUE(program->Start());
+    window().StopTimer();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  }
+  void Stop() {
+    if (program && !window().destroyed()) {
+      window().DestroyMainWindow();
+    }
+    program.reset();
+    registry.reset();
+  }
+
+  QtMainWindow& window() { return program->window(); }
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
+  }
+  void Choose(int commandId) {
+    window().MenuAction(commandId)->trigger();
+    Settle();
+  }
+  std::vector<QAction*> MenuBarActions() {
+    std::vector<QAction*> all;
+    std::vector<QMenu*> menus;
+    for (QAction* action : window().menuBar()->actions()) {
+      all.push_back(action);
+      if (action->menu()) {
+        menus.push_back(action->menu());
+      }
+    }
+    while (!menus.empty()) {
+      QMenu* menu = menus.back();
+      menus.pop_back();
+      Q_EMIT menu->aboutToShow();  // the Zoom menu makes its items as it opens
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+          all.push_back(action);
+        }
+        if (action->menu()) {
+          menus.push_back(action->menu());
+        }
+      }
+    }
+    return all;
+  }
+  QAction* LanguageItem(std::string_view code) {
+    for (QAction* action : MenuBarActions()) {
+      if (action->isCheckable() && action->data().toString().toStdString() == code &&
+          action->data().isValid()) {
+        return action;
+      }
+    }
+    return nullptr;
+  }
+
+  // Opens every dialog and box of the program, and hands each to `look` before closing it.
+  void OpenEveryDialogAndBox(const std::function<void(const std::string&, QWidget&)>& look) {
+    const auto closeWith = [&](const std::string& name, QMessageBox::StandardButton answer) {
+      script.Then([&look, name, answer](QWidget& modal) {
+        look(name, modal);
+        qobject_cast<QMessageBox*>(&modal)->button(answer)->click();
+      });
+    };
+    const auto closeDialog = [&](const std::string& name) {
+      script.Then([&look, name](QWidget& modal) {
+        look(name, modal);
+        dynamic_cast<QtDialog&>(modal).EndDialog(IDOK);
+      });
+    };
+    for (const auto& [command, name] :
+         std::vector<std::pair<int, std::string>>{{IDM_ABOUT, "About"},
+                                                  {IDM_HIGHSCORES, "High Scores"},
+                                                  {IDM_REPLAYS, "Watch a Game"}}) {
+      closeDialog(name);
+      Choose(command);
+    }
+    // How to Play, and the box its picture opens.
+    script.Then([&](QWidget& modal) {
+      look("How to Play", modal);
+      // Pressed from the event loop: the box opens outside this step.
+      QPointer<QPushButton> picture =
+          static_cast<QPushButton*>(dynamic_cast<QtDialog&>(modal).Item(1001));
+      QTimer::singleShot(0, [picture] {
+        if (picture) {
+          picture->click();
+        }
+      });
+    });
+    script.Then([&look](QWidget& modal) {
+      look("The Key", modal);
+      QPointer<QtDialog> help = dynamic_cast<QtDialog*>(modal.parentWidget());
+      qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::Ok)->click();
+      QTimer::singleShot(0, [help] {
+        if (help) {
+          help->EndDialog(IDOK);
+        }
+      });
+    });
+    Choose(IDM_HOWTO);
+    closeWith("Clear High Scores", QMessageBox::No);
+    Choose(IDM_CLEARSCORES);
+    closeWith("New game", QMessageBox::No);
+    Choose(IDM_NEW);
+    // The name box, as a game with a high score opens it.
+    closeDialog("High Score!");
+    window().RunDialog("ENTERNAME", [](DialogPort& dialog, DialogMessage message, int id) {
+      if (message == DialogMessage::Command && id == IDOK) {
+        dialog.EndDialog(IDOK);
+      }
+      return message == DialogMessage::InitDialog;
+    });
+    Settle();
+    EXPECT_TRUE(script.done());
+  }
+
+  QTemporaryDir dataHome;
+  CallLog calls;
+  HeadlessAudio audio{calls};
+  PosixFileSystem files;
+  std::optional<FileRegistry> registry;
+  std::optional<Program> program;
+  ModalScript script;
+};
+
+std::vector<std::string> EveryLanguageButEnglish() {
+  std::vector<std::string> codes;
+  for (const std::string_view code : ChoosableLanguageCodes()) {
+    if (code != kEnglish) {
+      codes.emplace_back(code);
+    }
+  }
+  return codes;
+}
+
+TEST_F(LanguageTest, EveryTextFitsItsControlInEveryLanguage) {
+  Start();
+  std::map<std::string, std::set<std::pair<std::string, std::string>>> englishOverlaps;
+  OpenEveryDialogAndBox(
+      [&](const std::string& name, QWidget& modal) { englishOverlaps[name] = Overlaps(modal); });
+  for (const std::string& code : EveryLanguageButEnglish()) {
+    SCOPED_TRACE(code);
+    window().SetLanguage(code);
+    OpenEveryDialogAndBox([&](const std::string& name, QWidget& modal) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(FitFaults(modal), std::vector<std::string>{});
+      std::set<std::pair<std::string, std::string>> added;
+      for (const auto& overlap : Overlaps(modal)) {
+        if (!englishOverlaps[name].contains(overlap)) {
+          added.insert(overlap);
+        }
+      }
+      EXPECT_TRUE(added.empty()) << ::testing::PrintToString(added);
+    });
+  }
+}
+
+TEST_F(LanguageTest, InTheTestLanguageEveryTextComesFromTheCatalogue) {
+  Start(std::string(kPseudoLanguage));
+  std::vector<std::string> bypassing;
+  OpenEveryDialogAndBox([&](const std::string& name, QWidget& modal) {
+    for (const std::string& text : TextsNotFromTheCatalogue(modal)) {
+      bypassing.push_back(name + ": " + text);
+    }
+  });
+  for (QAction* action : MenuBarActions()) {
+    // The languages are named in their own words, in every language.
+    const bool languageName = action->data().isValid() && !action->data().toString().isEmpty();
+    if (!languageName && !FromTheCatalogue(action->text())) {
+      bypassing.push_back("menu: " + action->text().toStdString());
+    }
+  }
+  for (const Pane pane : {Pane::Status, Pane::Score}) {
+    if (!FromTheCatalogue(window().PaneLabel(pane)->text())) {
+      bypassing.push_back("pane: " + window().PaneLabel(pane)->text().toStdString());
+    }
+  }
+  EXPECT_EQ(bypassing, std::vector<std::string>{});
+}
+
+TEST_F(LanguageTest, TheLanguageMenuAppliesAChoiceAtOnceAndKeepsIt) {
+  Start();
+  ASSERT_EQ(window().PaneLabel(Pane::Status)->text(), "Status");
+  ASSERT_NE(LanguageItem("de"), nullptr);
+  EXPECT_TRUE(LanguageItem("")->isChecked());
+  LanguageItem("de")->trigger();
+  Settle();
+  EXPECT_EQ(window().PaneLabel(Pane::Status)->text(), "Status");  // the same word in German
+  EXPECT_EQ(window().MenuAction(IDM_NEW)->text(), QString::fromUtf8("&Neu\tN oder F2"));
+  EXPECT_TRUE(LanguageItem("de")->isChecked());
+  Stop();
+  std::ifstream file(DefaultRegistryPathFromEnvironment()->string());
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find("\"Language\"=hex:64,65"), std::string::npos) << text.str();
+
+  Start();  // the system asks for English; the choice stands
+  EXPECT_EQ(window().MenuAction(IDM_NEW)->text(), QString::fromUtf8("&Neu\tN oder F2"));
+  LanguageItem("")->trigger();
+  Settle();
+  EXPECT_EQ(window().MenuAction(IDM_NEW)->text(), "&New\tN or F2");
+}
+
+TEST_F(LanguageTest, APlainStartStoresNoLanguageAndTheSystemsLanguageIsShown) {
+  Start("de");
+  EXPECT_EQ(window().MenuAction(IDM_PAUSE)->text(), "&Pause\tP");
+  EXPECT_EQ(window().MenuAction(IDM_HIGHSCORES)->text(), "&Rangliste");
+  Stop();
+  std::ifstream file(DefaultRegistryPathFromEnvironment()->string());
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_EQ(text.str().find("Language"), std::string::npos) << text.str();
+}
+
+}  // namespace
+}  // namespace dravik
