@@ -169,10 +169,12 @@ int WidthForText(const QWidget& widget) {
 // The height a control's text needs at that width.
 int HeightForText(const QWidget& widget, int width) {
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
-    return label->wordWrap() ? label->heightForWidth(width) : label->fontMetrics().height();
+    // Measured with its text: a script from a fallback font may stand taller than the font's own.
+    return label->wordWrap() ? label->heightForWidth(width)
+                             : label->fontMetrics().size(0, label->text()).height();
   }
-  if (qobject_cast<const QPushButton*>(&widget) != nullptr) {
-    return widget.fontMetrics().height() + 2;
+  if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+    return button->fontMetrics().size(0, button->text()).height() + 2;
   }
   return 0;
 }

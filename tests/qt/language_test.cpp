@@ -377,6 +377,38 @@ TEST_F(LanguageTest, InTheTestLanguageEveryTextComesFromTheCatalogue) {
   EXPECT_EQ(bypassing, std::vector<std::string>{});
 }
 
+// In Arabic and Hebrew the window and its dialogs read from the right; the playfield does not.
+TEST_F(LanguageTest, ALanguageWrittenFromRightToLeftMirrorsAllButThePlayfield) {
+  Start();
+  const QImage english = window().client().grab(QRect(0, 0, 320, 320)).toImage();
+  QRect okInEnglish;
+  script.Then([&](QWidget& modal) {
+    okInEnglish = dynamic_cast<QtDialog&>(modal).Item(IDOK)->geometry();
+    dynamic_cast<QtDialog&>(modal).EndDialog(IDOK);
+  });
+  Choose(IDM_ABOUT);
+  for (const char* code : {"ar", "he"}) {
+    SCOPED_TRACE(code);
+    if (!Texts(code).IsRightToLeft()) {
+      GTEST_SKIP() << code << " is not shipped";
+    }
+    window().SetLanguage(code);
+    EXPECT_TRUE(window().menuBar()->isRightToLeft());
+    EXPECT_EQ(window().client().layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(window().client().grab(QRect(0, 0, 320, 320)).toImage(), english);
+    script.Then([&](QWidget& modal) {
+      auto& dialog = dynamic_cast<QtDialog&>(modal);
+      const QRect ok = dialog.Item(IDOK)->geometry();
+      // The OK button stands as far from the right edge as it stood from the left.
+      EXPECT_NEAR(dialog.width() - ok.right() - 1, okInEnglish.left(), okInEnglish.left() / 2 + 2);
+      dialog.EndDialog(IDOK);
+    });
+    Choose(IDM_ABOUT);
+  }
+  window().SetLanguage("en");
+  EXPECT_FALSE(window().menuBar()->isRightToLeft());
+}
+
 TEST_F(LanguageTest, TheLanguageMenuAppliesAChoiceAtOnceAndKeepsIt) {
   Start();
   ASSERT_EQ(window().PaneLabel(Pane::Status)->text(), "Status");
