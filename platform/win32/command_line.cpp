@@ -23,9 +23,8 @@ struct Options {
 };
 
 // One argument that begins with a dash: `--name`, `-name`, `--name=value`. A value that does
-// not follow an equals sign is the next argument, taken from `next`.
-void ReadOption(const std::wstring& argument, const std::wstring* next, bool& tookNext,
-                Options& options) {
+// not follow an equals sign is the next argument, `next`; the result says whether it was taken.
+bool ReadOption(const std::wstring& argument, const std::wstring* next, Options& options) {
   const std::size_t dashes = argument.starts_with(L"--") ? 2 : 1;
   const std::size_t equals = argument.find(L'=');
   const std::wstring name = argument.substr(dashes, equals - dashes);
@@ -41,13 +40,14 @@ void ReadOption(const std::wstring& argument, const std::wstring* next, bool& to
       options.replayFiles.push_back(*value);
     } else if (next != nullptr) {
       options.replayFiles.push_back(*next);
-      tookNext = true;
+      return true;
     } else {
       options.problem = "Missing value after " + Quoted(argument) + ".";
     }
   } else {
     options.problem = "Unknown option " + Quoted(name) + ".";
   }
+  return false;
 }
 
 Options ReadOptions(const std::vector<std::wstring>& arguments) {
@@ -60,10 +60,10 @@ Options ReadOptions(const std::vector<std::wstring>& arguments) {
     } else if (argument == L"--") {
       optionsEnded = true;
     } else {
-      bool tookNext = false;
-      ReadOption(argument, i + 1 < arguments.size() ? &arguments[i + 1] : nullptr, tookNext,
-                 options);
-      i += tookNext ? 1 : 0;
+      const std::wstring* next = i + 1 < arguments.size() ? &arguments[i + 1] : nullptr;
+      if (ReadOption(argument, next, options)) {
+        ++i;
+      }
     }
   }
   return options;
