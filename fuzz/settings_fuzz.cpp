@@ -79,11 +79,14 @@ class CheckedRegistry : public RegistryPort {
     Require(!stored || *stored <= buffer.size());
     return stored;
   }
+  bool HasValue(RegistryKey key, std::string_view name) override {
+    return registry_.HasValue(key, name);
+  }
   bool SetValue(RegistryKey key, std::string_view name,
                 std::span<const std::uint8_t> data) override {
     return registry_.SetValue(key, name, data);
   }
-  void CloseKey(RegistryKey key) override { registry_.CloseKey(key); }
+  bool CloseKey(RegistryKey key) override { return registry_.CloseKey(key); }
 
  private:
   RegistryPort& registry_;

@@ -42,6 +42,7 @@ struct App {
   bool newHeldDuringCrash = false;       // a New that waits for the explosion's end
   bool settingsLoaded = false;           // only a run that read the settings writes them
   SettingsChanges settingsChanges;       // what a save makes again on the stored settings
+  bool settingsUnsaved = false;          // the last save could not keep what the run changed
   int openBrackets = 0;                  // boxes and dialogs of the modal bracket open now
   GameRecorder recorder;                 // the game being played, or the last one played
   bool lastGameKept = true;              // the recorder's finished game is saved as "last"

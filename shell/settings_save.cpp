@@ -14,12 +14,16 @@ bool Contains(const auto& names, const std::string& name) {
 }
 
 // The table as stored now, with this run's changes made on it, and each row's recording:
-// this run's own for its entries, else the kept recording of the row's entry.
-void TakeMergedSettings(App& app) {
+// this run's own for its entries, else the kept recording of the row's entry. Returns the
+// values that the run changed or that are missing, which are the ones to write.
+SettingsValueSet TakeMergedSettings(App& app) {
   HighScores stored;
   SoundSwitches storedSwitches = app.settingsChanges.switchesAtStart;
   LoadSettings(stored, storedSwitches, app.ports.registry);
   const MergedTable merged = MergeTable(stored.table, app.settingsChanges);
+  const SettingsValueSet write =
+      ValuesToWrite(stored.table, merged, app.switches, app.settingsChanges,
+                    StoredSettingsValues(app.ports.registry));
   app.switches = MergeSwitches(storedSwitches, app.switches, app.settingsChanges);
   app.highScores.table = merged.table;
   RecordingLinks& links = app.recordingLinks;
@@ -29,6 +33,7 @@ void TakeMergedSettings(App& app) {
         entered < 0 ? std::string() : links.enteredFiles[static_cast<std::size_t>(entered)];
   }
   LinkStoredRecordings(app);
+  return write;
 }
 
 // This run's recordings that no row took, then every other that belongs to no row.
@@ -49,13 +54,20 @@ void RemoveRecordingsOfNoRow(App& app) {
 
 void SaveSettingsOfTheRun(App& app) {
   app.ports.recordings.BeginChange();
-  TakeMergedSettings(app);
-  SaveSettings(app.highScores, app.switches, app.ports.registry);
-  RemoveRecordingsOfNoRow(app);
+  const SettingsValueSet write = TakeMergedSettings(app);
+  const bool saved = SaveSettings(app.highScores, app.switches, app.ports.registry, write);
+  // Unsaved, the stored table still has the rows that would have left it, with their
+  // recordings; the run's changes stay for a later save to make.
+  if (saved) {
+    RemoveRecordingsOfNoRow(app);
+  }
   app.ports.recordings.EndChange();
-  // Made on the stored settings now: a later save must not make them twice.
-  app.settingsChanges = SettingsChanges{false, {}, app.switches};
-  app.recordingLinks.enteredFiles.clear();
+  app.settingsUnsaved = !saved;
+  if (saved) {
+    // Made on the stored settings now: a later save must not make them twice.
+    app.settingsChanges = SettingsChanges{false, {}, app.switches};
+    app.recordingLinks.enteredFiles.clear();
+  }
 }
 
 }  // namespace dravik

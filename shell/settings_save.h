@@ -7,7 +7,8 @@ namespace dravik {
 // The end of a run that read the settings: under the lock that copies of the game share, this
 // run's changes (SettingsChanges) are made on the settings as they are stored now and written
 // back; the rows of the table that results take their recordings, and the recordings that
-// belong to no row of it go, but the last game's.
+// belong to no row of it go, but the last game's. When the settings could not be kept,
+// app.settingsUnsaved says so and no recording goes.
 void SaveSettingsOfTheRun(App& app);
 
 }  // namespace dravik

@@ -38,10 +38,13 @@ std::vector<RegistryKey> WalkKeyPath(Reach reach) {
   return opened;
 }
 
-void CloseKeyPath(RegistryPort& registry, const std::vector<RegistryKey>& opened) {
+// False when what was changed under the path could not be kept.
+bool CloseKeyPath(RegistryPort& registry, const std::vector<RegistryKey>& opened) {
+  bool kept = true;
   for (auto key = opened.rbegin(); key != opened.rend(); ++key) {
-    registry.CloseKey(*key);
+    kept = registry.CloseKey(*key) && kept;
   }
+  return kept;
 }
 
 // A value is taken only when it has exactly its record's size; anything else is ignored and
@@ -79,20 +82,44 @@ void LoadSettings(HighScores& scores, SoundSwitches& switches, RegistryPort& reg
   CloseKeyPath(registry, opened);
 }
 
-void SaveSettings(const HighScores& scores, const SoundSwitches& switches, RegistryPort& registry) {
+bool SaveSettings(const HighScores& scores, const SoundSwitches& switches, RegistryPort& registry,
+                  const SettingsValueSet& which) {
   const std::vector<RegistryKey> opened =
       WalkKeyPath([&](RegistryKey parent, std::string_view level) {
         return registry.CreateKey(parent, level);
       });
+  bool set = opened.size() == kKeyPath.size();
+  if (set) {
+    const RegistryKey key = opened.back();
+    for (std::size_t i = 0; i < kEntryNames.size(); ++i) {
+      if (which.entries[i]) {
+        set = registry.SetValue(key, kEntryNames[i], EncodeEntry(scores.table[i])) && set;
+      }
+    }
+    if (which.music) {
+      set = registry.SetValue(key, kMusicName, EncodeSwitch(switches.musicOn)) && set;
+    }
+    if (which.sound) {
+      set = registry.SetValue(key, kSoundName, EncodeSwitch(switches.soundOn)) && set;
+    }
+  }
+  return CloseKeyPath(registry, opened) && set;
+}
+
+SettingsValueSet StoredSettingsValues(RegistryPort& registry) {
+  SettingsValueSet stored;
+  const std::vector<RegistryKey> opened = WalkKeyPath(
+      [&](RegistryKey parent, std::string_view level) { return registry.OpenKey(parent, level); });
   if (opened.size() == kKeyPath.size()) {
     const RegistryKey key = opened.back();
     for (std::size_t i = 0; i < kEntryNames.size(); ++i) {
-      registry.SetValue(key, kEntryNames[i], EncodeEntry(scores.table[i]));
+      stored.entries[i] = registry.HasValue(key, kEntryNames[i]);
     }
-    registry.SetValue(key, kMusicName, EncodeSwitch(switches.musicOn));
-    registry.SetValue(key, kSoundName, EncodeSwitch(switches.soundOn));
+    stored.music = registry.HasValue(key, kMusicName);
+    stored.sound = registry.HasValue(key, kSoundName);
   }
   CloseKeyPath(registry, opened);
+  return stored;
 }
 
 std::optional<std::int32_t> LoadZoom(RegistryPort& registry) {

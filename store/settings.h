@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,11 +12,24 @@
 
 namespace dravik {
 
+// One flag for each of the seven values of the key, in the order they are written.
+struct SettingsValueSet {
+  std::array<bool, kHighScoreCount> entries{};  // FirstGame .. FifthGame
+  bool music = false;
+  bool sound = false;
+};
+inline constexpr SettingsValueSet kAllSettingsValues{{true, true, true, true, true}, true, true};
+
 // The table and the switches from HKLM\Software\Tamberlyn\DRAVIK2. Whatever cannot be read,
 // or is stored with a size other than its record's, keeps the value it had.
 void LoadSettings(HighScores& scores, SoundSwitches& switches, RegistryPort& registry);
-// Writes the five entries, then Music and Sound, creating the key path where it is missing.
-void SaveSettings(const HighScores& scores, const SoundSwitches& switches, RegistryPort& registry);
+// Writes the five entries, then Music and Sound (those of them in `which`), creating the key
+// path where it is missing. False when they could not all be kept.
+bool SaveSettings(const HighScores& scores, const SoundSwitches& switches, RegistryPort& registry,
+                  const SettingsValueSet& which = kAllSettingsValues);
+// Which of the seven values stand in the key in any form: of the record's size or not, binary
+// or of another type. None of them when the key is missing.
+SettingsValueSet StoredSettingsValues(RegistryPort& registry);
 
 // The window's zoom, a value of its own under the same key ("Zoom", 4 bytes, like a switch),
 // which the seven values above never depend on. None when it is missing or not 4 bytes.

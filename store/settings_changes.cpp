@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/high_scores.h"
+#include "store/stored_layout.h"
 
 namespace dravik {
 
@@ -39,6 +40,20 @@ SoundSwitches MergeSwitches(const SoundSwitches& stored, const SoundSwitches& ou
     merged.soundOn = ours.soundOn;
   }
   return merged;
+}
+
+SettingsValueSet ValuesToWrite(const std::array<HighScoreEntry, kHighScoreCount>& stored,
+                               const MergedTable& merged, const SoundSwitches& ours,
+                               const SettingsChanges& changes, const SettingsValueSet& present) {
+  SettingsValueSet write;
+  for (std::size_t row = 0; row < stored.size(); ++row) {
+    const bool changed =
+        changes.cleared || EncodeEntry(merged.table[row]) != EncodeEntry(stored[row]);
+    write.entries[row] = changed || !present.entries[row];
+  }
+  write.music = ours.musicOn != changes.switchesAtStart.musicOn || !present.music;
+  write.sound = ours.soundOn != changes.switchesAtStart.soundOn || !present.sound;
+  return write;
 }
 
 }  // namespace dravik

@@ -5,6 +5,7 @@
 
 #include "sound/sound_switches.h"
 #include "store/high_score_entry.h"
+#include "store/settings.h"
 
 namespace dravik {
 
@@ -29,5 +30,13 @@ MergedTable MergeTable(const std::array<HighScoreEntry, kHighScoreCount>& stored
 // A switch this run set, or else the stored one.
 SoundSwitches MergeSwitches(const SoundSwitches& stored, const SoundSwitches& ours,
                             const SettingsChanges& changes);
+
+// The values a save writes: those this run changed, and those missing from the key. A value
+// stored in a form the program does not read (another size or type) was taken for the default
+// and stays as it is, unless this run changed it: a row is changed by a Clear or by an entry
+// of the run that moves into or through it, a switch by being set.
+SettingsValueSet ValuesToWrite(const std::array<HighScoreEntry, kHighScoreCount>& stored,
+                               const MergedTable& merged, const SoundSwitches& ours,
+                               const SettingsChanges& changes, const SettingsValueSet& present);
 
 }  // namespace dravik

@@ -82,6 +82,17 @@ std::optional<std::size_t> FileRegistry::QueryValue(RegistryKey key, std::string
   return stored;
 }
 
+// The file keeps binary values only: what the reader left out of another type is not there.
+bool FileRegistry::HasValue(RegistryKey key, std::string_view name) {
+  bool has = false;
+  if (const std::optional<std::string> path = PathOf(key)) {
+    const RegeditKey* found = FindKey(document_, *path);
+    has = found != nullptr && FindValue(*found, name) != nullptr;
+  }
+  EndSessionIfIdle();
+  return has;
+}
+
 bool FileRegistry::SetValue(RegistryKey key, std::string_view name,
                             std::span<const std::uint8_t> data) {
   const std::optional<std::string> path = PathOf(key);
@@ -95,7 +106,7 @@ bool FileRegistry::SetValue(RegistryKey key, std::string_view name,
   return set;
 }
 
-void FileRegistry::CloseKey(RegistryKey key) {
+bool FileRegistry::CloseKey(RegistryKey key) {
   std::string path;
   if (key == kLocalMachine) {
     path = kLocalMachineName;  // the root is never opened, so closing it releases nothing
@@ -103,12 +114,13 @@ void FileRegistry::CloseKey(RegistryKey key) {
     path = std::move(handle->second);
     handles_.erase(handle);
   } else {
-    return;
+    return true;
   }
+  bool kept = true;
   if (inSession_ && IsChanged(path)) {
-    Write();  // a failed write keeps the changes, for the next flush to try again
+    kept = Write();  // a failed write keeps the changes, for the next flush to try again
   }
-  EndSessionIfIdle();
+  return EndSessionIfIdle() && kept;
 }
 
 bool FileRegistry::Flush() {
@@ -136,14 +148,17 @@ bool FileRegistry::Load() {
 }
 
 // Once no key is open any more, what was changed has been written and the lock is let go.
-void FileRegistry::EndSessionIfIdle() {
+// False when that write failed.
+bool FileRegistry::EndSessionIfIdle() {
+  bool written = true;
   if (inSession_ && handles_.empty()) {
     if (!changedKeys_.empty()) {
-      Write();
+      written = Write();
     }
     inSession_ = false;
     lock_.End();
   }
+  return written;
 }
 
 void FileRegistry::Read() {

@@ -51,9 +51,10 @@ class FileRegistry final : public RegistryPort {
   std::optional<RegistryKey> CreateKey(RegistryKey parent, std::string_view subkey) override;
   std::optional<std::size_t> QueryValue(RegistryKey key, std::string_view name,
                                         std::span<std::uint8_t> buffer) override;
+  bool HasValue(RegistryKey key, std::string_view name) override;
   bool SetValue(RegistryKey key, std::string_view name,
                 std::span<const std::uint8_t> data) override;
-  void CloseKey(RegistryKey key) override;
+  bool CloseKey(RegistryKey key) override;
 
   // Writes the file now if anything changed since it was last written. False when that
   // failed; the file then holds what it held before, and a later flush tries again.
@@ -71,7 +72,7 @@ class FileRegistry final : public RegistryPort {
   };
 
   bool Load();
-  void EndSessionIfIdle();
+  bool EndSessionIfIdle();
   void Read();
   void TakeContents(FileContents contents);
   void MakeChangesAgain();

@@ -83,6 +83,13 @@ std::optional<std::size_t> HeadlessRegistry::QueryValue(RegistryKey key, std::st
   return found->second.size();
 }
 
+bool HeadlessRegistry::HasValue(RegistryKey key, std::string_view name) {
+  const auto path = PathOf(key);
+  const bool has = path && Value(*path, std::string(name)).has_value();
+  log_->Add("HasValue " + HandleName(key) + " " + Quoted(name) + (has ? " -> yes" : " -> no"));
+  return has;
+}
+
 bool HeadlessRegistry::SetValue(RegistryKey key, std::string_view name,
                                 std::span<const std::uint8_t> data) {
   const std::string call =
@@ -97,9 +104,10 @@ bool HeadlessRegistry::SetValue(RegistryKey key, std::string_view name,
   return true;
 }
 
-void HeadlessRegistry::CloseKey(RegistryKey key) {
+bool HeadlessRegistry::CloseKey(RegistryKey key) {
   log_->Add("CloseKey " + HandleName(key));
   handles_.erase(key);
+  return !failClose;
 }
 
 void HeadlessRegistry::Store(const std::string& keyPath, const std::string& name,

@@ -22,12 +22,14 @@ class HeadlessRegistry : public RegistryPort {
   std::optional<RegistryKey> CreateKey(RegistryKey parent, std::string_view subkey) override;
   std::optional<std::size_t> QueryValue(RegistryKey key, std::string_view name,
                                         std::span<std::uint8_t> buffer) override;
+  bool HasValue(RegistryKey key, std::string_view name) override;
   bool SetValue(RegistryKey key, std::string_view name,
                 std::span<const std::uint8_t> data) override;
-  void CloseKey(RegistryKey key) override;
+  bool CloseKey(RegistryKey key) override;
 
   bool failCreate = false;    // no key can be made
   bool failSetValue = false;  // no value can be written
+  bool failClose = false;     // what was set is not kept when its key is closed
 
   // Puts a value in place before the program runs, making its key and the keys above it.
   void Store(const std::string& keyPath, const std::string& name, std::vector<std::uint8_t> bytes);

@@ -670,7 +670,7 @@ TEST_F(ProgramTest, TheZoomIsStoredOnceChosenAndComesBackOnTheNextStart) {
   EXPECT_EQ(window().zoom(), 2);
   EXPECT_EQ(window().client().size(), QSize(640, 768));
   EXPECT_EQ(endRun(), zoomed);
-  EXPECT_EQ(saves, 1) << "a zoom the file already holds is not written a second time";
+  EXPECT_EQ(saves, 0) << "a run that changed nothing, its zoom included, writes nothing";
 }
 
 TEST_F(ProgramTest, AStoredTableIsShownAndClearingItEmptiesEveryRow) {

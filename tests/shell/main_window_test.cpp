@@ -77,10 +77,12 @@ TEST_F(MainWindow, DestructionRunsInItsOrderAndSavesTheSettings) {
   ASSERT_TRUE(HandleCreate(h.app));
   h.platform.log.Clear();
   HandleDestroy(h.app);
-  // The settings as stored now come first: another copy may have saved since the start.
-  const Lines head(h.log().begin(), h.log().begin() + 5);
+  // The settings as stored now come first (another copy may have saved since the start),
+  // then which values stand in the key, and so which ones the save must write.
+  const Lines head(h.log().begin(), h.log().begin() + 6);
   EXPECT_EQ(head, (Lines{R"(Music "stop music" -> 263)", R"(Music "close music" -> 263)",
                          "StopTimer", R"(OpenKey HKLM "Software" -> missing)",
+                         R"(OpenKey HKLM "Software" -> missing)",
                          R"(CreateKey HKLM "Software" -> [1])"}));
   EXPECT_EQ(h.log().back(), "CloseKey [1]");
   EXPECT_TRUE(h.platform.registry.Value(kKeyPath, "Sound").has_value());
