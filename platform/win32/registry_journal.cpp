@@ -65,4 +65,24 @@ std::optional<ValueChanges> DecodeJournal(std::span<const std::uint8_t> bytes) {
   return values;
 }
 
+long CommitChanges(ValueWriter& key, const ValueChanges& values, bool unfinished) {
+  if (values.size() == 1 && !unfinished) {
+    return key.Set(values.begin()->first, values.begin()->second);
+  }
+  if (!values.empty()) {
+    if (const long journaled = key.Set(kJournalValueName, EncodeJournal(values)); journaled != 0) {
+      return journaled;
+    }
+  }
+  bool allSet = true;
+  for (const auto& [name, data] : values) {
+    allSet = key.Set(name, data) == 0 && allSet;
+  }
+  // A value not set stays in the journal, for the next program that opens the key.
+  if (allSet) {
+    key.Delete(kJournalValueName);
+  }
+  return 0;
+}
+
 }  // namespace dravik

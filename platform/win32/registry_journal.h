@@ -25,6 +25,21 @@ using ValueChanges = std::map<std::string, std::vector<std::uint8_t>, RegistryNa
 // program that opens the key, which reads the key as the journal says meanwhile.
 inline constexpr std::string_view kJournalValueName = "UnfinishedSave";
 
+// The key a save sets its values in: each call a single write, which the registry makes
+// whole or not at all. Set answers the system's error code, 0 when done.
+class ValueWriter {
+ public:
+  virtual ~ValueWriter() = default;
+  virtual long Set(std::string_view name, std::span<const std::uint8_t> data) = 0;
+  virtual void Delete(std::string_view name) = 0;
+};
+
+// Makes the save: the journal, then each value, then the journal deleted (one value alone,
+// with no cut-off save to finish, needs no journal). Answers 0 once the save is done, which
+// it is from the moment the journal stands, or the error that kept it from standing.
+// `unfinished`: a journal already stands in the key, and `values` take it in.
+long CommitChanges(ValueWriter& key, const ValueChanges& values, bool unfinished);
+
 // For each value: the length of its name (4 bytes, little-endian), the name, the length of
 // its data (4 bytes, little-endian) and the data.
 std::vector<std::uint8_t> EncodeJournal(const ValueChanges& values);

@@ -40,6 +40,16 @@ std::optional<ValueChanges> ReadJournal(HKEY key) {
 
 }  // namespace
 
+KeyValueWriter::KeyValueWriter(HKEY key) : key_(key) {}
+
+long KeyValueWriter::Set(std::string_view name, std::span<const std::uint8_t> data) {
+  return SetBinary(key_, name, data);
+}
+
+void KeyValueWriter::Delete(std::string_view name) {
+  ::RegDeleteValueA(key_, std::string(name).c_str());
+}
+
 Win32Registry::Win32Registry(HKEY root, SaveFailure saveFailed)
     : root_(root),
       rootName_(root == HKEY_CURRENT_USER ? "HKEY_CURRENT_USER" : "the registry"),
@@ -174,31 +184,14 @@ bool Win32Registry::CloseKey(RegistryKey key) {
   return kept;
 }
 
-// The save is done once its journal stands; a value that cannot be set after it is set by the
-// next program that opens the key.
 bool Win32Registry::Commit(Key& key) {
-  if (key.values.empty()) {
+  if (key.values.empty() && !key.unfinished) {
     return true;
   }
-  const bool alone = key.values.size() == 1 && !key.unfinished;  // one value is set whole
-  if (!alone) {
-    const LONG journaled = SetBinary(key.handle, kJournalValueName, EncodeJournal(key.values));
-    if (journaled != ERROR_SUCCESS) {
-      ReportSaveFailure(key.path, journaled);
-      return false;
-    }
-  }
-  bool allSet = true;
-  for (const auto& [name, data] : key.values) {
-    const LONG set = SetBinary(key.handle, name, data);
-    if (alone && set != ERROR_SUCCESS) {
-      ReportSaveFailure(key.path, set);
-      return false;
-    }
-    allSet = allSet && set == ERROR_SUCCESS;
-  }
-  if (!alone && allSet) {
-    ::RegDeleteValueA(key.handle, std::string(kJournalValueName).c_str());
+  KeyValueWriter writer(key.handle);
+  if (const long error = CommitChanges(writer, key.values, key.unfinished); error != 0) {
+    ReportSaveFailure(key.path, error);
+    return false;
   }
   key.values.clear();
   key.unfinished = false;

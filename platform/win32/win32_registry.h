@@ -10,6 +10,17 @@
 
 namespace dravik {
 
+// A save's values set in an open key of the registry.
+class KeyValueWriter final : public ValueWriter {
+ public:
+  explicit KeyValueWriter(HKEY key);
+  long Set(std::string_view name, std::span<const std::uint8_t> data) override;
+  void Delete(std::string_view name) override;
+
+ private:
+  HKEY key_;
+};
+
 // The settings in the real registry. The root the program's settings live under is the
 // current user's (HKEY_CURRENT_USER\Software\Tamberlyn\DRAVIK2): the per-user form of the key,
 // which needs no administrator rights. Values are REG_BINARY of the records' own sizes, the

@@ -14,39 +14,12 @@
 #include "platform/win32/xinput_gamepads.h"
 #include "store/settings.h"
 #include "tests/store/table_entries.h"
+#include "tests/win32/scratch_key.h"
 
 namespace dravik {
 namespace {
 
-// A scratch key of the test's own stands for HKEY_CURRENT_USER, deleted afterwards.
-class RegistryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    scratch_ = L"Software\\dravik-tests-" + std::to_wstring(::GetCurrentProcessId());
-    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, scratch_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                                nullptr, &root_, nullptr),
-              ERROR_SUCCESS);
-  }
-  void TearDown() override {
-    ::RegCloseKey(root_);
-    ::RegDeleteTreeW(HKEY_CURRENT_USER, scratch_.c_str());
-  }
-
-  // The value as Windows keeps it under Software\Tamberlyn\DRAVIK2.
-  std::pair<DWORD, std::basic_string<BYTE>> Stored(const wchar_t* name) const {
-    BYTE bytes[64] = {};
-    DWORD size = sizeof bytes;
-    DWORD type = 0;
-    if (::RegGetValueW(root_, L"Software\\Tamberlyn\\DRAVIK2", name, RRF_RT_ANY, &type, bytes,
-                       &size) != ERROR_SUCCESS) {
-      return {REG_NONE, {}};
-    }
-    return {type, std::basic_string<BYTE>(bytes, size)};
-  }
-
-  std::wstring scratch_;
-  HKEY root_ = nullptr;
-};
+using RegistryTest = ScratchKeyTest;
 
 TEST_F(RegistryTest, SettingsRoundTripAsBinaryValuesOfTheRecordsSizes) {
   HighScores scores;
