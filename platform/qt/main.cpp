@@ -13,6 +13,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/qt/command_line.h"
 #include "platform/qt/display_check.h"
+#include "platform/qt/polite_end.h"
 #include "platform/qt/program.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gamepads.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr int kUsageError = 2;
+// The game ended, but what this run changed of the table and the switches is not kept.
+constexpr int kResultsUnsaved = 3;
 
 // Beside the settings file; without a settings folder, the recordings last for the run.
 std::unique_ptr<dravik::RecordingStorePort> MakeRecordingStore(
@@ -52,12 +55,16 @@ void WatchAtStart(dravik::FileSystemPort& files, dravik::Program& program,
 }
 
 // Results that could not be kept are the player's loss: said on standard error and in a box
-// of its own (the window may be closing), whose text names the file and the reason.
-void ReportUnsavedResults(const std::string& message) {
+// of its own (the window may be closing), whose text names the file and the reason. When the
+// system is ending the program no one is there to close a box, which would only hold up the
+// logout: standard error and the exit status say it.
+void ReportUnsavedResults(const std::string& message, bool playerPresent) {
   dravik::ReportOnStandardError(message);
-  QString text = QString::fromUtf8(message);
-  text[0] = text[0].toUpper();
-  QMessageBox::warning(nullptr, QStringLiteral("DRAVIK"), text + QLatin1Char('.'));
+  if (playerPresent) {
+    QString text = QString::fromUtf8(message);
+    text[0] = text[0].toUpper();
+    QMessageBox::warning(nullptr, QStringLiteral("DRAVIK"), text + QLatin1Char('.'));
+  }
 }
 
 }  // namespace
@@ -97,12 +104,17 @@ int main(int argc, char** argv) {
   SdlGamepads gamepads;
   const std::optional<std::filesystem::path> settingsFile = DefaultRegistryPathFromEnvironment();
   PosixFileSystem files;
-  FileRegistry registry(files, settingsFile, ReportOnStandardError, ReportUnsavedResults);
+  std::unique_ptr<PoliteEnd> politeEnd;
+  FileRegistry registry(files, settingsFile, ReportOnStandardError, [&](const std::string& message) {
+    ReportUnsavedResults(message, !politeEnd || !politeEnd->asked());
+  });
   const auto recordings = MakeRecordingStore(files, settingsFile, registry.lock());
   Program program(audio, registry, *recordings);
   program.UseSystemLanguage(ChooseLanguage(
       PreferredLanguagesFromEnvironment([](const char* name) { return std::getenv(name); }),
       ChoosableLanguageCodes()));
+  // A logout, a closed terminal or Ctrl+C ends the game as Exit and Yes do.
+  politeEnd = std::make_unique<PoliteEnd>([&program] { program.window().DestroyMainWindow(); });
   program.UseGamepads(gamepads);
   program.FollowSoundSwitch([&audio](bool on) { audio.ExpectCues(on); });
   // Boxes and dialogs carry the program's icon as well.
@@ -113,5 +125,6 @@ int main(int argc, char** argv) {
   if (commandLine.replayFile) {
     WatchAtStart(files, program, *commandLine.replayFile);
   }
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  return program.app().settingsUnsaved ? kResultsUnsaved : status;
 }

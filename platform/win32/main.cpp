@@ -1,5 +1,7 @@
 // dravik.exe: the game in its window, on Windows.
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "platform/win32/win32_audio.h"
 #include "platform/win32/win32_main_window.h"
 #include "platform/win32/win32_registry.h"
+#include "platform/win32/win32_text.h"
 #include "platform/win32/windows_api.h"
 #include "platform/win32/xinput_gamepads.h"
 #include "replay/recording.h"
@@ -26,6 +29,8 @@
 namespace {
 
 constexpr int kUsageError = 2;
+// The game ended, but what this run changed of the table and the switches is not kept.
+constexpr int kResultsUnsaved = 3;
 
 // %LOCALAPPDATA%\dravik\replays: the recordings and where the copies of the game running at
 // the same time share their lock (dravik\replays.lock), which also keeps one copy's save of
@@ -62,6 +67,25 @@ void WatchAtStart(dravik::FileSystemPort& files, dravik::App& app,
   dravik::StartReplay(app, std::get<dravik::Recording>(std::move(loaded)));
 }
 
+// The system's words for why a save failed come in UTF-8; the boxes take the program's texts.
+std::string ProgramTextFromUtf8(const std::string& text) {
+  const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                        length);
+  return dravik::ProgramTextFromWide(wide);
+}
+
+// Results that could not be kept are the player's loss: said in a box of its own, with the
+// key and the system's reason.
+void ReportUnsavedResults(const std::string& message) {
+  std::string text = message + ".";
+  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  dravik::ShowMessageBox(nullptr, ProgramTextFromUtf8(text), "DRAVIK",
+                         dravik::MessageIcon::Warning);
+}
+
 int RunMessageLoop() {
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -92,7 +116,7 @@ int main() {
   }
 
   Win32FileSystem files;
-  Win32Registry registry;
+  Win32Registry registry(HKEY_CURRENT_USER, ReportUnsavedResults);
   Win32Audio audio(ProgramFolder());
   const std::optional<std::filesystem::path> recordingFolder = RecordingFolder();
   SettingsLock lock(files, recordingFolder);
@@ -120,5 +144,6 @@ int main() {
   if (commandLine.replayFile) {
     window.Run([&](App& watching) { WatchAtStart(files, watching, *commandLine.replayFile); });
   }
-  return RunMessageLoop();
+  const int status = RunMessageLoop();
+  return app.settingsUnsaved ? kResultsUnsaved : status;
 }

@@ -259,6 +259,15 @@ LRESULT Win32MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       alive_ = false;
       window_ = nullptr;
       return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;  // the game never holds up a logout or a shutdown
+    case WM_ENDSESSION:
+      // The session may end the process as soon as this returns, with no WM_DESTROY: the game
+      // ends now as Exit and Yes end it, its results saved.
+      if (wParam != FALSE) {
+        DestroyMainWindow();
+      }
+      return 0;
     case WM_TIMER:
       if (wParam == kTimerId && alive_ && timer_.OnTimer()) {
         HandleTimer(*app_);

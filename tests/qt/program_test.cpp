@@ -25,6 +25,7 @@
 #include "platform/files/registry_path.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/qt/polite_end.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/sdl/sdl_gamepads.h"
 #include "ports/command_ids.h"
@@ -581,6 +582,28 @@ TEST_F(ProgramTest, TheSoundSwitchIsLastToldOffWhenTheProgramEnds) {
     program.reset();
     std::filesystem::remove(SettingsFile());  // the next way starts with Sound off again
   }
+
+// The session manager's quit, at a logout, reaches the application as a Quit event: the game
+// ends as after F4 and Yes, a game under way or not, with nothing asked of a player who is
+// leaving.
+TEST_F(ProgramTest, TheSessionManagersQuitEndsAsExitAndYesDoWithoutAQuestion) {
+  Start();
+  window().SetQuitHandler([] { QCoreApplication::exit(0); });
+  PoliteEnd politeEnd([this] { window().DestroyMainWindow(); });
+  Choose(IDM_SOUND);
+  StartGame();
+  Ticks(5);
+  script.Then([](QWidget& box) {
+    ADD_FAILURE() << "asked: " << box.windowTitle().toStdString();
+    static_cast<QMessageBox&>(box).button(QMessageBox::No)->click();
+  });
+  QTimer::singleShot(0, [] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(politeEnd.asked());
+  EXPECT_TRUE(window().destroyed());
+  std::ifstream file(SettingsFile());
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"Sound\"=hex:01,00,00,00"), std::string::npos) << text;
 }
 
 // Counts the paint events of the widgets it watches.

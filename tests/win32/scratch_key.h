@@ -1,10 +1,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <string>
 #include <utility>
+
+#include "platform/win32/windows_api.h"
 
 namespace dravik {
 

@@ -2,11 +2,7 @@
 // changed, a save whole or not at all whenever the program is killed, and a save that fails
 // is said.
 
-// The shell's names of keys and dialog commands come before Windows' macros of the same names.
-#include "tests/shell/headless_app.h"
-
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <cstdlib>
 #include <string>
@@ -19,6 +15,7 @@
 #include "store/settings.h"
 #include "store/stored_layout.h"
 #include "store/high_scores.h"
+#include "tests/shell/headless_app.h"
 #include "tests/store/table_entries.h"
 #include "tests/win32/scratch_key.h"
 

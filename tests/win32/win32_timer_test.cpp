@@ -1,6 +1,7 @@
 // Timer 1 of the Windows window: it rests, with the system's fine clock given back, while its
 // ticks would change nothing, and takes up its beat again for a game. And the controllers on
-// that window: a direction let go behind a menu or a box is let go in the game.
+// that window: a direction let go behind a menu or a box is let go in the game. And the end of
+// the session, which the window meets as Exit and Yes.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "platform/win32/drawn_resources.h"
 #include "platform/win32/gamepad_bridge.h"
 #include "platform/win32/win32_main_window.h"
+#include "ports/command_ids.h"
 
 namespace dravik {
 namespace {
@@ -181,6 +183,18 @@ TEST_F(WindowTimerTest, ADirectionLetGoBehindAMenuOrABoxIsLetGoInTheGame) {
       ::DestroyWindow(box);
     }
   }
+}
+
+// A logout or a shutdown asks the window first, then tells it that the session ends: the game
+// never holds it up, and saves what the run changed before the process may be ended.
+TEST_F(WindowTimerTest, TheEndOfTheSessionSavesTheResultsAsExitAndYesDo) {
+  ::SendMessageW(window.handle(), WM_COMMAND, MAKEWPARAM(IDM_SOUND, 0), 0);
+  EXPECT_EQ(::SendMessageW(window.handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  EXPECT_FALSE(registry.Value("HKLM\\Software\\Tamberlyn\\DRAVIK2", "Sound")) << "too early";
+  ::SendMessageW(window.handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(window.handle(), nullptr);
+  EXPECT_EQ(registry.Value("HKLM\\Software\\Tamberlyn\\DRAVIK2", "Sound"),
+            (std::vector<std::uint8_t>{1, 0, 0, 0}));
 }
 
 }  // namespace
