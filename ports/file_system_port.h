@@ -33,9 +33,9 @@ struct SaveOutcome {
 class FileLock {
  public:
   virtual ~FileLock() = default;
-  // Waits until no other copy is changing the file, then has it for this copy alone until
-  // EndChange; false when that cannot be had.
-  virtual bool BeginChange() = 0;
+  // Has the file for this copy alone until EndChange, when no other copy is changing it now;
+  // false at once when another one is, or when the lock cannot be had.
+  virtual bool TryBeginChange() = 0;
   virtual void EndChange() = 0;
   // Whether another copy holds a lock of the same file now.
   virtual bool HeldElsewhere() = 0;

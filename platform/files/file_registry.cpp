@@ -27,7 +27,7 @@ FileRegistry::FileRegistry(FileSystemPort& files, std::optional<std::filesystem:
       file_(std::move(file)),
       report_(std::move(report)),
       saveFailed_(std::move(saveFailed)),
-      lock_(files, file_) {}
+      lock_(files, file_, report_) {}
 
 FileRegistry::~FileRegistry() {
   Flush();

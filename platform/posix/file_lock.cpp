@@ -14,7 +14,6 @@ namespace {
 
 // The process's record locks: a process's own locks never stand in its way, so that the
 // settings and the recordings of one copy can share one lock file.
-constexpr int kSetLockWaiting = F_SETLKW;
 constexpr int kSetLock = F_SETLK;
 constexpr int kGetLock = F_GETLK;
 
@@ -43,8 +42,8 @@ class PosixFileLock final : public FileLock {
  public:
   explicit PosixFileLock(int fd) : fd_(fd) {}
 
-  bool BeginChange() override {
-    return Apply(fd_.get(), kSetLockWaiting, ByteLock(F_WRLCK, kChangeByte));
+  bool TryBeginChange() override {
+    return Apply(fd_.get(), kSetLock, ByteLock(F_WRLCK, kChangeByte));
   }
   void EndChange() override { Apply(fd_.get(), kSetLock, ByteLock(F_UNLCK, kChangeByte)); }
   bool HeldElsewhere() override {

@@ -77,13 +77,24 @@ std::string ProgramTextFromUtf8(const std::string& text) {
   return dravik::ProgramTextFromWide(wide);
 }
 
-// Results that could not be kept are the player's loss: said in a box of its own, with the
-// key and the system's reason.
-void ReportUnsavedResults(const std::string& message) {
+// A message of the files or the registry as a sentence in a box of its own: by the time of
+// the save the window is gone.
+void ShowSentence(const std::string& message, dravik::MessageIcon icon) {
   std::string text = message + ".";
   text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  dravik::ShowMessageBox(nullptr, ProgramTextFromUtf8(text), "DRAVIK",
-                         dravik::MessageIcon::Warning);
+  dravik::ShowMessageBox(nullptr, ProgramTextFromUtf8(text), "DRAVIK", icon);
+}
+
+// Results that could not be kept are the player's loss: said with the key and the system's
+// reason.
+void ReportUnsavedResults(const std::string& message) {
+  ShowSentence(message, dravik::MessageIcon::Warning);
+}
+
+// Another copy that holds the lock far longer than a save takes: said once the wait is given
+// up, as there is no console to say it on.
+void ReportLongWait(const std::string& message) {
+  ShowSentence(message, dravik::MessageIcon::Information);
 }
 
 int RunMessageLoop() {
@@ -119,7 +130,7 @@ int main() {
   Win32Registry registry(HKEY_CURRENT_USER, ReportUnsavedResults);
   Win32Audio audio(ProgramFolder());
   const std::optional<std::filesystem::path> recordingFolder = RecordingFolder();
-  SettingsLock lock(files, recordingFolder);
+  SettingsLock lock(files, recordingFolder, ReportLongWait);
   const std::unique_ptr<RecordingStorePort> recordings =
       MakeRecordingStore(files, recordingFolder, lock);
   // Drawn once (about a third of a second): for the window and dialogs and for the game.

@@ -216,7 +216,7 @@ TEST_F(SharedFile, TheLockKnowsAnotherCopyAndLetsOneChangeAtATime) {
   if (child == 0) {
     // Another copy: holds the lock, changes, and lets go when told.
     const auto lock = LockFileBeside(file_);
-    const bool changing = lock && lock->BeginChange();
+    const bool changing = lock && lock->TryBeginChange();
     char byte = changing ? 'y' : 'n';
     (void)!::write(ready[1], &byte, 1);
     (void)!::read(go[0], &byte, 1);
@@ -231,13 +231,61 @@ TEST_F(SharedFile, TheLockKnowsAnotherCopyAndLetsOneChangeAtATime) {
   const auto lock = LockFileBeside(file_);
   ASSERT_TRUE(lock);
   EXPECT_TRUE(lock->HeldElsewhere());
+  EXPECT_FALSE(lock->TryBeginChange()) << "both copies change at once";
   (void)!::write(go[1], "g", 1);
-  ASSERT_TRUE(lock->BeginChange());  // waits for the other copy's change to end
+  bool had = false;
+  for (int attempt = 0; attempt < 2000 && !had; ++attempt) {  // until the other copy's end
+    had = lock->TryBeginChange();
+    if (!had) {
+      ::usleep(5000);
+    }
+  }
+  ASSERT_TRUE(had);
   EXPECT_TRUE(fs::exists(folder_ / "changed"));
   lock->EndChange();
   (void)!::write(go[1], "g", 1);
   EXPECT_TRUE(ChildEndedWell(child));
   EXPECT_FALSE(lock->HeldElsewhere());
+  for (int fd : {ready[0], ready[1], go[0], go[1]}) {
+    ::close(fd);
+  }
+}
+
+// Another copy stopped in the middle of its save (Ctrl+Z) holds the lock: this copy waits a
+// bounded time, says what it waited for, and goes on; until the lock is free again it does
+// not wait again, and once it is, the wait is had as before.
+TEST_F(SharedFile, NoCopyWaitsForEverOnAnotherStoppedWhileItSaves) {
+  int ready[2];
+  int go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const auto lock = LockFileBeside(file_);
+    char byte = lock && lock->TryBeginChange() ? 'y' : 'n';
+    (void)!::write(ready[1], &byte, 1);
+    (void)!::read(go[0], &byte, 1);  // stopped, until the test lets it go on
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ASSERT_EQ(byte, 'y');
+  Reports said;
+  SettingsLock lock(files_, file_, Into(said), std::chrono::milliseconds(100));
+  lock.Begin();
+  lock.End();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find(file_.string() + ".lock"), std::string::npos) << said[0];
+  EXPECT_NE(said[0].find("goes on without waiting"), std::string::npos) << said[0];
+  lock.Begin();
+  lock.End();
+  EXPECT_EQ(said.size(), 1u) << "said again";
+  (void)!::write(go[1], "g", 1);
+  EXPECT_TRUE(ChildEndedWell(child));
+  lock.Begin();
+  lock.End();
+  EXPECT_EQ(said.size(), 1u);
   for (int fd : {ready[0], ready[1], go[0], go[1]}) {
     ::close(fd);
   }

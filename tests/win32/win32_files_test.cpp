@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/files/file_recording_store.h"
 #include "platform/files/settings_lock.h"
@@ -182,7 +183,7 @@ TEST_F(Win32FilesTest, TheLockKnowsAnotherCopyAndLetsOneChangeAtATime) {
   auto other = files_.LockBeside(file);  // makes the folder
   ASSERT_TRUE(other);
   EXPECT_FALSE(other->HeldElsewhere());
-  ASSERT_TRUE(other->BeginChange());
+  ASSERT_TRUE(other->TryBeginChange());
   const auto lock = files_.LockBeside(file);
   ASSERT_TRUE(lock);
   EXPECT_TRUE(lock->HeldElsewhere());
@@ -190,10 +191,15 @@ TEST_F(Win32FilesTest, TheLockKnowsAnotherCopyAndLetsOneChangeAtATime) {
 
   std::atomic<bool> otherChanged = false;
   bool changedBeforeThisChange = false;
+  EXPECT_FALSE(lock->TryBeginChange()) << "both copies change at once";
   std::thread thisCopy([&] {
-    if (lock->BeginChange()) {  // waits for the other copy's change to end
-      changedBeforeThisChange = otherChanged;
-      lock->EndChange();
+    for (int attempt = 0; attempt < 2000; ++attempt) {  // until the other copy's change ends
+      if (lock->TryBeginChange()) {
+        changedBeforeThisChange = otherChanged;
+        lock->EndChange();
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   });
   // Time for this copy to reach its change, were the lock to let it.
@@ -205,11 +211,32 @@ TEST_F(Win32FilesTest, TheLockKnowsAnotherCopyAndLetsOneChangeAtATime) {
 
   other.reset();  // the other copy ends
   EXPECT_FALSE(lock->HeldElsewhere());
-  EXPECT_TRUE(lock->BeginChange());  // asking let go of nothing it needs
+  EXPECT_TRUE(lock->TryBeginChange());  // asking let go of nothing it needs
   lock->EndChange();
   EXPECT_TRUE(files_.Exists(file.string() + ".lock"));
   // No lock where its folder cannot be made.
   EXPECT_FALSE(files_.LockBeside(fs::path(file.string() + ".lock") / "x.reg"));
+}
+
+// Another copy stopped in the middle of its save holds the lock: this copy waits a bounded
+// time, says what it waited for, and goes on.
+TEST_F(Win32FilesTest, NoCopyWaitsForEverOnAnotherStoppedWhileItSaves) {
+  const fs::path settings = folder_ / "dravik" / "replays";
+  const auto stopped = files_.LockBeside(settings);
+  ASSERT_TRUE(stopped);
+  ASSERT_TRUE(stopped->TryBeginChange());
+  std::vector<std::string> said;
+  SettingsLock lock(
+      files_, settings, [&said](const std::string& message) { said.push_back(message); },
+      std::chrono::milliseconds(100));
+  lock.Begin();
+  lock.End();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("replays.lock"), std::string::npos) << said[0];
+  stopped->EndChange();
+  lock.Begin();
+  lock.End();
+  EXPECT_EQ(said.size(), 1u);
 }
 
 // A save tidies the recordings folder: recordings of no row and what cut-off writes left go,

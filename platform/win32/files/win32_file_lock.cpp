@@ -35,8 +35,8 @@ class Win32FileLock final : public FileLock {
  public:
   explicit Win32FileLock(HANDLE file) : file_(file) {}
 
-  bool BeginChange() override {
-    return Lock(file_.get(), kChangeByte, LOCKFILE_EXCLUSIVE_LOCK, Wait::kUntilHad);
+  bool TryBeginChange() override {
+    return Lock(file_.get(), kChangeByte, LOCKFILE_EXCLUSIVE_LOCK, Wait::kNot);
   }
   void EndChange() override { Unlock(file_.get(), kChangeByte); }
 
