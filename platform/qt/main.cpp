@@ -105,9 +105,10 @@ int main(int argc, char** argv) {
   const std::optional<std::filesystem::path> settingsFile = DefaultRegistryPathFromEnvironment();
   PosixFileSystem files;
   std::unique_ptr<PoliteEnd> politeEnd;
-  FileRegistry registry(files, settingsFile, ReportOnStandardError, [&](const std::string& message) {
-    ReportUnsavedResults(message, !politeEnd || !politeEnd->asked());
-  });
+  FileRegistry registry(files, settingsFile, ReportOnStandardError,
+                        [&](const std::string& message) {
+                          ReportUnsavedResults(message, !politeEnd || !politeEnd->asked());
+                        });
   const auto recordings = MakeRecordingStore(files, settingsFile, registry.lock());
   Program program(audio, registry, *recordings);
   program.UseSystemLanguage(ChooseLanguage(

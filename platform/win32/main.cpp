@@ -69,8 +69,8 @@ void WatchAtStart(dravik::FileSystemPort& files, dravik::App& app,
 
 // The system's words for why a save failed come in UTF-8; the boxes take the program's texts.
 std::string ProgramTextFromUtf8(const std::string& text) {
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0);
+  const int length =
+      ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
   ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
                         length);

@@ -29,8 +29,7 @@ std::optional<ValueChanges> ReadJournal(HKEY key) {
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes(size);
-  if (::RegQueryValueExA(key, name.c_str(), nullptr, &type, bytes.data(), &size) !=
-          ERROR_SUCCESS ||
+  if (::RegQueryValueExA(key, name.c_str(), nullptr, &type, bytes.data(), &size) != ERROR_SUCCESS ||
       type != REG_BINARY) {
     return std::nullopt;
   }
@@ -138,8 +137,8 @@ std::optional<std::size_t> Win32Registry::QueryValue(RegistryKey key, std::strin
   DWORD type = REG_NONE;
   std::basic_string<std::uint8_t> scratch(buffer.size(), 0);
   // Read into a copy: a value larger than the buffer leaves the buffer as it was.
-  if (::RegQueryValueExA(open != nullptr ? open->handle : root_, std::string(name).c_str(),
-                         nullptr, &type, scratch.data(), &size) != ERROR_SUCCESS ||
+  if (::RegQueryValueExA(open != nullptr ? open->handle : root_, std::string(name).c_str(), nullptr,
+                         &type, scratch.data(), &size) != ERROR_SUCCESS ||
       type != REG_BINARY) {
     return std::nullopt;
   }

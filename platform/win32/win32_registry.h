@@ -53,10 +53,10 @@ class Win32Registry final : public RegistryPort {
  private:
   struct Key {
     HKEY handle = nullptr;
-    std::string path;        // from the root, for what is said of a failed save
-    bool writable = false;   // made or opened by CreateKey
-    ValueChanges values;     // set since it was opened, over a cut-off save's journal
-    bool unfinished = false; // a journal stood in the key when it was opened
+    std::string path;         // from the root, for what is said of a failed save
+    bool writable = false;    // made or opened by CreateKey
+    ValueChanges values;      // set since it was opened, over a cut-off save's journal
+    bool unfinished = false;  // a journal stood in the key when it was opened
   };
 
   const Key* Find(RegistryKey key) const;

@@ -80,10 +80,10 @@ TEST_F(MainWindow, DestructionRunsInItsOrderAndSavesTheSettings) {
   // The settings as stored now come first (another copy may have saved since the start),
   // then which values stand in the key, and so which ones the save must write.
   const Lines head(h.log().begin(), h.log().begin() + 6);
-  EXPECT_EQ(head, (Lines{R"(Music "stop music" -> 263)", R"(Music "close music" -> 263)",
-                         "StopTimer", R"(OpenKey HKLM "Software" -> missing)",
-                         R"(OpenKey HKLM "Software" -> missing)",
-                         R"(CreateKey HKLM "Software" -> [1])"}));
+  EXPECT_EQ(head,
+            (Lines{R"(Music "stop music" -> 263)", R"(Music "close music" -> 263)", "StopTimer",
+                   R"(OpenKey HKLM "Software" -> missing)", R"(OpenKey HKLM "Software" -> missing)",
+                   R"(CreateKey HKLM "Software" -> [1])"}));
   EXPECT_EQ(h.log().back(), "CloseKey [1]");
   EXPECT_TRUE(h.platform.registry.Value(kKeyPath, "Sound").has_value());
   EXPECT_FALSE(h.window().timerRunning());

@@ -91,15 +91,13 @@ const auto kSoundOn = [](HeadlessApp& copy) { HandleCommand(copy.app, IDM_SOUND)
 
 INSTANTIATE_TEST_SUITE_P(
     Save, AValueNotRead,
-    ::testing::Values(UnreadValue{"FirstGame of 27 bytes", "FirstGame", Bytes(27, 0x41),
-                                  kNothing, nullptr},
-                      UnreadValue{"FirstGame of 29 bytes", "FirstGame", Bytes(29, 0x41),
-                                  kNothing, nullptr},
-                      UnreadValue{"an empty SecondGame", "SecondGame", {}, kNothing, nullptr},
-                      UnreadValue{"Music of 5 bytes", "Music", {1, 0, 0, 0, 0}, kNothing,
-                                  nullptr},
-                      UnreadValue{"Music of 5 bytes, Sound turned on", "Music",
-                                  {1, 0, 0, 0, 0}, kSoundOn, "Sound"}),
+    ::testing::Values(
+        UnreadValue{"FirstGame of 27 bytes", "FirstGame", Bytes(27, 0x41), kNothing, nullptr},
+        UnreadValue{"FirstGame of 29 bytes", "FirstGame", Bytes(29, 0x41), kNothing, nullptr},
+        UnreadValue{"an empty SecondGame", "SecondGame", {}, kNothing, nullptr},
+        UnreadValue{"Music of 5 bytes", "Music", {1, 0, 0, 0, 0}, kNothing, nullptr},
+        UnreadValue{
+            "Music of 5 bytes, Sound turned on", "Music", {1, 0, 0, 0, 0}, kSoundOn, "Sound"}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST(SettingsSave, AValueNotReadIsWrittenOnceTheRunChangesIt) {
@@ -126,9 +124,9 @@ TEST(SettingsSave, AValueLeftUnchangedIsNotWrittenAgain) {
   Exit(copy);
   // FirstGame and Music stand as they were; the missing values are written, and the switch
   // the run set.
-  EXPECT_EQ(WrittenNames(copy.log()), (std::vector<std::string>{"SecondGame", "ThirdGame",
-                                                                "FourthGame", "FifthGame",
-                                                                "Sound"}));
+  EXPECT_EQ(
+      WrittenNames(copy.log()),
+      (std::vector<std::string>{"SecondGame", "ThirdGame", "FourthGame", "FifthGame", "Sound"}));
 }
 
 // Unsaved, the table as it is stored keeps its rows, and so their recordings; the new entry's

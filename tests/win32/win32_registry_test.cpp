@@ -2,6 +2,8 @@
 // changed, a save whole or not at all whenever the program is killed, and a save that fails
 // is said.
 
+#include "platform/win32/win32_registry.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,11 +12,10 @@
 
 #include "platform/headless/headless_platform.h"
 #include "platform/win32/registry_journal.h"
-#include "platform/win32/win32_registry.h"
 #include "shell/main_window.h"
+#include "store/high_scores.h"
 #include "store/settings.h"
 #include "store/stored_layout.h"
-#include "store/high_scores.h"
 #include "tests/shell/headless_app.h"
 #include "tests/store/table_entries.h"
 #include "tests/win32/scratch_key.h"
@@ -63,8 +64,8 @@ TEST_P(ForeignValues, StayAsTheyStandAfterARunThatLeftThem) {
   RunAndExit(registry);
   const auto [type, bytes] = Stored(value.name);
   EXPECT_EQ(type, value.type);
-  EXPECT_TRUE(bytes == value.bytes) << "the value was written over: " << bytes.size()
-                                    << " bytes of type " << type;
+  EXPECT_TRUE(bytes == value.bytes)
+      << "the value was written over: " << bytes.size() << " bytes of type " << type;
   // The missing values are written, as by a first run.
   EXPECT_EQ(Stored(L"FifthGame"), std::make_pair(static_cast<DWORD>(REG_BINARY), Bytes(28, 0)));
 }
@@ -75,7 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignValue{"a REG_SZ row of 28 bytes", L"FirstGame", REG_SZ, Text(L"Ada 950 lvl 2", 14)},
         ForeignValue{"a REG_DWORD switch", L"Music", REG_DWORD, Bytes{1, 0, 0, 0}},
         ForeignValue{"a REG_MULTI_SZ row", L"SecondGame", REG_MULTI_SZ,
-                     Text(L"Ben\0" L"600\0" L"3\0\0", 11)},
+                     Text(L"Ben\0"
+                          L"600\0"
+                          L"3\0\0",
+                          11)},
         ForeignValue{"a REG_EXPAND_SZ switch", L"Sound", REG_EXPAND_SZ, Text(L"%ON%\0", 5)},
         ForeignValue{"a 27-byte row", L"ThirdGame", REG_BINARY, Bytes(27, 0x41)},
         ForeignValue{"a 16 MiB row", L"FourthGame", REG_BINARY, Bytes(16u << 20, 0x42)}),
@@ -207,8 +211,8 @@ TEST_F(SaveCutOff, ChildSaves) {
   if (scratch == nullptr || killAt == nullptr) {
     GTEST_SKIP() << "run by the other tests of SaveCutOff";
   }
-  const std::wstring path = std::wstring(scratch, scratch + std::strlen(scratch)) +
-                            L"\\Software\\Tamberlyn\\DRAVIK2";
+  const std::wstring path =
+      std::wstring(scratch, scratch + std::strlen(scratch)) + L"\\Software\\Tamberlyn\\DRAVIK2";
   HKEY key = nullptr;
   ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_ALL_ACCESS, &key),
             ERROR_SUCCESS);
@@ -244,8 +248,8 @@ TEST_F(SaveCutOff, AKillBeforeAnyWriteLeavesTheOldTableOrTheNewOneWhole) {
       ASSERT_TRUE(SaveSettings(scores, switches, registry, SettingsValueSet{}));
     }
     EXPECT_EQ(Stored(L"UnfinishedSave").first, static_cast<DWORD>(REG_NONE));
-    EXPECT_EQ(NameText(DecodeEntry(*reinterpret_cast<const StoredEntry*>(
-                  Stored(L"FirstGame").second.data()))),
+    EXPECT_EQ(NameText(DecodeEntry(
+                  *reinterpret_cast<const StoredEntry*>(Stored(L"FirstGame").second.data()))),
               NameText(expected.table[0]));
   }
 }
