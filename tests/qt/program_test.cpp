@@ -582,6 +582,7 @@ TEST_F(ProgramTest, TheSoundSwitchIsLastToldOffWhenTheProgramEnds) {
     program.reset();
     std::filesystem::remove(SettingsFile());  // the next way starts with Sound off again
   }
+}
 
 // The session manager's quit, at a logout, reaches the application as a Quit event: the game
 // ends as after F4 and Yes, a game under way or not, with nothing asked of a player who is
