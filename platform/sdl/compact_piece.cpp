@@ -92,23 +92,61 @@ void EncodeRun(const std::int16_t* samples, std::size_t count, Predictor& state,
 }  // namespace
 
 CompactPiece CompactPiece::Encode(const std::vector<std::int16_t>& samples) {
-  CompactPiece piece;
-  piece.frames_ = samples.size() / 2;
-  piece.runs_.reserve(piece.frames_ / kRunFrames * 2 * (kRunBytes + 1) + 64);
-  std::array<Predictor, 2> state{};
-  for (std::size_t frame = 0; frame < piece.frames_; frame += kRunFrames) {
-    if (frame % kChunkFrames == 0) {
-      piece.chunks_.push_back(
-          {piece.runs_.size(),
-           {static_cast<std::int16_t>(state[0].y1), static_cast<std::int16_t>(state[0].y2),
-            static_cast<std::int16_t>(state[1].y1), static_cast<std::int16_t>(state[1].y2)}});
-    }
-    const std::size_t count = std::min(kRunFrames, piece.frames_ - frame);
-    for (std::size_t channel = 0; channel < 2; ++channel) {
-      EncodeRun(samples.data() + 2 * frame + channel, count, state[channel], piece.runs_);
+  Encoder encoder(samples.size() / 2);
+  encoder.Append(samples.data(), samples.size() / 2);
+  return encoder.Finish();
+}
+
+CompactPiece::Encoder::Encoder(std::size_t expectedFrames) {
+  pending_.reserve(2 * kRunFrames);
+  runs_.reserve(expectedFrames / kRunFrames * 2 * (kRunBytes + 1) + 64);
+  chunks_.reserve(expectedFrames / kChunkFrames + 1);
+}
+
+void CompactPiece::Encoder::Append(const std::int16_t* samples, std::size_t frames) {
+  while (frames > 0) {
+    const std::size_t taken = std::min(frames, kRunFrames - pending_.size() / 2);
+    pending_.insert(pending_.end(), samples, samples + 2 * taken);
+    samples += 2 * taken;
+    frames -= taken;
+    if (pending_.size() == 2 * kRunFrames) {
+      EncodePending();
     }
   }
-  piece.runs_.shrink_to_fit();
+}
+
+// One run of each channel, of the frames pending (a whole run, but at the end).
+void CompactPiece::Encoder::EncodePending() {
+  const std::size_t count = pending_.size() / 2;
+  if (count == 0) {
+    return;
+  }
+  if (frames_ % kChunkFrames == 0) {
+    chunks_.push_back({runs_.size(),
+                       {static_cast<std::int16_t>(state_[0]), static_cast<std::int16_t>(state_[1]),
+                        static_cast<std::int16_t>(state_[2]), static_cast<std::int16_t>(state_[3])}});
+  }
+  for (std::size_t channel = 0; channel < 2; ++channel) {
+    Predictor predictor{state_[2 * channel], state_[2 * channel + 1]};
+    EncodeRun(pending_.data() + channel, count, predictor, runs_);
+    state_[2 * channel] = predictor.y1;
+    state_[2 * channel + 1] = predictor.y2;
+  }
+  frames_ += count;
+  pending_.clear();
+}
+
+CompactPiece CompactPiece::Encoder::Finish() {
+  EncodePending();
+  CompactPiece piece;
+  piece.frames_ = frames_;
+  piece.runs_ = std::move(runs_);
+  // Room made for the expected length is kept: trimming it would copy the whole piece.
+  if (piece.runs_.capacity() - piece.runs_.size() > piece.runs_.size() / 16) {
+    piece.runs_.shrink_to_fit();
+  }
+  piece.chunks_ = std::move(chunks_);
+  frames_ = 0;
   return piece;
 }
 

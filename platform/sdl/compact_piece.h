@@ -14,6 +14,12 @@ namespace dravik {
 // it has decoded, so the errors never add up: what comes back lies within half a step of the
 // samples, about 49 dB below the music at every level (quiet passages come back whole).
 class CompactPiece {
+  // Where a chunk's decoding starts: its first run, and the two samples before it.
+  struct Chunk {
+    std::size_t firstByte = 0;
+    std::array<std::int16_t, 4> before{};  // left y1, y2, right y1, y2
+  };
+
  public:
   static constexpr std::size_t kRunFrames = 32;      // one scale per channel
   static constexpr std::size_t kChunkFrames = 1024;  // where reading may start afresh
@@ -21,6 +27,26 @@ class CompactPiece {
 
   // `samples`: left and right interleaved.
   static CompactPiece Encode(const std::vector<std::int16_t>& samples);
+
+  // The same coding, of samples handed over a few at a time: only a run's worth is held
+  // besides what has been coded.
+  class Encoder {
+   public:
+    // Room is made for about this many frames at once.
+    explicit Encoder(std::size_t expectedFrames = 0);
+    void Append(const std::int16_t* samples, std::size_t frames);
+    // The piece of every frame appended; the encoder is used up.
+    CompactPiece Finish();
+
+   private:
+    void EncodePending();
+
+    std::vector<std::int16_t> pending_;  // fewer than kRunFrames frames
+    std::vector<std::uint8_t> runs_;
+    std::vector<Chunk> chunks_;
+    std::size_t frames_ = 0;  // coded
+    std::array<int, 4> state_{};  // left y1, y2, right y1, y2
+  };
 
   std::size_t frames() const { return frames_; }
   // Copies up to `frames` frames from frame `from` on into `out`, left and right
@@ -31,12 +57,8 @@ class CompactPiece {
   std::size_t bytes() const { return runs_.size() + chunks_.size() * sizeof(Chunk); }
 
  private:
-  // Where a chunk's decoding starts: its first run, and the two samples before it.
-  struct Chunk {
-    std::size_t firstByte = 0;
-    std::array<std::int16_t, 4> before{};  // left y1, y2, right y1, y2
-  };
   void DecodeChunk(std::size_t chunk) const;
+  friend class Encoder;
 
   std::size_t frames_ = 0;
   std::vector<std::uint8_t> runs_;  // per run and channel: a scale byte, then the errors

@@ -15,6 +15,8 @@ namespace {
 constexpr int kStereo = 2;
 // Blocks rendered between two looks at the queue: a request waits for at most this many.
 constexpr int kBlocksPerTurn = 8;
+// glibc's own first bound for a block that gets a mapping of its own.
+constexpr int kLargeBlockBytes = 128 * 1024;
 }  // namespace
 
 MusicPlayer::MusicPlayer(int blockFrames) : blockFrames_(std::max(blockFrames, 1)) {
@@ -141,6 +143,11 @@ void MusicPlayer::LoadNow(const std::filesystem::path& file) {
       channels != kStereo) {
     return;  // silent
   }
+  // The piece is rendered by one synthesiser after another. Once the first has let go of a
+  // large block (its soundfont's samples), malloc would take the next one's from the heap,
+  // where what is freed may stay resident; a fixed bound keeps every large block in a
+  // mapping of its own, given back whole when it is freed.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   rendering_ = PieceRendering::Open(file, rate, blockFrames_);
   if (rendering_ == nullptr) {
     return;  // silent

@@ -8,26 +8,19 @@ namespace dravik {
 namespace {
 
 constexpr std::size_t kStereo = 2;
-// Frames kept in one piece of what is being rendered: the pieces never move.
+// A longer piece is cut after this many whole blocks of up to 65536 frames each (about 12
+// minutes at 44100 Hz).
 constexpr std::size_t kPieceFrames = 65536;
-// A longer piece is cut here (about 12 minutes at 44100 Hz).
 constexpr std::size_t kMostPieces = 512;
 
-// Full-scale floats to 16-bit samples, scaled by `gain`.
-std::vector<std::int16_t> ToSamples(const std::vector<std::vector<float>>& pieces, float gain) {
-  std::size_t count = 0;
-  for (const auto& piece : pieces) {
-    count += piece.size();
-  }
-  std::vector<std::int16_t> samples;
-  samples.reserve(count);
-  for (const auto& piece : pieces) {
-    for (float value : piece) {
-      const float scaled = std::clamp(value * gain * 32768.0f, -32768.0f, 32767.0f);
-      samples.push_back(static_cast<std::int16_t>(std::lrint(scaled)));
-    }
-  }
-  return samples;
+std::size_t MostFrames(std::size_t blockFrames) {
+  return kMostPieces * (kPieceFrames / blockFrames) * blockFrames;
+}
+
+// A full-scale float as a 16-bit sample, scaled by `gain`.
+std::int16_t ToSample(float value, float gain) {
+  const float scaled = std::clamp(value * gain * 32768.0f, -32768.0f, 32767.0f);
+  return static_cast<std::int16_t>(std::lrint(scaled));
 }
 
 }  // namespace
@@ -38,48 +31,65 @@ std::unique_ptr<PieceRendering> PieceRendering::Open(const std::filesystem::path
   if (renderer == nullptr) {
     return nullptr;
   }
-  return std::unique_ptr<PieceRendering>(new PieceRendering(std::move(renderer)));
+  return std::unique_ptr<PieceRendering>(
+      new PieceRendering(std::move(renderer), file, sampleRate, blockFrames));
 }
 
-PieceRendering::PieceRendering(std::unique_ptr<MidiRenderer> renderer)
-    : renderer_(std::move(renderer)) {}
+PieceRendering::PieceRendering(std::unique_ptr<MidiRenderer> renderer, std::filesystem::path file,
+                               int sampleRate, int blockFrames)
+    : renderer_(std::move(renderer)),
+      file_(std::move(file)),
+      sampleRate_(sampleRate),
+      blockFrames_(static_cast<std::size_t>(blockFrames)),
+      mostFrames_(MostFrames(blockFrames_)),
+      block_(blockFrames_ * kStereo),
+      samples_(blockFrames_ * kStereo) {}
 
 bool PieceRendering::RenderSome(int blocks) {
   if (renderer_ == nullptr) {
     return false;
   }
-  const std::size_t blockSamples = static_cast<std::size_t>(renderer_->blockFrames()) * kStereo;
+  return measured_ ? Code(blocks) : Measure(blocks);
+}
+
+// The first time through: how long the piece is, and how loud.
+bool PieceRendering::Measure(int blocks) {
   for (int turn = 0; turn < blocks; ++turn) {
-    if (pieces_.empty() || pieces_.back().size() + blockSamples > kPieceFrames * kStereo) {
-      if (pieces_.size() == kMostPieces) {
-        renderer_.reset();
-        return false;
-      }
-      pieces_.emplace_back();
-      pieces_.back().reserve(kPieceFrames * kStereo);
+    if (frames_ == mostFrames_ || !renderer_->RenderBlock(block_.data())) {
+      measured_ = true;
+      gain_ = peak_ > kCeiling ? kCeiling / peak_ : 1.0f;
+      // The synthesiser and its soundfont are let go before the second one is made.
+      renderer_.reset();
+      renderer_ = MidiRenderer::Open(file_, sampleRate_, static_cast<int>(blockFrames_));
+      encoder_ = CompactPiece::Encoder(frames_);
+      return renderer_ != nullptr;
     }
-    std::vector<float>& piece = pieces_.back();
-    const std::size_t at = piece.size();
-    piece.resize(at + blockSamples);
-    if (!renderer_->RenderBlock(piece.data() + at)) {
-      piece.resize(at);
-      renderer_.reset();  // the synthesiser and its soundfont are let go
+    frames_ += blockFrames_;
+    for (const float value : block_) {
+      peak_ = std::max(peak_, std::fabs(value));
+    }
+  }
+  return true;
+}
+
+// The second time through: the same blocks, coded at the gain the first one found.
+bool PieceRendering::Code(int blocks) {
+  for (int turn = 0; turn < blocks; ++turn) {
+    if (coded_ == frames_ || !renderer_->RenderBlock(block_.data())) {
+      renderer_.reset();
       return false;
     }
-    for (std::size_t i = at; i < piece.size(); ++i) {
-      peak_ = std::max(peak_, std::fabs(piece[i]));
-    }
+    std::transform(block_.begin(), block_.end(), samples_.begin(),
+                   [this](float value) { return ToSample(value, gain_); });
+    encoder_.Append(samples_.data(), blockFrames_);
+    coded_ += blockFrames_;
   }
   return true;
 }
 
 CompactPiece PieceRendering::Finish() {
   renderer_.reset();
-  const float gain = peak_ > kCeiling ? kCeiling / peak_ : 1.0f;
-  CompactPiece piece = CompactPiece::Encode(ToSamples(pieces_, gain));
-  pieces_.clear();
-  pieces_.shrink_to_fit();
-  return piece;
+  return encoder_.Finish();
 }
 
 }  // namespace dravik

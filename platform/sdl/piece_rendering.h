@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -9,9 +10,11 @@
 
 namespace dravik {
 
-// A MIDI piece being rendered whole, a few blocks at a time, into a CompactPiece. Once it has
-// all been rendered it is brought below full scale: a loud soundfont (FluidR3 at the mixer's
-// gain) would otherwise clip.
+// A MIDI piece being rendered whole, a few blocks at a time, into a CompactPiece, brought
+// below full scale: a loud soundfont (FluidR3 at the mixer's gain) would otherwise clip. It
+// is rendered twice, by two synthesisers that make the same samples: the first time only for
+// its loudest sample, the second time coded as it comes at the gain that follows, so that no
+// more than a block of it is ever held uncoded.
 class PieceRendering {
  public:
   // The loudest the rendered piece comes out, as a share of full scale.
@@ -21,19 +24,33 @@ class PieceRendering {
   static std::unique_ptr<PieceRendering> Open(const std::filesystem::path& file, int sampleRate,
                                               int blockFrames);
 
-  // Renders up to `blocks` more blocks; false once the piece has ended.
+  // Renders up to `blocks` more blocks; false once the piece has been rendered both times.
   bool RenderSome(int blocks);
-  // The loudest sample so far, as the synthesiser made it (1.0 is full scale).
+  // The loudest sample, as the synthesiser made it (1.0 is full scale): the whole piece's
+  // once the first rendering is over.
   float peak() const { return peak_; }
-  // The whole piece, brought below kCeiling; the rendering is used up.
+  // The piece, as much of it as has been coded; the rendering is used up.
   CompactPiece Finish();
 
  private:
-  explicit PieceRendering(std::unique_ptr<MidiRenderer> renderer);
+  PieceRendering(std::unique_ptr<MidiRenderer> renderer, std::filesystem::path file,
+                 int sampleRate, int blockFrames);
+  bool Measure(int blocks);
+  bool Code(int blocks);
 
   std::unique_ptr<MidiRenderer> renderer_;
-  std::vector<std::vector<float>> pieces_;  // what has been rendered, left and right interleaved
+  std::filesystem::path file_;
+  int sampleRate_;
+  std::size_t blockFrames_;
+  std::size_t mostFrames_;
+  std::vector<float> block_;            // left and right interleaved
+  std::vector<std::int16_t> samples_;   // the same, scaled
+  std::size_t frames_ = 0;              // of the whole piece, once measured
+  std::size_t coded_ = 0;
+  bool measured_ = false;
   float peak_ = 0;
+  float gain_ = 1;
+  CompactPiece::Encoder encoder_;
 };
 
 }  // namespace dravik
