@@ -4,7 +4,8 @@
 #   idle     before a game, the window shown, sound and music off (a first start)
 #   zoom1    playing at zoom 1 (a recorded 242-tick game, watched: the same frames as play)
 #   zoom2    the same at zoom 2
-#   music    idle with the music on, once the piece has been rendered (for memory)
+#   music    idle with the music on, once the piece has been rendered (for memory; the peak
+#            is the piece's rendering, with the soundfont SDL_SOUNDFONTS names, if any)
 # usage: bash bench/run_program_cpu.sh [PROGRAM] [SECONDS] [RUNS]
 # PROGRAM defaults to build/release/bin/dravik, SECONDS (per state) to 10; the playing states
 # measure at most 9.5 s, as a watched game lasts 12.1 s. Each state runs RUNS times (3), each
@@ -67,17 +68,18 @@ run_once() { # NAME MUSIC ZOOM SETTLE [ARGS...]
   server_before=$(cpu_ns "$xvfb_pid")
   start=$(date +%s.%N)
   sleep "$seconds"
-  local after end rss server_after
+  local after end rss peak server_after
   after=$(cpu_ns "$pid")
   server_after=$(cpu_ns "$xvfb_pid")
   end=$(date +%s.%N)
   rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
+  peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$pid/status")
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   awk -v n="$name" -v t=$((after - before)) -v x=$((server_after - server_before)) \
-    -v s="$start" -v e="$end" -v r="$rss" 'BEGIN {
-      printf "%-6s %7.2f %% of a core   %6.1f MB resident   (X server %5.2f %%)\n", n,
-        100 * t / 1e9 / (e - s), r / 1024, 100 * x / 1e9 / (e - s) }'
+    -v s="$start" -v e="$end" -v r="$rss" -v p="$peak" 'BEGIN {
+      printf "%-6s %7.2f %% of a core   %6.1f MB resident, %6.1f at the peak   (X server %5.2f %%)\n",
+        n, 100 * t / 1e9 / (e - s), r / 1024, p / 1024, 100 * x / 1e9 / (e - s) }'
 }
 
 # The median of RUNS runs, by the share of a core.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what this machine lacks to build, run and test DRAVIK (Debian 12).
 # Idempotent: when every package is present it only asks dpkg and returns.
-# `--web` adds what the browser build needs (scripts/web.sh); `--windows` installs instead what
-# the Windows build needs (scripts/windows.sh).
+# `--web` adds what the browser build needs (scripts/web.sh), `--bench` a large soundfont for
+# the benchmarks; `--windows` installs instead what the Windows build needs (scripts/windows.sh).
 set -euo pipefail
 
 # The build, the tests and CI, each line for one need; the run time needs only the third.
@@ -21,6 +21,11 @@ packages=(
 # oggenc) and its test in headless Chromium.
 if [[ ${1:-} == --web ]]; then
   packages+=(emscripten nodejs googletest fluidsynth vorbis-tools python3 chromium)
+fi
+# --bench: also Debian's large General MIDI soundfont, FluidR3, for bench_music_peak (it
+# becomes the system's default-GM soundfont, which the game then plays).
+if [[ ${1:-} == --bench ]]; then
+  packages+=(fluid-soundfont-gm)
 fi
 if [[ ${1:-} == --windows ]]; then
   # The cross compiler and Debian's GoogleTest source, wine for the tests, the packagers.

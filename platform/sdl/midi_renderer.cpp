@@ -4,7 +4,17 @@
 #include <dlfcn.h>
 #include <fluidsynth.h>
 
+#include <cstdio>
 #include <cstring>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/piece_notes.h"
+#include "platform/sdl/soundfont_subset.h"
 
 namespace dravik {
 
@@ -19,6 +29,7 @@ struct MidiRenderer::Synthesiser {
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
   fluid_player_t* player = nullptr;
+  std::deque<std::string> fonts;  // the cut-down soundfonts, read from while they load
 
   ~Synthesiser() {
     if (player != nullptr) {
@@ -50,9 +61,114 @@ void LoadOnThisThreadAlone() {
   }
 }
 
+// The synthesiser reads soundfonts through these: a file, or one cut down in memory, named
+// by kMemoryFont and the address of its bytes.
+constexpr const char* kMemoryFont = "dravik memory soundfont %p";
+
+struct FontFile {
+  std::FILE* file = nullptr;
+  const std::string* bytes = nullptr;
+  std::size_t at = 0;
+};
+
+void* OpenFont(const char* name) {
+  void* address = nullptr;
+  if (std::sscanf(name, kMemoryFont, &address) == 1 && address != nullptr) {
+    return new FontFile{nullptr, static_cast<const std::string*>(address), 0};
+  }
+  std::FILE* file = std::fopen(name, "rb");
+  return file != nullptr ? new FontFile{file, nullptr, 0} : nullptr;
+}
+
+int ReadFont(void* buffer, fluid_long_long_t count, void* handle) {
+  auto& font = *static_cast<FontFile*>(handle);
+  const auto size = static_cast<std::size_t>(count);
+  if (font.file != nullptr) {
+    return std::fread(buffer, 1, size, font.file) == size ? FLUID_OK : FLUID_FAILED;
+  }
+  if (count < 0 || font.bytes->size() - font.at < size) {
+    return FLUID_FAILED;
+  }
+  std::memcpy(buffer, font.bytes->data() + font.at, size);
+  font.at += size;
+  return FLUID_OK;
+}
+
+int SeekFont(void* handle, fluid_long_long_t offset, int origin) {
+  auto& font = *static_cast<FontFile*>(handle);
+  if (font.file != nullptr) {
+    return fseeko(font.file, static_cast<off_t>(offset), origin) == 0 ? FLUID_OK : FLUID_FAILED;
+  }
+  const auto size = static_cast<fluid_long_long_t>(font.bytes->size());
+  const fluid_long_long_t base = origin == SEEK_SET   ? 0
+                                 : origin == SEEK_CUR ? static_cast<fluid_long_long_t>(font.at)
+                                                      : size;
+  if (base + offset < 0 || base + offset > size) {
+    return FLUID_FAILED;
+  }
+  font.at = static_cast<std::size_t>(base + offset);
+  return FLUID_OK;
+}
+
+fluid_long_long_t TellFont(void* handle) {
+  const auto& font = *static_cast<FontFile*>(handle);
+  return font.file != nullptr ? static_cast<fluid_long_long_t>(ftello(font.file))
+                              : static_cast<fluid_long_long_t>(font.at);
+}
+
+int CloseFont(void* handle) {
+  auto* font = static_cast<FontFile*>(handle);
+  if (font->file != nullptr) {
+    std::fclose(font->file);
+  }
+  delete font;
+  return FLUID_OK;
+}
+
+// The soundfont as the piece needs it: cut down to what its notes play when it can be, so
+// that a large one is not held whole.
+struct FontLoading {
+  fluid_synth_t* synth = nullptr;
+  std::optional<std::vector<PlayedNote>> notes;  // of the piece; none: whole soundfonts
+  std::deque<std::string>* fonts = nullptr;
+};
+
+std::string FontToLoad(FontLoading& loading, const char* path) {
+  if (!loading.notes) {
+    return path;
+  }
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) {
+    return path;
+  }
+  auto subset = SubsetSoundFont(file, *loading.notes);
+  std::fclose(file);
+  if (!subset) {
+    return path;
+  }
+  loading.fonts->push_back(std::move(*subset));
+  char name[64];
+  std::snprintf(name, sizeof name, kMemoryFont, static_cast<const void*>(&loading.fonts->back()));
+  return name;
+}
+
 // The soundfonts the mixer was given (or SDL_SOUNDFONTS names), in its order; 1 goes on.
-int LoadSoundFont(const char* path, void* synth) {
-  return fluid_synth_sfload(static_cast<fluid_synth_t*>(synth), path, 1) != FLUID_FAILED ? 1 : 0;
+int LoadSoundFont(const char* path, void* data) {
+  auto& loading = *static_cast<FontLoading*>(data);
+  const std::string font = FontToLoad(loading, path);
+  return fluid_synth_sfload(loading.synth, font.c_str(), 1) != FLUID_FAILED ? 1 : 0;
+}
+
+// The notes of the piece, read before the synthesiser reads it.
+std::optional<std::vector<PlayedNote>> NotesOf(const std::filesystem::path& file) {
+  constexpr std::uintmax_t kLargestPiece = 16 << 20;
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) > kLargestPiece || error) {
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  return ReadPlayedNotes(bytes);
 }
 
 }  // namespace
@@ -67,7 +183,17 @@ std::unique_ptr<MidiRenderer> MidiRenderer::Open(const std::filesystem::path& fi
   }
   fluid_settings_setnum(synthesiser->settings, "synth.sample-rate", sampleRate);
   synthesiser->synth = new_fluid_synth(synthesiser->settings);
-  if (synthesiser->synth == nullptr || Mix_EachSoundFont(&LoadSoundFont, synthesiser->synth) == 0) {
+  if (synthesiser->synth == nullptr) {
+    return nullptr;
+  }
+  fluid_sfloader_t* loader = new_fluid_defsfloader(synthesiser->settings);
+  if (loader == nullptr) {
+    return nullptr;
+  }
+  fluid_sfloader_set_callbacks(loader, &OpenFont, &ReadFont, &SeekFont, &TellFont, &CloseFont);
+  fluid_synth_add_sfloader(synthesiser->synth, loader);
+  FontLoading loading{synthesiser->synth, NotesOf(file), &synthesiser->fonts};
+  if (Mix_EachSoundFont(&LoadSoundFont, &loading) == 0) {
     return nullptr;
   }
   synthesiser->player = new_fluid_player(synthesiser->synth);
