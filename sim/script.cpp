@@ -164,7 +164,8 @@ ScriptLine ParseScriptLine(std::string_view line) {
 std::string ShownScriptLine(std::string_view start, std::uint64_t length) {
   constexpr char kHex[] = "0123456789abcdef";
   std::string shown = "\"";
-  std::string_view rest = start.substr(0, std::min<std::uint64_t>(length, kShownLineBytes));
+  std::string_view rest =
+      start.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(length, kShownLineBytes)));
   const bool cut = length > rest.size();
   while (!rest.empty()) {
     const char c = rest[0];

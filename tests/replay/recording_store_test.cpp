@@ -61,8 +61,9 @@ TEST_F(RecordingFolder, TheStartOfAFileIsReadAlone) {
   FileRecordingStore store(files_, root_ / "replays");
   ASSERT_TRUE(store.Write("short.dvr", "DRAVIKRC"));
   ASSERT_TRUE(store.Write("huge.dvr", "DRAVIKRC and more"));
-  fs::resize_file(root_ / "replays" / "huge.dvr", std::uintmax_t{64} << 30);  // sparse
+  fs::resize_file(root_ / "replays" / "huge.dvr", 4 * kMaxRecordingFileSize);
   EXPECT_EQ(store.ReadStart("short.dvr", 80), "DRAVIKRC");
+  EXPECT_EQ(store.Read("huge.dvr", kMaxRecordingFileSize), std::nullopt);
   EXPECT_EQ(store.ReadStart("huge.dvr", 12), "DRAVIKRC and");
   EXPECT_EQ(store.ReadStart("missing.dvr", 80), std::nullopt);
   EXPECT_EQ(store.ReadStart("../huge.dvr", 80), std::nullopt);
