@@ -18,6 +18,13 @@ if(DRAVIK_SCREENSHOT_BASE_URL)
     "    </screenshot>\n"
     "  </screenshots>\n")
 endif()
-configure_file(${DRAVIK_APP_ID}.metainfo.xml.in ${DRAVIK_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${DRAVIK_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Then each shipped translation of its texts is added by msgfmt, which reads po/LINGUAS.
+set(untranslated ${CMAKE_CURRENT_BINARY_DIR}/untranslated/${DRAVIK_APP_ID}.metainfo.xml)
+configure_file(${DRAVIK_APP_ID}.metainfo.xml.in ${untranslated} @ONLY)
+set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/${DRAVIK_APP_ID}.metainfo.xml)
+add_custom_command(OUTPUT ${metainfo}
+  COMMAND ${DRAVIK_MSGFMT} --xml --template=${untranslated} -d ${DRAVIK_PO_DIR} -o ${metainfo}
+  DEPENDS ${untranslated} ${translations} ${DRAVIK_PO_DIR}/LINGUAS
+  COMMENT "Translating the AppStream metadata"
+  VERBATIM)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

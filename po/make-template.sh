@@ -2,7 +2,8 @@
 # Writes the template of the translations (po/dravik.pot) from the program's texts:
 #   po/make-template.sh [OUTPUT]        (default: po/dravik.pot beside this script)
 # The texts are those the sources mark with SHOWN_TEXT or TEXT_IN_CONTEXT (ports/marked_text.h),
-# with the comments above them that begin "TRANSLATORS:". The template carries no creation
+# with the comments above them that begin "TRANSLATORS:", and those of the desktop entry and
+# the AppStream metadata in packaging/. The template carries no creation
 # date, so that it changes only when the texts do.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,5 +22,12 @@ xgettext --language=C++ --from-code=UTF-8 --no-wrap --sort-by-file --add-locatio
   --package-name=dravik --package-version="$version" \
   --copyright-holder="the DRAVIK developers" \
   -o "$temporary" "${sources[@]}"
+sed -i 's/charset=CHARSET/charset=UTF-8/' "$temporary"
+# The desktop entry and the AppStream metadata, translated by msgfmt when the package is built.
+xgettext --join-existing --no-wrap --add-location=file -L Desktop -o "$temporary" \
+  packaging/dravik.desktop
+xgettext --join-existing --no-wrap --add-location=file \
+  --its=/usr/share/gettext/its/metainfo.its -o "$temporary" \
+  packaging/org.dravik.Dravik.metainfo.xml.in
 sed -e '/^"POT-Creation-Date:/d' -e 's/^# SOME DESCRIPTIVE TITLE\./# The texts of DRAVIK, for its translations./' \
   -e 's/^# Copyright (C) YEAR /# Copyright (C) /' "$temporary" > "$output"

@@ -75,6 +75,14 @@ grep -q '^Categories=.*Game;.*ArcadeGame;' "$prefix/share/applications/dravik.de
   || fail "desktop entry categories"
 metainfo=$prefix/share/metainfo/org.dravik.Dravik.metainfo.xml
 appstreamcli validate "$metainfo" >/dev/null || fail "AppStream metadata"
+# Both speak every shipped language (po/LINGUAS), as msgfmt put it in when the package was built.
+source_root=$(cd "$(dirname "$0")/../.." && pwd)
+for language in $(sed 's/#.*//' "$source_root/po/LINGUAS"); do
+  grep -q "^Comment\[$language\]=" "$prefix/share/applications/dravik.desktop" \
+    || fail "desktop entry without its $language comment"
+  grep -q "<summary xml:lang=\"$language\">" "$metainfo" \
+    || fail "AppStream metadata without its $language summary"
+done
 zcat "$prefix/share/man/man6/dravik.6.gz" | grep -q 'registry.reg' || fail "manual page"
 # Every manual page reads without a remark from mandoc, style included; and each program it
 # points to is one the package installs.
