@@ -9,6 +9,8 @@ namespace dravik {
 // Turns a MIDI file into 16-bit stereo samples with FluidSynth, set up as SDL_mixer sets it
 // up to play the music itself (its soundfonts, the mixer's rate, its gain at full music
 // volume, the same blocks of frames), so that the samples are the ones the mixer would play.
+// Each soundfont is loaded cut down to what the piece's notes play (soundfont_subset.h),
+// which sounds the same and holds a small part of a large soundfont.
 class MidiRenderer {
  public:
   // Nothing to render (no soundfont, a file the synthesiser cannot read): null.
