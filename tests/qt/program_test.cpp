@@ -697,6 +697,33 @@ TEST_F(ProgramTest, TheZoomIsStoredOnceChosenAndComesBackOnTheNextStart) {
   EXPECT_EQ(saves, 0) << "a run that changed nothing, its zoom included, writes nothing";
 }
 
+// Values of a size the game does not read stand in the file after a run that left them, played
+// or not: only the values the run changed are written.
+TEST_F(ProgramTest, ValuesTheGameDoesNotReadStayInTheFileAfterARunThatLeftThem) {
+  std::filesystem::create_directories(SettingsFile().parent_path());
+  const std::string shortRow =
+      "\"FirstGame\"=hex:41,64,61,00,00,00,00,00,00,00,00,00,00,00,00,00,"
+      "00,00,00,00,b6,03,00,00,02,00,00\n";
+  const std::string longSwitch = "\"Music\"=hex:01,00,00,00,00\n";
+  std::ofstream(SettingsFile())
+      << "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]\n"
+      << shortRow << longSwitch;
+  Start();
+  Choose(IDM_SOUND);
+  window().DestroyMainWindow();
+  std::ifstream file(SettingsFile());
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"Sound\"=hex:01,00,00,00"), std::string::npos) << text;
+  const auto unwrapped = [](std::string lines) {
+    std::erase(lines, '\\');
+    std::erase(lines, ' ');
+    std::erase(lines, '\n');
+    return lines;
+  };
+  EXPECT_NE(unwrapped(text).find(unwrapped(shortRow)), std::string::npos) << text;
+  EXPECT_NE(unwrapped(text).find(unwrapped(longSwitch)), std::string::npos) << text;
+}
+
 TEST_F(ProgramTest, AStoredTableIsShownAndClearingItEmptiesEveryRow) {
   std::filesystem::create_directories(SettingsFile().parent_path());
   std::ofstream(SettingsFile()) << "REGEDIT4\r\n\r\n"

@@ -40,6 +40,25 @@ TEST_F(FileRegistryKeys, OpenFindsEveryLevelOfAKeyInAnyCase) {
   EXPECT_EQ(music, (std::array<std::uint8_t, 4>{1, 0, 0, 0}));
 }
 
+// A save leaves alone what stands in the key in a form it does not read: a binary value of any
+// size is known to be there; a value of another type, which the reader leaves out, is not.
+TEST_F(FileRegistryKeys, AValueOfAnySizeIsThereAndOneOfAnotherTypeIsNot) {
+  WriteText(file_,
+            "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Tamberlyn\\DRAVIK2]\n"
+            "\"FirstGame\"=hex:41,42,43\n\"Music\"=hex:\n\"Sound\"=\"on\"\n"
+            "\"Zoom\"=dword:00000002\n");
+  FileRegistry registry(files_, file_, [](const std::string&) {});
+  const auto key = registry.OpenKey(kLocalMachine, "Software\\Tamberlyn\\DRAVIK2");
+  ASSERT_TRUE(key);
+  EXPECT_TRUE(registry.HasValue(*key, "FirstGame"));
+  EXPECT_TRUE(registry.HasValue(*key, "firstgame"));
+  EXPECT_TRUE(registry.HasValue(*key, "Music"));
+  EXPECT_FALSE(registry.HasValue(*key, "Sound"));
+  EXPECT_FALSE(registry.HasValue(*key, "Zoom"));
+  EXPECT_FALSE(registry.HasValue(*key, "SecondGame"));
+  registry.CloseKey(*key);
+}
+
 TEST_F(FileRegistryKeys, OpenOfAMissingKeyFailsAndCreatesNothing) {
   {
     FileRegistry registry(files_, file_);

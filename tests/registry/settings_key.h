@@ -43,10 +43,11 @@ inline std::optional<SettingsKey> CreateSettingsKey(RegistryPort& registry) {
   return SettingsKey{*software, *tamberlyn, *dravik};
 }
 
-inline void CloseSettingsKey(RegistryPort& registry, const SettingsKey& key) {
-  registry.CloseKey(key.dravik);
-  registry.CloseKey(key.tamberlyn);
-  registry.CloseKey(key.software);
+// False when what was changed under the key could not be kept.
+inline bool CloseSettingsKey(RegistryPort& registry, const SettingsKey& key) {
+  const bool dravik = registry.CloseKey(key.dravik);
+  const bool tamberlyn = registry.CloseKey(key.tamberlyn);
+  return registry.CloseKey(key.software) && tamberlyn && dravik;
 }
 
 // An entry whose name is followed by leftovers of a longer, older one.

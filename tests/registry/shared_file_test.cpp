@@ -115,7 +115,11 @@ TEST_F(SharedFile, ASaveThatFailsIsToldWithTheFileAndTheReason) {
     Reports failures;
     {
       FileRegistry registry(files, file, Into(notes), Into(failures));
-      SaveValue(registry, "Music", Switch{1, 0, 0, 0});
+      // Where the key can be had at all, closing it is where the save is found to fail.
+      if (const std::optional<SettingsKey> key = CreateSettingsKey(registry)) {
+        registry.SetValue(key->dravik, "Music", Switch{1, 0, 0, 0});
+        EXPECT_FALSE(CloseSettingsKey(registry, *key)) << "the change was said to be kept";
+      }
     }
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("could not be saved"), std::string::npos) << failures[0];
