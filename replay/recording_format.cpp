@@ -58,6 +58,10 @@ class FieldReader {
   std::size_t at_ = 0;
 };
 
+std::string ByteCount(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
+
 RecordingError Error(std::string what) {
   return RecordingError{std::move(what)};
 }
@@ -161,7 +165,7 @@ std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes) {
                  std::to_string(expected));
   }
   if (bytes.size() > expected) {
-    return Error(std::to_string(bytes.size() - expected) + " bytes after the end");
+    return Error(ByteCount(bytes.size() - expected) + " after the end");
   }
   const std::string_view ticks = in.Take(TickBytes(recording.tickCount));
   if (in.Get<std::uint32_t>() != Crc32(bytes.substr(0, expected - kRecordingChecksumSize))) {

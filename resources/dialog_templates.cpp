@@ -46,7 +46,7 @@ constexpr std::array kAboutControls{
     DialogControl{kNone, CentredText, 14, 184, 119, 33,
                   SHOWN_TEXT("Code, pictures, sounds and music:\nthe DRAVIK developers")},
     DialogControl{
-        kNone, CentredText, 5, 228, 136, 16,
+        kAboutUsageId, CentredText, 5, 228, 136, 16,
         SHOWN_TEXT("dravik --replay FILE watches a game;\ndravik --help lists the options.")},
 };
 

@@ -6,6 +6,9 @@
 namespace dravik {
 
 inline constexpr int kNoControlId = -1;
+// The About box's line on how to watch a game and find the options, which a platform without
+// a command line says in its own words.
+inline constexpr int kAboutUsageId = 1002;
 
 enum class ControlKind {
   PushButton,         // takes part in Tab

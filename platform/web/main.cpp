@@ -76,11 +76,7 @@ int main() {
   WatchedLink watched;
   window.SetAfterTick([&] { watched.AfterTick(app); });
   if (const std::optional<page::WatchLink> link = page::TakeWatchLink()) {
-    if (link->problem.empty()) {
-      watched.Start(app, link->bytes);
-    } else {
-      ShowRecordingProblem(app, link->problem);
-    }
+    watched.Start(app, *link);
   }
   window.Run();
   return 0;

@@ -12,6 +12,9 @@
 EM_JS(int, dravik_take_event, (int* out), {
   return DravikPage.takeEvent(out);
 });
+EM_JS(int, dravik_page_has_focus, (), {
+  return !document.hidden && document.hasFocus() ? 1 : 0;
+});
 EM_ASYNC_JS(void, dravik_wait, (double milliseconds), {
   await DravikPage.wait(milliseconds);
 });
@@ -83,6 +86,12 @@ EM_JS(char*, dravik_take_watch_link, (int* kind), {
 EM_JS(void, dravik_show_verdict, (const char* text, int length), {
   DravikPage.showVerdict(DravikPage.text(text, length));
 });
+EM_JS(void, dravik_forget_watch_link, (), {
+  DravikPage.forgetWatchLink();
+});
+EM_JS(void, dravik_hide_verdict, (), {
+  DravikPage.hideVerdict();
+});
 EM_JS(int, dravik_bench_ticks, (), {
   return DravikPage.benchTicks();
 });
@@ -124,6 +133,10 @@ Event TakeEvent() {
   int out[3] = {};
   const int kind = dravik_take_event(out);
   return Event{static_cast<EventKind>(kind), out[0], out[1]};
+}
+
+bool PageHasFocus() {
+  return dravik_page_has_focus() != 0;
 }
 
 void Wait(double milliseconds) {
@@ -219,8 +232,16 @@ std::optional<WatchLink> TakeWatchLink() {
   return link;
 }
 
+void ForgetWatchLink() {
+  dravik_forget_watch_link();
+}
+
 void ShowVerdict(std::string_view text) {
   dravik_show_verdict(text.data(), Length(text));
+}
+
+void HideVerdict() {
+  dravik_hide_verdict();
 }
 
 int BenchTicks() {

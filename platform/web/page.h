@@ -29,6 +29,8 @@ struct Event {
 };
 
 Event TakeEvent();
+// Whether the page has the keyboard: its tab is shown and has the focus.
+bool PageHasFocus();
 // Sleeps until the page queues an event or the time has passed; negative: no time limit.
 void Wait(double milliseconds);
 double Now();
@@ -68,7 +70,10 @@ struct WatchLink {
   std::string problem;
 };
 std::optional<WatchLink> TakeWatchLink();
+// The link leaves the page's address (a reload then brings no game).
+void ForgetWatchLink();
 void ShowVerdict(std::string_view text);
+void HideVerdict();
 // The page's benchmark (bench/web): the ticks asked for by ?bench=N (0: none), and the
 // median and mean time of one timer handler, in microseconds.
 int BenchTicks();

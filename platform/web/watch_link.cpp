@@ -9,10 +9,16 @@
 
 namespace dravik {
 
-void WatchedLink::Start(App& app, const std::string& bytes) {
-  auto read = ReadNamedRecording("the link", bytes);
-  if (const auto* problem = std::get_if<std::string>(&read)) {
-    ShowRecordingProblem(app, *problem);
+void WatchedLink::Start(App& app, const page::WatchLink& link) {
+  std::string problem = link.problem;
+  auto read = ReadNamedRecording("the link", link.bytes);
+  if (const auto* unreadable = std::get_if<std::string>(&read); problem.empty() && unreadable) {
+    problem = *unreadable;
+  }
+  if (!problem.empty()) {
+    // Gone from the address before the box opens, so that a reload brings the page alone.
+    page::ForgetWatchLink();
+    ShowRecordingProblem(app, problem);
     return;
   }
   const Recording& recording = std::get<Recording>(read);
@@ -22,15 +28,24 @@ void WatchedLink::Start(App& app, const std::string& bytes) {
                  (verdict.match ? "match" : "mismatch");
   watching_ = StartReplay(app, std::get<Recording>(std::move(read)));
   if (!watching_) {
-    page::ShowVerdict(*verdictText_);
+    ShowVerdict();
   }
 }
 
 void WatchedLink::AfterTick(const App& app) {
   if (watching_ && !app.replay) {
     watching_ = false;
-    page::ShowVerdict(*verdictText_);
+    ShowVerdict();
+  } else if (verdictShown_ && (app.replay || app.world.state == PlayState::Playing)) {
+    // The verdict is of the linked game alone: the next game or replay takes it away.
+    verdictShown_ = false;
+    page::HideVerdict();
   }
+}
+
+void WatchedLink::ShowVerdict() {
+  verdictShown_ = true;
+  page::ShowVerdict(*verdictText_);
 }
 
 }  // namespace dravik

@@ -10,6 +10,28 @@
 #include "resources/dialog_templates.h"
 
 namespace dravik {
+namespace {
+
+// Where a dialog tells of the command line, which a page has not, the page says its own.
+struct PageText {
+  std::string_view dialog;
+  int itemId;
+  std::string_view text;
+};
+constexpr PageText kPageTexts[] = {
+    {"ABOUT", kAboutUsageId,
+     "Your games, below the game, can be\nwatched again, shared and downloaded."},
+};
+
+void SayInPageWords(const DialogTemplate& dialog, int modal) {
+  for (const PageText& own : kPageTexts) {
+    if (own.dialog == dialog.name) {
+      page::SetItemText(modal, own.itemId, own.text);
+    }
+  }
+}
+
+}  // namespace
 
 void WebDialog::EndDialog(int /*result*/) {
   ended_ = true;
@@ -54,6 +76,7 @@ void RunWebDialog(WebMainWindow& window, std::string_view templateName, DialogPr
     return;
   }
   WebDialog dialog(window, page::OpenDialog(DialogJson(*found)));
+  SayInPageWords(*found, dialog.modal());
   window.SetModalAnswerHandler([&dialog, &procedure](int from, int commandId) {
     if (from == dialog.modal() && !dialog.ended()) {
       procedure(dialog, DialogMessage::Command, commandId);

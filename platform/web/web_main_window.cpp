@@ -194,21 +194,32 @@ void WebMainWindow::StopTimer() {
 }
 
 bool WebMainWindow::AskYesNo(std::string_view text, std::string_view caption) {
-  auto outer = modalAnswer_;
-  const bool yes = RunMessageBox(*this, text, caption, MessageIcon::Question, true) == kIdYes;
-  modalAnswer_ = std::move(outer);
+  bool yes = false;
+  RunModal([&] { yes = RunMessageBox(*this, text, caption, MessageIcon::Question, true) == kIdYes; });
   return yes;
 }
 
 void WebMainWindow::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
-  auto outer = modalAnswer_;
-  RunMessageBox(*this, text, caption, icon, false);
-  modalAnswer_ = std::move(outer);
+  RunModal([&] { RunMessageBox(*this, text, caption, icon, false); });
 }
 
 void WebMainWindow::RunDialog(std::string_view templateName, DialogProcedure procedure) {
+  RunModal([&] { RunWebDialog(*this, templateName, std::move(procedure)); });
+}
+
+// A box takes the keyboard from the window, as a window system's modal box does: the loss
+// pauses a game that is Playing (one the modal bracket holds at Stopped stays as it is), and
+// the window has the keyboard again once the last box has closed, if the page has it.
+void WebMainWindow::RunModal(const std::function<void()>& run) {
   auto outer = modalAnswer_;
-  RunWebDialog(*this, templateName, std::move(procedure));
+  if (openModals_++ == 0 && active_ && app_) {
+    active_ = false;
+    HandleFocusLoss(*app_);
+  }
+  run();
+  if (--openModals_ == 0) {
+    active_ = page::PageHasFocus();
+  }
   modalAnswer_ = std::move(outer);
 }
 

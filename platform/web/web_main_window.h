@@ -55,6 +55,7 @@ class WebMainWindow : public MainWindowPort {
   void DestroyMainWindow() override;
 
  private:
+  void RunModal(const std::function<void()>& run);
   void HandlePageEvents();
   void RunDueTick();
   void LetTimerRest(bool rest);
@@ -63,6 +64,7 @@ class WebMainWindow : public MainWindowPort {
   App* app_ = nullptr;
   bool alive_ = true;
   bool active_ = true;
+  int openModals_ = 0;
   bool timerRunning_ = false;
   bool timerResting_ = false;  // running, but its ticks would change nothing
   double nextTick_ = 0;

@@ -93,6 +93,7 @@ TEST(RecordingFormat, EveryKindOfBadFileIsNamedInOneLine) {
       {"header cut", [](std::string& b) { b.resize(40); }, Left, "truncated: 40 bytes"},
       {"ticks cut", [](std::string& b) { b.resize(b.size() - 5); }, Left, "truncated"},
       {"bytes after the end", [](std::string& b) { b += "xx"; }, Left, "2 bytes after the end"},
+      {"a byte after the end", [](std::string& b) { b += "x"; }, Left, "1 byte after the end"},
       {"too large", [](std::string& b) { b.resize(kMaxRecordingFileSize + 1); }, Left, "too large"},
       {"one byte changed", [](std::string& b) { b[kRecordingHeaderSize + 3] ^= 0x04; }, Left,
        "checksum mismatch"},

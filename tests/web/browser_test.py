@@ -139,6 +139,14 @@ class PageTest(unittest.TestCase):
     def test_1_first_idle_game_crashes_on_tick_242_and_its_name_is_kept(self):
         self.play_first_game()
         self.page.wait_for("document.activeElement instanceof HTMLInputElement")
+        # The prompt ends a few pixels before the box it names, whatever its font's width.
+        gap = self.page.evaluate(
+            "(() => { const box = DravikPage.modals.at(-1).box, edit = box.querySelector('input');"
+            " const prompt = Array.from(box.querySelectorAll('.text'))"
+            ".find((t) => t.textContent.includes('Name')), words = document.createRange();"
+            " words.selectNodeContents(prompt);"
+            " return edit.getBoundingClientRect().left - words.getBoundingClientRect().right; })()")
+        self.assertGreaterEqual(gap, 2)
         self.page.type_text("Ada")
         self.page.key("Enter", virtual=VK_RETURN)
         self.wait_modal("Ada")  # the table, with the new name in it
@@ -186,21 +194,34 @@ class PageTest(unittest.TestCase):
                 self.page.wait_for("!document.getElementById('verdict').hidden", timeout=60)
                 self.assertEqual(self.page.evaluate(
                     "document.getElementById('verdict').textContent"), verdict)
+        # The verdict is of the linked game: the next game takes it away.
+        self.page.key("F2", virtual=VK_F2)
+        self.wait_modal("New game?")
+        self.page.key("Enter", virtual=VK_RETURN)
+        self.page.wait_for("document.getElementById('verdict').hidden")
 
     def test_3_a_hostile_link_says_so_and_the_page_plays_on(self):
-        for name, link in [("bad base64", "#watch=%%%not-base64"),
-                           ("truncated", "#watch=RFJBVklLUkMBAAEA"),
-                           ("huge", "#watch=" + "A" * 1300000)]:
+        one_more = "#watch=" + self.page.evaluate(
+            f"DravikPage.toBase64Url(new Uint8Array({list(type(self).last_game + b'x')}))")
+        for name, link, said in [("bad base64", "#watch=%%%not-base64", "damaged"),
+                                 ("truncated", "#watch=RFJBVklLUkMBAAEA", "truncated"),
+                                 ("a byte too many", one_more, "1 byte after the end"),
+                                 ("huge", "#watch=" + "A" * 1300000, "too long")]:
             with self.subTest(name):
                 self.show(self.page, ratio=1, link=link)
                 self.page.wait_for("DravikPage.modals.length > 0", timeout=20)
-                self.assertRegex(self.modal_text(), "link|truncated|DRAVIK")
+                self.assertIn(said, self.modal_text())
+                # The link has left the address: a reload brings the page alone.
+                self.assertEqual(self.page.evaluate("location.hash"), "")
                 self.page.key("Enter", virtual=VK_RETURN)
                 self.wait_no_modal()
                 self.page.key("F2", virtual=VK_F2)
                 self.wait_modal("New game?")
                 self.page.key("Escape", virtual=VK_ESCAPE)
                 self.wait_no_modal()
+        self.reload()
+        time.sleep(0.5)
+        self.assertEqual(self.page.evaluate("DravikPage.modals.length"), 0)
 
     def test_3b_without_storage_it_plays_20_ticks_a_second_says_so_once_and_pauses(self):
         page = self.browser.new_page()
@@ -271,6 +292,9 @@ class PageTest(unittest.TestCase):
         self.page.key("a", virtual=ord("A"), text="a")
         self.wait_modal("About")
         dialog = "DravikPage.modals.at(-1).box"
+        # A page has no command line: About says how the page watches a game.
+        self.assertNotIn("--", self.modal_text())
+        self.assertIn("below the game", self.modal_text())
         self.assertEqual(self.page.evaluate(f"{dialog}.getAttribute('role')"), "dialog")
         self.assertEqual(self.page.evaluate(f"{dialog}.getAttribute('aria-modal')"), "true")
         self.page.wait_for(f"{dialog}.contains(document.activeElement)")
@@ -297,6 +321,232 @@ class PageTest(unittest.TestCase):
         self.assertEqual(page.evaluate("document.getElementById('score').textContent"), "Score")
         page.key("F2", virtual=VK_F2)
         page.wait_for("DravikPage.modals.length > 0")
+        self.browser.send("Target.closeTarget", {"targetId": page.target})
+
+    def test_7_full_screen_shows_the_window_and_every_box(self):
+        page = self.browser.new_page()
+        # A 1280 x 720 screen: at zoom 2 the playfield leaves 80 pixels for the menu bar and
+        # the panes, at zoom 3 it does not fit.
+        page.send("Emulation.setDeviceMetricsOverride",
+                  {"width": 1280, "height": 720, "deviceScaleFactor": 1, "mobile": False,
+                   "screenWidth": 1280, "screenHeight": 720})
+        page.navigate(self.site.url)
+        self.wait_started(page)
+        page.evaluate_as_gesture("document.getElementById('fullscreen').click()")
+        page.wait_for("document.fullscreenElement !== null && DravikPage.stage.zoom > 1")
+        layout = page.evaluate(
+            "(() => { const box = (id) => document.getElementById(id).getBoundingClientRect();"
+            " const [bar, field, status] = [box('menubar'), box('field'), box('status')];"
+            " return { width: innerWidth, height: innerHeight, zoom: DravikPage.stage.zoom,"
+            " bar: [bar.top, bar.width, bar.height], field: [field.left, field.right],"
+            " rest: bar.height + box('panel').height, bottom: status.bottom,"
+            " focused: document.activeElement.id }; })()")
+        with self.subTest("everything fits, at the largest zoom that does"):
+            self.assertLessEqual(layout["bottom"], layout["height"])
+            self.assertGreaterEqual(layout["field"][0], 0)
+            self.assertLessEqual(layout["field"][1], layout["width"])
+            self.assertGreater(320 * (layout["zoom"] + 1) + layout["rest"], layout["height"])
+        with self.subTest("the menu bar across the top, dark letters on its light face"):
+            top, width, height = layout["bar"]
+            self.assertEqual((top, width), (0, layout["width"]))
+            _, _, rows = read_png_bytes(page.screenshot())
+            shades = [sum(rows[y][x][:3]) for y in range(int(height)) for x in range(300)]
+            self.assertGreater(sum(shade > 500 for shade in shades), len(shades) // 2)
+            self.assertGreater(sum(shade < 200 for shade in shades), 20)
+        with self.subTest("the game has the keyboard"):
+            self.assertEqual(layout["focused"], "field")
+
+        shown_and_focused = (
+            "(() => { const box = DravikPage.modals.at(-1).box, at = box.getBoundingClientRect();"
+            " const seen = document.elementFromPoint(at.left + at.width / 2, at.top + 8);"
+            " return box.contains(seen) && box.contains(document.activeElement)"
+            " && at.left >= 0 && at.top >= 0 && at.right <= innerWidth"
+            " && at.bottom <= innerHeight; })()")
+        for name, key, virtual, text, answer in [
+                ("a question", "F2", VK_F2, "New game?", "Enter"),
+                ("a dialog", "F1", VK_F1, "About", "Escape")]:
+            with self.subTest(name):
+                page.key(key, virtual=virtual)
+                page.wait_for(f"DravikPage.modals.length > 0 && DravikPage.modals.at(-1).box"
+                              f".textContent.includes({text!r})")
+                page.wait_for(shown_and_focused)
+                page.key(answer, virtual=VK_RETURN if answer == "Enter" else VK_ESCAPE)
+                page.wait_for("DravikPage.modals.length === 0")
+        self.assertEqual(page.evaluate("document.getElementById('status').textContent"),
+                         "Playing")
+        with self.subTest("a box open when full screen ends stays in view, with the keyboard"):
+            page.key("F2", virtual=VK_F2)
+            page.wait_for("DravikPage.modals.length > 0")
+            page.evaluate("document.exitFullscreen()")
+            page.wait_for("document.fullscreenElement === null")
+            page.wait_for(shown_and_focused)
+            page.key("Escape", virtual=VK_ESCAPE)
+            page.wait_for("document.getElementById('status').textContent === 'Game Paused'")
+        self.browser.send("Target.closeTarget", {"targetId": page.target})
+
+    def test_8_a_dialog_keeps_the_keyboard(self):
+        self.show(self.page, ratio=1)
+        in_top_box = "DravikPage.modals.at(-1).box.contains(document.activeElement)"
+
+        def click_on(expression):
+            at = self.page.evaluate(f"(() => {{ const r = ({expression}).getBoundingClientRect();"
+                                    f" return [r.left + r.width / 2, r.top + r.height / 2]; }})()")
+            self.page.click(*at)
+
+        self.page.key("F1", virtual=VK_F1)
+        self.wait_modal("About")
+        self.page.wait_for(in_top_box)
+        for name, part, key in [("its title, then Tab", ".title", "Tab"),
+                                ("a text, then Enter", ".text", "Enter")]:
+            with self.subTest(name):
+                click_on(f"DravikPage.modals.at(-1).box.querySelector({part!r})")
+                self.assertTrue(self.page.evaluate(in_top_box))
+                if key == "Tab":
+                    self.page.key("Tab", virtual=VK_TAB)
+                    self.assertTrue(self.page.evaluate(in_top_box))
+                else:
+                    self.page.key("Enter", virtual=VK_RETURN)
+                    self.wait_no_modal()
+
+        with self.subTest("a box opened the moment a dialog is"):
+            # The picture is clicked as soon as How to Play is on the page.
+            self.page.evaluate(
+                "new MutationObserver((changes, watch) => {"
+                " const picture = document.querySelector('.backdrop button.picture');"
+                " if (picture) { watch.disconnect(); picture.click(); }"
+                "}).observe(document.body, { childList: true, subtree: true })")
+            self.page.key("?", virtual=0xBF, text="?")
+            self.wait_modal("The Key")
+            time.sleep(0.3)
+            self.assertTrue(self.page.evaluate(in_top_box))
+            self.page.key("Enter", virtual=VK_RETURN)
+            self.page.wait_for("DravikPage.modals.length === 1")
+            self.page.wait_for(in_top_box)
+            self.page.key("Escape", virtual=VK_ESCAPE)
+            self.wait_no_modal()
+
+    def test_9_clear_high_scores_pauses_a_running_game(self):
+        page = self.browser.new_page()
+        page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        self.show(page, ratio=1)
+        status = "document.getElementById('status').textContent"
+        score = "document.getElementById('score').textContent"
+        page.key("F2", virtual=VK_F2)
+        page.wait_for("DravikPage.modals.length > 0")
+        page.key("Enter", virtual=VK_RETURN)
+        page.wait_for(f"{status} === 'Playing'")
+        page.evaluate("document.querySelector('[data-command=\"112\"]').run()")
+        page.wait_for("DravikPage.modals.length > 0 && DravikPage.modals.at(-1).box"
+                      ".textContent.includes('clear')")
+        page.wait_for(f"{status} === 'Game Paused'")
+        before = page.evaluate(score)
+        time.sleep(0.5)
+        self.assertEqual(page.evaluate(score), before)
+        page.key("Escape", virtual=VK_ESCAPE)
+        page.wait_for("DravikPage.modals.length === 0")
+        self.assertEqual(page.evaluate(status), "Game Paused")
+        # The window has the keyboard again: a later loss of the focus pauses the game too.
+        page.key("p", virtual=ord("P"), text="p")
+        page.wait_for(f"{status} === 'Playing'")
+        page.evaluate("window.dispatchEvent(new Event('blur'))")
+        page.wait_for(f"{status} === 'Game Paused'")
+        self.browser.send("Target.closeTarget", {"targetId": page.target})
+
+    def test_9b_the_zoom_follows_every_change_of_the_pixel_ratio(self):
+        page = self.browser.new_page()
+        self.show(page, ratio=1)
+        for ratio in (2, 1.5, 3):
+            with self.subTest(ratio=ratio):
+                page.send("Emulation.setDeviceMetricsOverride",
+                          {"width": 800, "height": 900, "deviceScaleFactor": ratio,
+                           "mobile": False})
+                # The browser tells the page of the new ratio as it draws a frame.
+                page.screenshot()
+                # Shown at the largest zoom that fits, in device pixels.
+                page.wait_for(f"Math.round(document.getElementById('field').getBoundingClientRect()"
+                              f".width * {ratio}) === 320 * DravikPage.stage.zoom"
+                              f" && DravikPage.stage.zoom === Math.floor(750 * {ratio} / 320)")
+        self.browser.send("Target.closeTarget", {"targetId": page.target})
+
+    def test_9c_after_a_button_below_the_game_its_keys_reach_it(self):
+        self.show(self.page, ratio=1)
+        for button in ("Share this game", "Download"):
+            with self.subTest(button):
+                at = self.page.evaluate(
+                    f"(() => {{ const b = Array.from(document.querySelectorAll('#games button'))"
+                    f".find((b) => b.textContent === {button!r}); const r = b.getBoundingClientRect();"
+                    f" return [r.left + r.width / 2, r.top + r.height / 2]; }})()")
+                self.page.click(*at)
+                self.page.key("F2", virtual=VK_F2)
+                self.wait_modal("New game?")
+                self.page.key("Escape", virtual=VK_ESCAPE)
+                self.wait_no_modal()
+
+    def test_9d_every_menu_item_is_read_as_its_text(self):
+        self.show(self.page, ratio=1)
+        page = self.page
+        page.send("Accessibility.enable")
+        shown = ("Array.from(document.querySelectorAll('#menubar .popup:not([hidden]) button'))"
+                 ".map((item) => Array.from(item.children).map((part) => part.textContent.trim())"
+                 ".filter(Boolean).join(' '))")
+        titles = page.evaluate("document.querySelectorAll('#menubar .menu > button').length")
+        for index in range(titles):
+            page.evaluate(f"document.querySelectorAll('#menubar .menu > button')[{index}]"
+                          f".dispatchEvent(new MouseEvent('mousedown', {{ bubbles: true }}))")
+            expected = page.evaluate(shown)
+            nodes = page.send("Accessibility.getFullAXTree")["nodes"]
+            names = [node.get("name", {}).get("value") for node in nodes
+                     if node.get("role", {}).get("value", "").startswith("menuitem")
+                     and not node.get("ignored")]
+            for text in expected:
+                with self.subTest(text):
+                    self.assertIn(text, names)
+        page.key("Escape", virtual=VK_ESCAPE)
+        page.key("Escape", virtual=VK_ESCAPE)
+        headings = [(node.get("name", {}).get("value"), property["value"]["value"])
+                    for node in page.send("Accessibility.getFullAXTree")["nodes"]
+                    if node.get("role", {}).get("value") == "heading"
+                    for property in node.get("properties", []) if property["name"] == "level"]
+        self.assertIn(("DRAVIK", 1), headings)
+        # With About open, a name is given only to what may carry one.
+        page.key("F1", virtual=VK_F1)
+        self.wait_modal("About")
+        labelled = page.send("Runtime.evaluate", {"expression":
+                             "Array.from(document.querySelectorAll('[aria-label]'))"})
+        elements = page.send("Runtime.getProperties",
+                             {"objectId": labelled["result"]["objectId"], "ownProperties": True})
+        for element in elements["result"]:
+            if not element["name"].isdigit():
+                continue
+            node = page.send("Accessibility.getPartialAXTree",
+                             {"objectId": element["value"]["objectId"],
+                              "fetchRelatives": False})["nodes"][0]
+            with self.subTest(node.get("name", {}).get("value")):
+                self.assertNotIn(node.get("role", {}).get("value"),
+                                 ("generic", "none", "presentation"))
+        page.key("Escape", virtual=VK_ESCAPE)
+        self.wait_no_modal()
+
+    def test_9e_the_page_plays_under_its_content_security_policy(self):
+        page = self.browser.new_page()
+        page.send("Page.addScriptToEvaluateOnNewDocument", {"source":
+                  "window.refused = []; document.addEventListener('securitypolicyviolation',"
+                  " (event) => refused.push(event.violatedDirective + ' ' + event.blockedURI));"})
+        self.show(page, ratio=1)
+        page.key("F2", virtual=VK_F2)
+        page.wait_for("DravikPage.modals.length > 0")
+        page.key("Enter", virtual=VK_RETURN)
+        page.wait_for("DravikPage.lastFrame !== null")
+        page.key("?", virtual=0xBF, text="?")
+        page.wait_for("document.querySelector('.backdrop button.picture canvas') !== null")
+        page.key("Escape", virtual=VK_ESCAPE)
+        page.wait_for("DravikPage.modals.length === 0")
+        self.assertEqual(page.evaluate("refused"), [])
+        # The policy holds: a script written into the page is not run.
+        page.evaluate("(() => { const s = document.createElement('script');"
+                      " s.textContent = 'window.injected = true'; document.head.append(s); })()")
+        page.wait_for("refused.length > 0")
+        self.assertIsNone(page.evaluate("window.injected"))
         self.browser.send("Target.closeTarget", {"targetId": page.target})
 
 

@@ -149,6 +149,20 @@ class Page:
             self.key(character, code=f"Key{character.upper()}" if character.isalpha() else "",
                      virtual=ord(character.upper()), text=character)
 
+    def click(self, x, y):
+        """A press and release of the left mouse button at (x, y), in CSS pixels."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y,
+                                                   "button": "left", "clickCount": 1})
+
+    def evaluate_as_gesture(self, expression):
+        """As evaluate, but as if the player had just clicked: full screen asks for that."""
+        result = self.send("Runtime.evaluate", {"expression": expression, "awaitPromise": True,
+                                                "returnByValue": True, "userGesture": True})
+        if "exceptionDetails" in result:
+            raise BrowserError(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
     def screenshot(self):
         data = self.send("Page.captureScreenshot", {"format": "png"})["data"]
         return base64.b64decode(data)

@@ -1,9 +1,10 @@
 // The program's boxes and dialogs: each a window over the page that keeps the keyboard while
 // it is open, its controls laid out as the program gives them, its answers queued for the
-// program. Boxes open over one another; the top one has the keyboard.
+// program. Boxes open over one another; the top one has the keyboard, wherever the player
+// clicks or tabs, and in full screen too.
 import { Kind, queue } from './program.js';
 import { labelled } from './labels.js';
-import { focusPlayfield, playfieldBox } from './playfield.js';
+import { currentZoom, focusPlayfield, inFullScreen, playfieldBox } from './playfield.js';
 
 const texts = {
   yes: '&Yes',
@@ -40,24 +41,63 @@ function answer(modal, value) {
   queue(Kind.answer, modal.number, value);
 }
 
-function placeModal(box, x, y) {
+// Only what is inside the full-screen element is seen in full screen.
+function modalHost() {
+  return document.fullscreenElement ?? document.body;
+}
+
+// The program places a box from the playfield's top-left corner; over a larger playfield it
+// would sit in a corner, so there it is centred on it, as in the window.
+function placeModal(modal) {
+  const { box, at } = modal;
   const field = playfieldBox();
+  const centred = currentZoom() > 1 || inFullScreen();
+  const x = centred ? (field.width - box.offsetWidth) / 2 : at.x;
+  const y = centred ? (field.height - box.offsetHeight) / 2 : at.y;
   const left = Math.max(0, Math.min(field.left + x, window.innerWidth - box.offsetWidth));
   const top = Math.max(0, Math.min(field.top + y, window.innerHeight - box.offsetHeight));
-  box.style.left = `${left}px`;
-  box.style.top = `${top}px`;
+  box.style.left = `${Math.round(left)}px`;
+  box.style.top = `${Math.round(top)}px`;
+}
+
+// After full screen begins or ends: every box goes where it is seen, in its place over the
+// playfield as it is now shown.
+export function keepModalsInView() {
+  const host = modalHost();
+  const focused = document.activeElement;
+  for (const modal of modals) {
+    if (modal.backdrop.parentNode === host) continue;
+    host.append(modal.backdrop);
+    placeModal(modal);
+  }
+  const top = topModal();
+  if (top && !(top.box.contains(focused) && focused === document.activeElement)) {
+    focusInModal(top);
+  }
+}
+
+function focusInModal(modal) {
+  const last = modal.lastFocus;
+  if (last && last !== modal.box && modal.box.contains(last) && !last.disabled) {
+    last.focus();
+  } else {
+    (focusables(modal)[0] ?? modal.box).focus();
+  }
 }
 
 function openModal(box, title, onEnter, onEscape) {
   const modal = { number: ++modalCount, box, items: new Map(), onEnter, onEscape,
+                  onLetter: () => {}, at: { x: 0, y: 0 }, lastFocus: null,
                   focusBefore: document.activeElement };
   const backdrop = document.createElement('div');
   backdrop.className = 'backdrop';
-  // A click beside the box leaves the focus where it was, in the box.
+  // A click beside the box, or on its title or texts, leaves the focus where it was, in the
+  // box; a click on a button or the edit box moves it there.
   backdrop.addEventListener('mousedown', (event) => {
-    if (event.target === backdrop) event.preventDefault();
+    if (!event.target.closest('button, input')) event.preventDefault();
   });
   box.setAttribute('aria-modal', 'true');
+  box.tabIndex = -1;
   box.classList.add('window');
   const bar = document.createElement('div');
   bar.className = 'title';
@@ -66,11 +106,27 @@ function openModal(box, title, onEnter, onEscape) {
   box.setAttribute('aria-labelledby', bar.id);
   box.prepend(bar);
   backdrop.append(box);
-  document.body.append(backdrop);
+  modalHost().append(backdrop);
   modal.backdrop = backdrop;
   box.addEventListener('keydown', (event) => modalKey(modal, event));
+  box.addEventListener('focusin', (event) => { modal.lastFocus = event.target; });
   modals.push(modal);
   return modal;
+}
+
+// The top box keeps the keyboard: a key or a focus that lands beside it (on the page behind,
+// after a click on a text) is taken back into it.
+export function holdKeyboardInModals() {
+  document.addEventListener('focusin', (event) => {
+    const top = topModal();
+    if (top && !top.box.contains(event.target)) focusInModal(top);
+  });
+  document.addEventListener('keydown', (event) => {
+    const top = topModal();
+    if (!top || top.box.contains(event.target)) return;
+    focusInModal(top);
+    modalKey(top, event);
+  });
 }
 
 function focusables(modal) {
@@ -99,6 +155,8 @@ function modalKey(modal, event) {
   } else if (event.key === 'Escape') {
     event.preventDefault();
     modal.onEscape();
+  } else {
+    modal.onLetter(event.key.toLowerCase());
   }
 }
 
@@ -130,12 +188,13 @@ export function openMessageBox(message, caption, icon, yesNo) {
     modal.items.set(value, button);
   }
   // Y and N answer as the access letters do.
-  box.addEventListener('keydown', (event) => {
+  modal.onLetter = (letter) => {
     const found = Array.from(buttons.children).find(
-      (b) => b.dataset.access && b.dataset.access === event.key.toLowerCase());
+      (b) => b.dataset.access && b.dataset.access === letter);
     if (found) found.click();
-  });
-  placeModal(box, 40, 100);
+  };
+  modal.at = { x: 40, y: 100 };
+  placeModal(modal);
   buttons.firstChild.focus();
   return modal.number;
 }
@@ -202,6 +261,8 @@ function makeControl(modal, control, spread) {
     case 'frame':
       element = document.createElement('div');
       element.className = 'sunken';
+      // A frame with a name is a group of the controls it frames; a plain div takes none.
+      if (control.name) element.setAttribute('role', 'group');
       break;
     case 'edit':
       element = document.createElement('input');
@@ -257,11 +318,13 @@ export function openDialog(layout) {
       target.setAttribute('aria-labelledby', prompt.id);
     }
   });
-  placeModal(box, layout.x, layout.y);
-  // The first control that takes the focus has it; a grayed one hands it on.
+  modal.at = { x: layout.x, y: layout.y };
+  placeModal(modal);
+  // The first control that takes the focus has it, once the program has set the dialog up (a
+  // grayed one hands it on); a box the program opened over it meanwhile keeps it.
+  box.focus();
   setTimeout(() => {
-    const first = focusables(modal)[0];
-    if (first && modals.includes(modal)) first.focus();
+    if (modal === topModal() && document.activeElement === box) focusInModal(modal);
   }, 0);
   return modal.number;
 }
@@ -287,10 +350,11 @@ export function closeModal(number) {
   modal.backdrop.remove();
   modals.splice(modals.indexOf(modal), 1);
   const top = topModal();
+  const before = modal.focusBefore;
   if (top) {
-    (focusables(top)[0] ?? top.box).focus();
-  } else if (modal.focusBefore && document.contains(modal.focusBefore)) {
-    modal.focusBefore.focus();
+    focusInModal(top);
+  } else if (before && before !== document.body && modalHost().contains(before)) {
+    before.focus();
   } else {
     focusPlayfield();
   }

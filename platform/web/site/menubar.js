@@ -3,7 +3,8 @@
 import { Kind, queue } from './program.js';
 import { labelled, plainCaption } from './labels.js';
 import { anyModalOpen } from './dialogs.js';
-import { chooseZoom, currentZoom, largestZoom, toggleFullScreen } from './playfield.js';
+import { chooseZoom, currentZoom, inFullScreen, largestZoom,
+         toggleFullScreen } from './playfield.js';
 
 const texts = {
   zoomHome: 'Options',  // the menu the zoom items are added to
@@ -75,20 +76,25 @@ function menuItem(label, id, checkable, action) {
   return item;
 }
 
-// The zooms that fit the window now, the one shown checked.
+// The zooms that fit the window now, the one shown checked; in full screen, which shows the
+// largest, they are grayed, and Full Screen is checked.
 export function refreshZoomItems() {
   const holder = document.querySelector('.zoom-items');
   if (!holder) return;
   holder.replaceChildren();
   const largest = largestZoom();
   const shown = currentZoom();
+  const full = inFullScreen();
   for (let z = 1; z <= Math.max(largest, shown); ++z) {
     const item = menuItem(z <= 9 ? `&${z}x` : `${z}x`, 0, true, () => chooseZoom(z));
     item.setAttribute('role', 'menuitemradio');
     item.setAttribute('aria-checked', String(z === shown));
+    if (full) item.setAttribute('aria-disabled', 'true');
     holder.append(item);
   }
-  holder.append(menuItem(texts.fullScreen, 0, false, toggleFullScreen));
+  const fullScreen = menuItem(texts.fullScreen, 0, true, toggleFullScreen);
+  fullScreen.setAttribute('aria-checked', String(full));
+  holder.append(fullScreen);
 }
 
 export function enableMenuItem(id, enabled) {

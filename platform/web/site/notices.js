@@ -16,3 +16,7 @@ export function showVerdict(value) {
   verdict.textContent = value;
   verdict.hidden = false;
 }
+
+export function hideVerdict() {
+  document.getElementById('verdict').hidden = true;
+}

@@ -14,7 +14,7 @@ import { keptFolder, startStorage, storageKept, storageLeaving, storageSettled,
          storeFiles } from './storage.js';
 import { refreshGames, setUpKeptGames, shareLink, takeWatchLink,
          toBase64Url } from './links.js';
-import { say, showVerdict } from './notices.js';
+import { hideVerdict, say, showVerdict } from './notices.js';
 import { listenToKeys } from './keyboard.js';
 import { listenToPads } from './gamepads.js';
 import { buildTouchButtons, hideTouchControls, pressHeldAgain, releasePad, setUpTouch,
@@ -102,8 +102,27 @@ function onFocusGain() {
   if (!document.hidden) queue(Kind.focusGain);
 }
 
+// The page's address without a link to watch, so that a reload plays no game again.
+function forgetWatchLink() {
+  history.replaceState(null, '', location.pathname + location.search);
+}
+
+// The game's window has the keyboard after full screen begins or ends, and after a button
+// below it has done its work, unless a box holds it.
+function giveKeysToGame() {
+  if (!dialogs.anyModalOpen()) playfield.focusPlayfield();
+}
+
 function setUp() {
-  const stage = playfield.setUpPlayfield(menubar.refreshZoomItems);
+  const stage = playfield.setUpPlayfield(() => {
+    menubar.refreshZoomItems();
+    dialogs.keepModalsInView();
+  });
+  dialogs.holdKeyboardInModals();
+  document.addEventListener('fullscreenchange', giveKeysToGame);
+  $('kept').addEventListener('click', (event) => {
+    if (event.target.closest('button')) giveKeysToGame();
+  });
   // Any key unlocks the sound, also one that a box or dialog takes.
   document.addEventListener('keydown', onAnyKey, true);
   listenToKeys();
@@ -123,7 +142,7 @@ function setUp() {
   listenToPads(hideTouchControls);
   setUpKeptGames();
   $('again').addEventListener('click', () => {
-    history.replaceState(null, '', location.pathname + location.search);
+    forgetWatchLink();
     location.reload();
   });
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
@@ -158,7 +177,7 @@ window.DravikPage = {
            get context() { return audioContext(); }, get unlocked() { return soundUnlocked(); } },
   storage: { folder: keptFolder, get kept() { return storageKept(); }, sync: storeFiles,
              leaving: storageLeaving, get settled() { return storageSettled(); } },
-  takeWatchLink, showVerdict, showClosed, say,
+  takeWatchLink, forgetWatchLink, showVerdict, hideVerdict, showClosed, say,
   // For the page itself and its tests.
   games: { refresh: refreshGames }, shareLink, toBase64Url, stage,
   get modals() { return dialogs.modals; },

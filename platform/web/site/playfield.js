@@ -25,12 +25,25 @@ export function setUpPlayfield(onZoomShown) {
   window.addEventListener('resize', applyZoom);
   new ResizeObserver(alignToDevicePixels).observe(document.body);
   document.addEventListener('fullscreenchange', applyZoom);
-  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
-    .addEventListener?.('change', applyZoom);
+  followDevicePixelRatio();
   inTheHand.addEventListener?.('change', applyZoom);
   controlsBeside.addEventListener?.('change', applyZoom);
   document.getElementById('fullscreen').addEventListener('click', toggleFullScreen);
   return stage;
+}
+
+// A window moved to another screen changes the ratio, as a browser zoom does; the query
+// matches one ratio only, so each change asks anew for the ratio it brought.
+function followDevicePixelRatio() {
+  const now = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+  now.addEventListener?.('change', () => {
+    applyZoom();
+    followDevicePixelRatio();
+  }, { once: true });
+}
+
+export function inFullScreen() {
+  return document.fullscreenElement != null;
 }
 
 // On a touch screen the playfield takes the whole width in the hand (the menu bar above it,
@@ -42,8 +55,15 @@ const controlsBeside = matchMedia('(pointer: coarse) and (orientation: landscape
 const kBelowInTheHand = 44 + 60 + 170;  // the menu bar, the panes, the touch controls
 const kBesideInTheHand = 220;  // the column of the menu bar, the panes and the controls
 
+// In full screen the menu bar and the panes take their own height from the screen, and the
+// playfield has what is left; in the page the room is a guess at the window's frame.
 function roomForField() {
-  if (document.fullscreenElement != null) return Math.min(screen.width, screen.height);
+  if (inFullScreen()) {
+    const screenBox = document.fullscreenElement;
+    const height = (id) => document.getElementById(id).getBoundingClientRect().height;
+    return Math.min(screenBox.clientWidth,
+                    screenBox.clientHeight - height('menubar') - height('panel'));
+  }
   if (!inTheHand.matches) return Math.min(window.innerWidth - 16, window.innerHeight - 150);
   const page = getComputedStyle(document.querySelector('main'));
   const width = document.documentElement.clientWidth - parseFloat(page.paddingLeft)
@@ -66,9 +86,10 @@ export function currentZoom() {
 // The zoom counts device pixels, so each block of the playfield is an exact square of them:
 // the canvas holds the 320 x 320 picture and is shown zoom device pixels to each of its
 // pixels, without smoothing (image-rendering: pixelated), on whole device pixels.
+// Full screen shows the largest zoom, whatever was chosen, which comes back after it.
 function applyZoom() {
   const largest = largestZoom();
-  const zoom = stage.chosen > 0 ? Math.min(stage.chosen, largest) : largest;
+  const zoom = stage.chosen > 0 && !inFullScreen() ? Math.min(stage.chosen, largest) : largest;
   stage.zoom = zoom;
   const ratio = window.devicePixelRatio || 1;
   const side = kPlayfield * zoom;
