@@ -195,7 +195,8 @@ void WebMainWindow::StopTimer() {
 
 bool WebMainWindow::AskYesNo(std::string_view text, std::string_view caption) {
   bool yes = false;
-  RunModal([&] { yes = RunMessageBox(*this, text, caption, MessageIcon::Question, true) == kIdYes; });
+  RunModal(
+      [&] { yes = RunMessageBox(*this, text, caption, MessageIcon::Question, true) == kIdYes; });
   return yes;
 }
 

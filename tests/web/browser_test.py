@@ -11,8 +11,12 @@ Serves the built site on a free local port and checks, in one fresh browser prof
   - without storage the game plays at 20 ticks a second, says once that nothing is kept, and
     a lost focus pauses it; stopped or paused, the program is not woken for ticks;
   - zoom gives exact square blocks at devicePixelRatio 1 and 1.5;
-  - a dialog works with the keyboard alone;
-  - after the first visit the page plays offline.
+  - a dialog works with the keyboard alone, and keeps it wherever the player clicks;
+  - after the first visit the page plays offline;
+  - full screen shows the menu bar, the panes and every box, at the largest zoom that fits;
+  - a box takes the keyboard from the game, so Clear High Scores pauses it;
+  - the zoom follows each change of the pixel ratio; the game's keys work after the buttons
+    below it; the menu items are read as they show; the page keeps its security policy.
 """
 import functools
 import http.server
@@ -387,19 +391,13 @@ class PageTest(unittest.TestCase):
     def test_8_a_dialog_keeps_the_keyboard(self):
         self.show(self.page, ratio=1)
         in_top_box = "DravikPage.modals.at(-1).box.contains(document.activeElement)"
-
-        def click_on(expression):
-            at = self.page.evaluate(f"(() => {{ const r = ({expression}).getBoundingClientRect();"
-                                    f" return [r.left + r.width / 2, r.top + r.height / 2]; }})()")
-            self.page.click(*at)
-
         self.page.key("F1", virtual=VK_F1)
         self.wait_modal("About")
         self.page.wait_for(in_top_box)
         for name, part, key in [("its title, then Tab", ".title", "Tab"),
                                 ("a text, then Enter", ".text", "Enter")]:
             with self.subTest(name):
-                click_on(f"DravikPage.modals.at(-1).box.querySelector({part!r})")
+                click_on(self.page, f"DravikPage.modals.at(-1).box.querySelector({part!r})")
                 self.assertTrue(self.page.evaluate(in_top_box))
                 if key == "Tab":
                     self.page.key("Tab", virtual=VK_TAB)
@@ -472,11 +470,8 @@ class PageTest(unittest.TestCase):
         self.show(self.page, ratio=1)
         for button in ("Share this game", "Download"):
             with self.subTest(button):
-                at = self.page.evaluate(
-                    f"(() => {{ const b = Array.from(document.querySelectorAll('#games button'))"
-                    f".find((b) => b.textContent === {button!r}); const r = b.getBoundingClientRect();"
-                    f" return [r.left + r.width / 2, r.top + r.height / 2]; }})()")
-                self.page.click(*at)
+                click_on(self.page, f"Array.from(document.querySelectorAll('#games button'))"
+                                    f".find((b) => b.textContent === {button!r})")
                 self.page.key("F2", virtual=VK_F2)
                 self.wait_modal("New game?")
                 self.page.key("Escape", virtual=VK_ESCAPE)
@@ -486,9 +481,12 @@ class PageTest(unittest.TestCase):
         self.show(self.page, ratio=1)
         page = self.page
         page.send("Accessibility.enable")
+        # The caption and the shortcut at its right, as they read.
         shown = ("Array.from(document.querySelectorAll('#menubar .popup:not([hidden]) button'))"
-                 ".map((item) => Array.from(item.children).map((part) => part.textContent.trim())"
-                 ".filter(Boolean).join(' '))")
+                 ".map((item) => { const hint = item.querySelector('.shortcut')?.textContent"
+                 " ?? ''; const words = item.textContent.slice(0, item.textContent.length"
+                 " - hint.length); return [words.trim(), hint.trim()].filter(Boolean)"
+                 ".join(' '); })")
         titles = page.evaluate("document.querySelectorAll('#menubar .menu > button').length")
         for index in range(titles):
             page.evaluate(f"document.querySelectorAll('#menubar .menu > button')[{index}]"
@@ -548,6 +546,13 @@ class PageTest(unittest.TestCase):
         page.wait_for("refused.length > 0")
         self.assertIsNone(page.evaluate("window.injected"))
         self.browser.send("Target.closeTarget", {"targetId": page.target})
+
+
+def click_on(page, element):
+    """A click with the mouse in the middle of the element that the expression gives."""
+    at = page.evaluate(f"(() => {{ const r = ({element}).getBoundingClientRect();"
+                       f" return [r.left + r.width / 2, r.top + r.height / 2]; }})()")
+    page.click(*at)
 
 
 def uneven_blocks(rows, origin, zoom, give_up):
