@@ -519,6 +519,8 @@ class PageTest(unittest.TestCase):
             node = page.send("Accessibility.getPartialAXTree",
                              {"objectId": element["value"]["objectId"],
                               "fetchRelatives": False})["nodes"][0]
+            if node.get("ignored"):
+                continue  # not shown now, so not read either
             with self.subTest(node.get("name", {}).get("value")):
                 self.assertNotIn(node.get("role", {}).get("value"),
                                  ("generic", "none", "presentation"))
