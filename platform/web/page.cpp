@@ -48,6 +48,9 @@ EM_JS(int, dravik_open_message_box, (const char* text, int textLength, const cha
                                    DravikPage.text(caption, captionLength),
                                    UTF8ToString(icon, iconLength), yesNo !== 0);
 });
+EM_JS(void, dravik_focus_dialog, (int modal), {
+  DravikPage.focusDialog(modal);
+});
 EM_JS(void, dravik_close_modal, (int modal), {
   DravikPage.closeModal(modal);
 });
@@ -179,6 +182,10 @@ int OpenMessageBox(std::string_view text, std::string_view caption, std::string_
                    bool yesNo) {
   return dravik_open_message_box(text.data(), Length(text), caption.data(), Length(caption),
                                  icon.data(), Length(icon), yesNo ? 1 : 0);
+}
+
+void FocusDialog(int modal) {
+  dravik_focus_dialog(modal);
 }
 
 void CloseModal(int modal) {

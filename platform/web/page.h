@@ -49,6 +49,8 @@ void Present(const std::uint8_t* rgba, int width, int height, int firstRow, int 
 int OpenDialog(std::string_view dialogJson);
 int OpenMessageBox(std::string_view text, std::string_view caption, std::string_view icon,
                    bool yesNo);
+// Once the dialog is set up: its first control that takes the focus has it.
+void FocusDialog(int modal);
 void CloseModal(int modal);
 void SetItemText(int modal, int itemId, std::string_view text);
 std::string GetItemText(int modal, int itemId);

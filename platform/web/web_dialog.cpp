@@ -83,6 +83,7 @@ void RunWebDialog(WebMainWindow& window, std::string_view templateName, DialogPr
     }
   });
   procedure(dialog, DialogMessage::InitDialog, 0);
+  page::FocusDialog(dialog.modal());
   window.RunUntil([&dialog] { return dialog.ended(); });
   page::CloseModal(dialog.modal());
 }

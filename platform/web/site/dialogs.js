@@ -320,13 +320,14 @@ export function openDialog(layout) {
   });
   modal.at = { x: layout.x, y: layout.y };
   placeModal(modal);
-  // The first control that takes the focus has it, once the program has set the dialog up (a
-  // grayed one hands it on); a box the program opened over it meanwhile keeps it.
-  box.focus();
-  setTimeout(() => {
-    if (modal === topModal() && document.activeElement === box) focusInModal(modal);
-  }, 0);
   return modal.number;
+}
+
+// The program has set the dialog up: its first control that takes the focus has it (a
+// grayed one hands it on), unless a box opened over it meanwhile.
+export function focusDialog(number) {
+  const modal = findModal(number);
+  if (modal && modal === topModal()) focusInModal(modal);
 }
 
 // The dialog's width or height, spread for fingers, with room for the controls that grew.
