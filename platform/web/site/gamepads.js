@@ -21,7 +21,6 @@ export function listenToPads(whenUsed) {
   window.addEventListener('gamepaddisconnected', () => {
     if (!connectedPads().length) stopPolling();
   });
-  if (connectedPads().length) startPolling();
 }
 
 function connectedPads() {

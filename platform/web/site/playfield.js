@@ -175,14 +175,17 @@ export function focusPlayfield() {
 }
 
 // The score changes with nearly every tick: its text is changed in place, and a text that
-// is already shown is left alone, so the page lays out again only what changed.
+// is already shown is left alone. It stands in a box of its own size (dravik.css), so the
+// page lays out and draws again only that box.
 const paneTexts = new Map();
 export function setPaneText(pane, value) {
   let shown = paneTexts.get(pane);
   if (!shown) {
-    const element = document.getElementById(pane === 1 ? 'score' : 'status');
+    const holder = document.createElement('span');
+    holder.className = 'pane-text';
     shown = document.createTextNode('');
-    element.replaceChildren(shown);
+    holder.append(shown);
+    document.getElementById(pane === 1 ? 'score' : 'status').replaceChildren(holder);
     paneTexts.set(pane, shown);
   }
   if (shown.data !== value) shown.data = value;

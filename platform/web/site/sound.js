@@ -10,7 +10,10 @@ const waves = new Map();
 const music = { buffer: null, loaded: false, playing: false, offset: 0, started: 0,
                 source: null };
 const cues = new Set();  // the cues still sounding
-let unlocked = false;
+// A browser that lets the page sound from the start has a running context at once; it rests
+// until the first cue or the music.
+let unlocked = context?.state === 'running';
+restWhenSilent();
 
 function load(name, file) {
   if (!context) return Promise.resolve();
