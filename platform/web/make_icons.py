@@ -4,8 +4,10 @@
     make_icons.py MAINICON32.png OUTPUT_FOLDER
 
 Reads the 8-bit RGBA (or RGB) PNG that the art tools write and writes icon-32.png,
-icon-192.png and icon-512.png, the last two on the icon's own backdrop colour, centred.
-The output depends on the input only, so two builds give the same files.
+icon-192.png and icon-512.png, the last two on the icon's own backdrop colour, centred, and
+icon-maskable-512.png, smaller within the same backdrop, so that a phone's round or rounded
+mask never cuts into it (the circle of 80 % of the side is kept whole). The output depends
+on the input only, so two builds give the same files.
 """
 import struct
 import sys
@@ -29,9 +31,9 @@ def write_png(path, rows):
                            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def enlarged(rows, size, backdrop):
+def enlarged(rows, size, backdrop, share=3 / 4):
     side = len(rows)
-    block = size * 3 // 4 // side
+    block = int(size * share) // side
     margin = (size - side * block) // 2
     out = [[backdrop] * size for _ in range(size)]
     for y, row in enumerate(rows):
@@ -53,6 +55,8 @@ def main():
     backdrop = (0, 128, 128, 255)  # the page's own background
     for size in (192, 512):
         write_png(folder / f"icon-{size}.png", enlarged(rows, size, backdrop))
+    # A square whose corners touch the mask's circle: its side is 80 % / sqrt(2) of the icon.
+    write_png(folder / "icon-maskable-512.png", enlarged(rows, 512, backdrop, share=0.56))
 
 
 if __name__ == "__main__":

@@ -46,7 +46,7 @@ add_custom_command(OUTPUT ${DRAVIK_WEB_SITE}/sounds/dravik2.ogg
 list(APPEND site_outputs ${DRAVIK_WEB_SITE}/sounds/dravik2.ogg)
 
 # The program's own icon, enlarged in whole blocks for the sizes an installed app asks for.
-set(icons)
+set(icons ${DRAVIK_WEB_SITE}/icons/icon-maskable-512.png)
 foreach(size 32 192 512)
   list(APPEND icons ${DRAVIK_WEB_SITE}/icons/icon-${size}.png)
 endforeach()
@@ -57,6 +57,19 @@ add_custom_command(OUTPUT ${icons}
           ${PROJECT_SOURCE_DIR}/resources/pictures/MAINICON32.png
   VERBATIM)
 list(APPEND site_outputs ${icons})
+
+# A game in play in both orientations, for a phone's install dialog.
+set(screenshots ${DRAVIK_WEB_SITE}/icons/screenshot-narrow.png
+                ${DRAVIK_WEB_SITE}/icons/screenshot-wide.png)
+set(pictures ${PROJECT_SOURCE_DIR}/resources/pictures)
+add_custom_command(OUTPUT ${screenshots}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/make_screenshots.py ${pictures}
+          ${DRAVIK_WEB_SITE}/icons
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/make_screenshots.py ${CMAKE_CURRENT_SOURCE_DIR}/make_icons.py
+          ${PROJECT_SOURCE_DIR}/tools/icons/png_file.py ${pictures}/BACKGROUND.png
+          ${pictures}/ROCK.png ${pictures}/SHIP1.png ${pictures}/BALL1.png ${pictures}/BALL2.png
+  VERBATIM)
+list(APPEND site_outputs ${screenshots})
 
 add_custom_target(web_site ALL DEPENDS ${site_outputs})
 add_dependencies(dravik-web web_site)

@@ -69,6 +69,7 @@ class Site:
 
     def close(self):
         self.server.shutdown()
+        self.server.server_close()
 
 
 class PageTest(unittest.TestCase):

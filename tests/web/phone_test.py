@@ -7,14 +7,18 @@ build/release/bin/dravik-sim (DRAVIK_SIM overrides it) verifies and traces the r
 Checks, each in a fresh browser profile:
   - in a phone's metrics the playfield is wholly in view in exact square blocks, the page no
     wider than the phone, the controls beside it in landscape, and a turn keeps a pause;
-  - a first game by touch alone, the name typed on the phone's keyboard;
+  - a first game by touch alone, the name typed on the phone's keyboard, shared through the
+    phone's share sheet;
   - a game steered by touch records the held arrows of the touches and verifies as a match,
     and steering neither scrolls nor zooms the page;
   - every dialog button, menu item and touch control is a finger's size;
   - a key puts the touch controls aside and a touch brings them back;
   - at the main screen the page does no work, and the sound rests while nothing plays;
-  - with the CPU four times slower, the game keeps 20 ticks a second with none lost.
+  - the screen stays on while the game runs, and a hidden page pauses it;
+  - with the CPU four times slower, the game keeps 20 ticks a second with none lost;
+  - the manifest has what a phone's install asks for, and its pictures are there.
 """
+import json
 import os
 import pathlib
 import subprocess
@@ -198,6 +202,12 @@ class PhoneTest(unittest.TestCase):
         end, score, ticks = recording_fields(phone.kept_file("/dravik/replays/last.dvr"))
         self.assertEqual((end, ticks), (browser_test.GAME_END_CRASH, 242))
         self.assertGreater(score, 0)
+        # Shared from the phone's own share sheet, as a link that holds the game.
+        phone.evaluate("navigator.canShare = () => true; navigator.share = (data) =>"
+                       " { window.shared = data; return Promise.resolve(); }")
+        phone.wait_for("document.querySelectorAll('#games button').length > 0")
+        phone.tap_text("#games li", "Share this game")
+        self.assertIn("#watch=", phone.wait_for("window.shared && shared.url"))
 
     def test_3_a_game_steered_by_touch_records_its_arrows_and_verifies(self):
         phone = self.phone()
@@ -292,6 +302,28 @@ class PhoneTest(unittest.TestCase):
         phone.wait_for("DravikPage.sound.context.state === 'suspended'"
                        " && DravikPage.sound.unlocked", timeout=1.5)
 
+    def test_6b_the_screen_stays_on_while_the_game_runs_and_a_hidden_page_pauses(self):
+        # A wake lock that says when it is held, as a phone's would.
+        lock = ("window.screenHeld = 0; Object.defineProperty(navigator, 'wakeLock', { value:"
+                " { request: () => { ++screenHeld; const sentinel = new EventTarget();"
+                " sentinel.release = () => { --screenHeld;"
+                " sentinel.dispatchEvent(new Event('release')); return Promise.resolve(); };"
+                " return Promise.resolve(sentinel); } } });")
+        phone = self.phone(before_load=lock)
+        self.assertEqual(phone.evaluate("screenHeld"), 0, "at the main screen")
+        phone.new_game_by_touch()
+        phone.wait_for("screenHeld === 1 && DravikPage.screenKeptOn")
+        phone.tap_text("#touch-buttons", "Pause")
+        phone.wait_for("screenHeld === 0 && !DravikPage.screenKeptOn")
+        phone.tap_text("#touch-buttons", "Pause")
+        phone.wait_for("screenHeld === 1")
+        # Another app in front, a call or the screen off: the page is hidden, the game pauses.
+        phone.evaluate("Object.defineProperty(document, 'hidden', { value: true,"
+                       " configurable: true });"
+                       " document.dispatchEvent(new Event('visibilitychange'))")
+        phone.wait_for("document.getElementById('status').textContent === 'Game Paused'")
+        phone.wait_for("screenHeld === 0")
+
     def test_7_four_times_slower_it_keeps_20_ticks_a_second_with_none_lost(self):
         phone = self.phone()
         phone.page.send("Emulation.setCPUThrottlingRate", {"rate": 4})
@@ -318,6 +350,32 @@ class PhoneTest(unittest.TestCase):
             lost += round((scores[-1][0] - scores[0][0]) / TICK_MS) + 1 - len(scores)
         self.assertGreaterEqual(ticks, 20 * 60)
         self.assertEqual(lost, 0)
+
+
+class InstalledAppTest(unittest.TestCase):
+    def test_the_manifest_has_what_a_phone_installs(self):
+        site = Site(browser_test.SITE)
+        self.addCleanup(site.close)
+        phone = Phone(site)
+        self.addCleanup(phone.close)
+        manifest = phone.page.send("Page.getAppManifest")
+        self.assertEqual(manifest.get("errors"), [])
+        data = json.loads(manifest["data"])
+        self.assertEqual((data["id"], data["orientation"], data["display"]),
+                         ("./", "any", "fullscreen"))
+        self.assertTrue(data["theme_color"] and data["background_color"])
+        self.assertIn("maskable", [icon.get("purpose") for icon in data["icons"]])
+        self.assertEqual({shot["form_factor"] for shot in data["screenshots"]},
+                         {"narrow", "wide"})
+        # Each picture is there, at the size the manifest gives.
+        for picture in data["icons"] + data["screenshots"]:
+            with self.subTest(picture["src"]):
+                size = phone.evaluate(
+                    f"new Promise((done) => {{ const image = new Image();"
+                    f" image.onload = () =>"
+                    f" done(`${{image.naturalWidth}}x${{image.naturalHeight}}`);"
+                    f" image.onerror = () => done('missing'); image.src = {picture['src']!r}; }})")
+                self.assertEqual(size, picture["sizes"])
 
 
 def held_sets(recording):

@@ -11,6 +11,7 @@ const texts = {
   lastGame: 'The last game',
   tableEntry: (score) => `A table entry, score ${score}`,
   share: 'Share this game',
+  shareTitle: 'A game of DRAVIK',
   download: 'Download',
   noSettings: 'There are no settings to download yet: they are written when the game ends.',
 };
@@ -93,12 +94,7 @@ export function refreshGames() {
     const share = document.createElement('button');
     share.type = 'button';
     share.textContent = texts.share;
-    share.addEventListener('click', () => {
-      const link = shareLink(bytes);
-      $('share-link').value = link;
-      $('share').hidden = false;
-      if (navigator.clipboard) navigator.clipboard.writeText(link).catch(() => {});
-    });
+    share.addEventListener('click', () => offerLink(shareLink(bytes)));
     const save = document.createElement('button');
     save.type = 'button';
     save.textContent = texts.download;
@@ -107,6 +103,18 @@ export function refreshGames() {
     list.append(row);
   }
   $('no-games').hidden = names.length > 0;
+}
+
+// A phone shares a link through its own share sheet (the Web Share API); elsewhere the link
+// is shown and copied. A share the player cancels leaves the page as it was.
+function offerLink(link) {
+  $('share-link').value = link;
+  $('share').hidden = false;
+  if (navigator.share && navigator.canShare?.({ url: link }) !== false) {
+    navigator.share({ title: texts.shareTitle, url: link }).catch(() => {});
+  } else if (navigator.clipboard) {
+    navigator.clipboard.writeText(link).catch(() => {});
+  }
 }
 
 function downloadSettings() {
