@@ -21,6 +21,7 @@ Checks, each in a fresh browser profile:
 import json
 import os
 import pathlib
+import statistics
 import subprocess
 import sys
 import time
@@ -345,9 +346,13 @@ class PhoneTest(unittest.TestCase):
             phone.wait_modal("New game?")
             phone.page.key("Enter", virtual=0x0D)
             phone.wait_modal("High Score", timeout=90)
-            scores = phone.evaluate("scores.slice(1)")  # from the first point on
-            ticks += len(scores)
-            lost += round((scores[-1][0] - scores[0][0]) / TICK_MS) + 1 - len(scores)
+            times = [at for at, _ in phone.evaluate("scores.slice(1)")]  # from the first point
+            ticks += len(times)
+            # Ticks fall on a grid of 50 ms, each a little late; a lost one moves all the later
+            # ticks one place on. Compared at both ends, the usual lateness cancels out.
+            late = [at - TICK_MS * index for index, at in enumerate(times)]
+            lost += round((statistics.median(late[-20:]) - statistics.median(late[:20]))
+                          / TICK_MS)
         self.assertGreaterEqual(ticks, 20 * 60)
         self.assertEqual(lost, 0)
 
