@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shell/text/language_choice.h"
+
 namespace dravik {
 
 namespace {
@@ -29,7 +31,7 @@ std::string ToBytes(const QString& text) {
 }
 
 CommandLine Usage(std::string problem) {
-  return {CommandLine::Action::Usage, std::nullopt, std::move(problem)};
+  return {CommandLine::Action::Usage, std::nullopt, std::move(problem), std::nullopt};
 }
 
 void AddQtOptions(QCommandLineParser& parser) {
@@ -61,16 +63,17 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringLiteral("version"));
   const QCommandLineOption replay(QStringLiteral("replay"), QString(), QStringLiteral("FILE"));
-  parser.addOptions({help, version, replay});
+  const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("LANG"));
+  parser.addOptions({help, version, replay, language});
   AddQtOptions(parser);
   if (!parser.parse(arguments)) {
     return Usage(ToBytes(parser.errorText()));
   }
   if (parser.isSet(help)) {
-    return {CommandLine::Action::Help, std::nullopt, {}};
+    return {CommandLine::Action::Help, std::nullopt, {}, std::nullopt};
   }
   if (parser.isSet(version)) {
-    return {CommandLine::Action::Version, std::nullopt, {}};
+    return {CommandLine::Action::Version, std::nullopt, {}, std::nullopt};
   }
   if (const QStringList operands = parser.positionalArguments(); !operands.isEmpty()) {
     return Usage("extra argument '" + ToBytes(operands.front()) + "'");
@@ -85,6 +88,17 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
       return Usage("--replay needs a FILE");
     }
     line.replayFile = ToBytes(files.front());
+  }
+  const QStringList languages = parser.values(language);
+  if (languages.size() > 1) {
+    return Usage("--language given twice");
+  }
+  if (!languages.isEmpty()) {
+    line.language = NormaliseLanguageTag(ToBytes(languages.front()));
+    if (line.language->empty()) {
+      return Usage("--language needs a language such as de or pt_BR, not '" +
+                   ToBytes(languages.front()) + "'");
+    }
   }
   return line;
 }

@@ -13,6 +13,7 @@ inline constexpr std::string_view kUsage =
     "Starts the game in its window.\n"
     "\n"
     "      --replay=FILE  first play back the recording in FILE (or --replay FILE)\n"
+    "      --language=LANG  show the game in LANG (de, pt_BR, ...) for this run\n"
     "  -h, --help         print this help and end\n"
     "      --version      print the version and end\n"
     "      --             end the options\n"
@@ -29,6 +30,7 @@ struct CommandLine {
   Action action = Action::Play;
   std::optional<std::string> replayFile;  // the bytes given, whatever their encoding
   std::string problem;                    // for Usage: what was not understood
+  std::optional<std::string> language;    // as the catalogues name it ("pt_BR"), or "C"
 };
 
 // Reads the arguments in the GNU way (options in any order, --name=VALUE or --name VALUE,

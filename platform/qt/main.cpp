@@ -114,6 +114,10 @@ int main(int argc, char** argv) {
   program.UseSystemLanguage(ChooseLanguage(
       PreferredLanguagesFromEnvironment([](const char* name) { return std::getenv(name); }),
       ChoosableLanguageCodes()));
+  if (commandLine.language) {
+    const std::string asked[] = {*commandLine.language};
+    program.UseLanguageOfTheRun(ChooseLanguage(asked, ChoosableLanguageCodes()));
+  }
   // A logout, a closed terminal or Ctrl+C ends the game as Exit and Yes do.
   politeEnd = std::make_unique<PoliteEnd>([&program] { program.window().DestroyMainWindow(); });
   program.UseGamepads(gamepads);

@@ -32,7 +32,9 @@ bool Program::Start() {
   storedLanguage_ = LoadLanguage(registry_);
   const std::string stored = storedLanguage_.value_or("");
   window_.ShowLanguageChoice(stored);
-  window_.SetLanguage(stored.empty() ? systemLanguage_ : stored);
+  window_.SetLanguage(languageOfTheRun_ ? *languageOfTheRun_
+                      : stored.empty()  ? systemLanguage_
+                                        : stored);
   if (!window_.Create()) {
     // No owner: there is no window left to own the box.
     ShowMessageBox(nullptr, window_.shown(), SHOWN_TEXT("No Window"), SHOWN_TEXT("Oh Oh..."),

@@ -35,6 +35,9 @@ class Program {
   // The language the system asks for (see shell/text/language_choice.h), shown unless the
   // player chose one in the Language menu. Told before Start; English otherwise.
   void UseSystemLanguage(std::string language) { systemLanguage_ = std::move(language); }
+  // The language asked for on the command line: shown for this run, whatever was chosen, and
+  // not kept.
+  void UseLanguageOfTheRun(std::string language) { languageOfTheRun_ = std::move(language); }
 
   // The game can also be played from these controllers, from now on.
   void UseGamepads(GamepadPort& pads);
@@ -61,6 +64,7 @@ class Program {
   RegistryPort& registry_;
   std::optional<int> storedZoom_;  // as the settings file held it at the start
   std::string systemLanguage_{"en"};
+  std::optional<std::string> languageOfTheRun_;
   std::optional<std::string> storedLanguage_;  // as the settings file held it at the start
   std::optional<std::string> chosenLanguage_;  // in this run; "" for the system's
   QtResources embedded_;

@@ -15,6 +15,30 @@ CommandLine Read(std::vector<const char*> arguments) {
   return ReadCommandLine(static_cast<int>(arguments.size()), arguments.data());
 }
 
+TEST(CommandLine, LanguageNamesTheLanguageOfTheRun) {
+  using Action = CommandLine::Action;
+  struct Case {
+    std::vector<const char*> arguments;
+    Action action;
+    std::optional<std::string> language;
+  };
+  const Case cases[] = {
+      {{}, Action::Play, std::nullopt},
+      {{"--language=de"}, Action::Play, "de"},
+      {{"--language", "pt-BR"}, Action::Play, "pt_BR"},
+      {{"--language=C"}, Action::Play, "C"},
+      {{"--language=qps-ploc", "--replay", "a.dvr"}, Action::Play, "qps"},
+      {{"--language="}, Action::Usage, std::nullopt},
+      {{"--language=12"}, Action::Usage, std::nullopt},
+      {{"--language=de", "--language=fr"}, Action::Usage, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = Read(c.arguments);
+    EXPECT_EQ(line.action, c.action) << ::testing::PrintToString(c.arguments);
+    EXPECT_EQ(line.language, c.language) << ::testing::PrintToString(c.arguments);
+  }
+}
+
 TEST(CommandLine, EachArgumentAsksForWhatItSays) {
   using Action = CommandLine::Action;
   struct Case {
