@@ -56,9 +56,10 @@ const kBelowInTheHand = 44 + 60 + 170;  // the menu bar, the panes, the touch co
 const kBesideInTheHand = 220;  // the column of the menu bar, the panes and the controls
 
 // In full screen the menu bar and the panes take their own height from the screen, and the
-// playfield has what is left; in the page the room is a guess at the window's frame.
+// playfield has what is left; in the page the room is a guess at the window's frame. In the
+// hand the touch controls have their room too, in full screen as on the page.
 function roomForField() {
-  if (inFullScreen()) {
+  if (inFullScreen() && !inTheHand.matches) {
     const screenBox = document.fullscreenElement;
     const height = (id) => document.getElementById(id).getBoundingClientRect().height;
     return Math.min(screenBox.clientWidth,
