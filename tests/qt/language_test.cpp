@@ -380,13 +380,23 @@ TEST_F(LanguageTest, InTheTestLanguageEveryTextComesFromTheCatalogue) {
 // In Arabic and Hebrew the window and its dialogs read from the right; the playfield does not.
 TEST_F(LanguageTest, ALanguageWrittenFromRightToLeftMirrorsAllButThePlayfield) {
   Start();
-  const QImage english = window().client().grab(QRect(0, 0, 320, 320)).toImage();
+  const auto playfield = [this] {
+    Settle();
+    return window().client().grab(QRect(0, 0, 320, 320)).toImage();
+  };
   QRect okInEnglish;
   script.Then([&](QWidget& modal) {
     okInEnglish = dynamic_cast<QtDialog&>(modal).Item(IDOK)->geometry();
     dynamic_cast<QtDialog&>(modal).EndDialog(IDOK);
   });
   Choose(IDM_ABOUT);
+  // Taken as the others are, after a dialog has stood over the playfield. On X the pictures go
+  // to the server straight (see direct_view.h) and a grab does not see them: there the
+  // playfield's place in the window shows it unmirrored.
+  const bool grabShowsPlayfield = QGuiApplication::platformName() == QStringLiteral("offscreen");
+  const QImage english = playfield();
+  const QRect englishPlace(window().client().mapTo(&window(), QPoint(0, 0)),
+                           window().client().size());
   for (const char* code : {"ar", "he"}) {
     SCOPED_TRACE(code);
     if (!Texts(code).IsRightToLeft()) {
@@ -395,7 +405,13 @@ TEST_F(LanguageTest, ALanguageWrittenFromRightToLeftMirrorsAllButThePlayfield) {
     window().SetLanguage(code);
     EXPECT_TRUE(window().menuBar()->isRightToLeft());
     EXPECT_EQ(window().client().layoutDirection(), Qt::LeftToRight);
-    EXPECT_EQ(window().client().grab(QRect(0, 0, 320, 320)).toImage(), english);
+    // Only the menu bar's height may change, with the script's font.
+    const QRect place(window().client().mapTo(&window(), QPoint(0, 0)), window().client().size());
+    EXPECT_EQ(place.x(), englishPlace.x());
+    EXPECT_EQ(place.size(), englishPlace.size());
+    if (grabShowsPlayfield) {
+      EXPECT_EQ(playfield(), english);
+    }
     script.Then([&](QWidget& modal) {
       auto& dialog = dynamic_cast<QtDialog&>(modal);
       const QRect ok = dialog.Item(IDOK)->geometry();
