@@ -379,6 +379,17 @@ class PageTest(unittest.TestCase):
                 page.wait_for("DravikPage.modals.length === 0")
         self.assertEqual(page.evaluate("document.getElementById('status').textContent"),
                          "Playing")
+        with self.subTest("the name entry after a crash takes what is typed"):
+            page.wait_for("DravikPage.modals.length > 0 && DravikPage.modals.at(-1).box"
+                          ".textContent.includes('High Score!')", timeout=60)
+            page.wait_for(shown_and_focused)
+            page.type_text("Fay")
+            page.key("Enter", virtual=VK_RETURN)
+            page.wait_for("DravikPage.modals.length > 0 && DravikPage.modals.at(-1).box"
+                          ".textContent.includes('Fay')")
+            page.wait_for(shown_and_focused)
+            page.key("Escape", virtual=VK_ESCAPE)
+            page.wait_for("DravikPage.modals.length === 0")
         with self.subTest("a box open when full screen ends stays in view, with the keyboard"):
             page.key("F2", virtual=VK_F2)
             page.wait_for("DravikPage.modals.length > 0")
@@ -386,7 +397,7 @@ class PageTest(unittest.TestCase):
             page.wait_for("document.fullscreenElement === null")
             page.wait_for(shown_and_focused)
             page.key("Escape", virtual=VK_ESCAPE)
-            page.wait_for("document.getElementById('status').textContent === 'Game Paused'")
+            page.wait_for("DravikPage.modals.length === 0")
         self.browser.send("Target.closeTarget", {"targetId": page.target})
 
     def test_8_a_dialog_keeps_the_keyboard(self):
