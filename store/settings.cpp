@@ -18,6 +18,7 @@ constexpr std::string_view kMusicName = "Music";
 constexpr std::string_view kSoundName = "Sound";
 constexpr std::string_view kZoomName = "Zoom";
 constexpr std::string_view kLanguageName = "Language";
+constexpr std::string_view kVibrateName = "Vibrate";
 // "pt_BR", "es_419" and their like, with room to spare.
 constexpr std::size_t kLanguageSize = 16;
 
@@ -122,17 +123,45 @@ SettingsValueSet StoredSettingsValues(RegistryPort& registry) {
   return stored;
 }
 
-std::optional<std::int32_t> LoadZoom(RegistryPort& registry) {
-  std::optional<std::int32_t> zoom;
+namespace {
+
+// A value of its own under the key, 4 bytes like a switch; none when missing or not 4 bytes.
+std::optional<std::int32_t> LoadOwnSwitch(RegistryPort& registry, std::string_view name) {
+  std::optional<std::int32_t> value;
   const std::vector<RegistryKey> opened = WalkKeyPath(
       [&](RegistryKey parent, std::string_view level) { return registry.OpenKey(parent, level); });
   if (opened.size() == kKeyPath.size()) {
-    if (auto bytes = QueryExact<kStoredSwitchSize>(registry, opened.back(), kZoomName)) {
-      zoom = DecodeSwitch(*bytes);
+    if (auto bytes = QueryExact<kStoredSwitchSize>(registry, opened.back(), name)) {
+      value = DecodeSwitch(*bytes);
     }
   }
   CloseKeyPath(registry, opened);
-  return zoom;
+  return value;
+}
+
+void SaveOwnSwitch(std::int32_t value, RegistryPort& registry, std::string_view name) {
+  const std::vector<RegistryKey> opened =
+      WalkKeyPath([&](RegistryKey parent, std::string_view level) {
+        return registry.CreateKey(parent, level);
+      });
+  if (opened.size() == kKeyPath.size()) {
+    registry.SetValue(opened.back(), name, EncodeSwitch(value));
+  }
+  CloseKeyPath(registry, opened);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> LoadZoom(RegistryPort& registry) {
+  return LoadOwnSwitch(registry, kZoomName);
+}
+
+bool LoadVibrateAtCrash(RegistryPort& registry) {
+  return LoadOwnSwitch(registry, kVibrateName).value_or(0) != 0;
+}
+
+void SaveVibrateAtCrash(bool on, RegistryPort& registry) {
+  SaveOwnSwitch(on ? 1 : 0, registry, kVibrateName);
 }
 
 namespace {
@@ -179,14 +208,7 @@ void SaveLanguage(std::string_view language, RegistryPort& registry) {
 }
 
 void SaveZoom(std::int32_t zoom, RegistryPort& registry) {
-  const std::vector<RegistryKey> opened =
-      WalkKeyPath([&](RegistryKey parent, std::string_view level) {
-        return registry.CreateKey(parent, level);
-      });
-  if (opened.size() == kKeyPath.size()) {
-    registry.SetValue(opened.back(), kZoomName, EncodeSwitch(zoom));
-  }
-  CloseKeyPath(registry, opened);
+  SaveOwnSwitch(zoom, registry, kZoomName);
 }
 
 }  // namespace dravik

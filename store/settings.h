@@ -36,6 +36,11 @@ SettingsValueSet StoredSettingsValues(RegistryPort& registry);
 std::optional<std::int32_t> LoadZoom(RegistryPort& registry);
 void SaveZoom(std::int32_t zoom, RegistryPort& registry);
 
+// The page's short vibration at a crash, where the phone has one: a value of its own ("Vibrate",
+// 4 bytes like a switch), off unless stored as on.
+bool LoadVibrateAtCrash(RegistryPort& registry);
+void SaveVibrateAtCrash(bool on, RegistryPort& registry);
+
 // The language the player chose, a value of its own too ("Language": the code's ASCII bytes,
 // "de" or "pt_BR"; none stored means the system's language, as does an empty value). None
 // when it is missing, longer than any code, or not letters, digits and '_'.

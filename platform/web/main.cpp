@@ -54,9 +54,16 @@ int main() {
   // Only a zoom the player chose is kept: a plain visit stores what it always stored.
   const std::optional<int> storedZoom = LoadZoom(registry);
   window.RestoreZoom(storedZoom);
+  // So is a vibration the player turned on or off.
+  const bool storedVibration = LoadVibrateAtCrash(registry);
+  page::ShowVibrationOption(storedVibration);
   const auto saveZoomChoice = [&] {
     if (app.settingsLoaded && window.chosenZoom() && window.chosenZoom() != storedZoom) {
       SaveZoom(*window.chosenZoom(), registry);
+    }
+    if (app.settingsLoaded && window.chosenVibration() &&
+        window.chosenVibration() != storedVibration) {
+      SaveVibrateAtCrash(*window.chosenVibration(), registry);
     }
   };
   window.SetDestroyedHandler(saveZoomChoice);
@@ -74,7 +81,15 @@ int main() {
   }
 
   WatchedLink watched;
-  window.SetAfterTick([&] { watched.AfterTick(app); });
+  // The first tick of a played game's explosion tells the page of the crash.
+  bool exploding = false;
+  window.SetAfterTick([&] {
+    watched.AfterTick(app);
+    if (app.world.crashActive != 0 && !exploding && !app.replay) {
+      page::TellCrash();
+    }
+    exploding = app.world.crashActive != 0;
+  });
   if (const std::optional<page::WatchLink> link = page::TakeWatchLink()) {
     watched.Start(app, *link);
   }

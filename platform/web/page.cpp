@@ -33,6 +33,12 @@ EM_JS(void, dravik_set_pane_text, (int pane, const char* text, int length), {
 EM_JS(void, dravik_show_zoom, (int zoom), {
   DravikPage.showZoom(zoom);
 });
+EM_JS(void, dravik_show_vibration_option, (int on), {
+  DravikPage.showVibrationOption(on !== 0);
+});
+EM_JS(void, dravik_tell_crash, (), {
+  DravikPage.vibrateAtCrash();
+});
 EM_JS(void, dravik_present, (const unsigned char* rgba, int width, int height, int firstRow,
                             int rowCount), {
   DravikPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, firstRow,
@@ -168,6 +174,14 @@ void SetPaneText(int pane, std::string_view text) {
 
 void ShowZoom(int zoom) {
   dravik_show_zoom(zoom);
+}
+
+void ShowVibrationOption(bool on) {
+  dravik_show_vibration_option(on ? 1 : 0);
+}
+
+void TellCrash() {
+  dravik_tell_crash();
 }
 
 void Present(const std::uint8_t* rgba, int width, int height, int firstRow, int rowCount) {

@@ -20,6 +20,7 @@ enum class EventKind : int {
   ModalAnswer = 6,  // a: the box or dialog, b: the command or answer
   Zoom = 7,         // a: the zoom the player chose
   Leaving = 8,      // the tab was hidden or is being left: what an Exit stores, now
+  Vibration = 9,    // a: 1 the player turned the vibration at a crash on, 0 off
 };
 
 struct Event {
@@ -40,6 +41,10 @@ void EnableMenuItem(int commandId, bool enabled);
 void CheckMenuItem(int commandId, bool checked);
 void SetPaneText(int pane, std::string_view text);
 void ShowZoom(int zoom);
+// The Options item for a short vibration at a crash, shown where the phone has one.
+void ShowVibrationOption(bool on);
+// A crash: the phone vibrates if the player chose it.
+void TellCrash();
 
 // Draws the 320 x 320 picture, given as RGBA bytes, of which only the rows
 // [firstRow, firstRow + rowCount) differ from the picture drawn before.

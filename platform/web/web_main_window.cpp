@@ -165,6 +165,9 @@ void WebMainWindow::HandlePageEvents() {
         chosenZoom_ = event.a;
         page::ShowZoom(event.a);
         break;
+      case page::EventKind::Vibration:
+        chosenVibration_ = event.a != 0;
+        break;
     }
   }
 }

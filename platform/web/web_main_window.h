@@ -29,6 +29,8 @@ class WebMainWindow : public MainWindowPort {
 
   bool destroyed() const { return !alive_; }
   std::optional<int> chosenZoom() const { return chosenZoom_; }
+  // The vibration at a crash, when the player turned it on or off during this visit.
+  std::optional<bool> chosenVibration() const { return chosenVibration_; }
   void RestoreZoom(std::optional<int> stored);
   // Called once the window is gone, before the page shows its closed state.
   void SetDestroyedHandler(std::function<void()> handler) { destroyed_ = std::move(handler); }
@@ -70,6 +72,7 @@ class WebMainWindow : public MainWindowPort {
   double nextTick_ = 0;
   std::deque<int> postedCommands_;
   std::optional<int> chosenZoom_;
+  std::optional<bool> chosenVibration_;
   std::function<void()> destroyed_;
   std::function<void()> leaving_;
   std::function<void()> afterTick_;

@@ -1,4 +1,5 @@
-// The window's zoom under the program's key: a value of its own, read only at its own size.
+// The window's zoom and the page's vibration under the program's key: values of their own,
+// read only at their own size.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,21 @@ TEST(ZoomSetting, IsWrittenBesideTheOtherValuesAndChangesNoneOfThem) {
   EXPECT_EQ(platform.registry.Value(kKey, "Zoom"), (Bytes{2, 0, 0, 0}));
   before[kKey]["Zoom"] = {2, 0, 0, 0};
   EXPECT_EQ(platform.registry.keys(), before);
+}
+
+// The page's vibration at a crash: off unless the player turned it on, kept the same way.
+TEST(VibrateSetting, IsOffUnlessStoredOnAndKeptBesideTheOthers) {
+  HeadlessPlatform platform;
+  platform.registry.Store(kKey, "Sound", {1, 0, 0, 0});
+  EXPECT_FALSE(LoadVibrateAtCrash(platform.registry));
+  platform.registry.Store(kKey, "Vibrate", {1, 0, 0});  // not a switch's size
+  EXPECT_FALSE(LoadVibrateAtCrash(platform.registry));
+  SaveVibrateAtCrash(true, platform.registry);
+  EXPECT_EQ(platform.registry.Value(kKey, "Vibrate"), (Bytes{1, 0, 0, 0}));
+  EXPECT_TRUE(LoadVibrateAtCrash(platform.registry));
+  SaveVibrateAtCrash(false, platform.registry);
+  EXPECT_FALSE(LoadVibrateAtCrash(platform.registry));
+  EXPECT_EQ(platform.registry.Value(kKey, "Sound"), (Bytes{1, 0, 0, 0}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ Checks, each in a fresh browser profile:
   - a key puts the touch controls aside and a touch brings them back;
   - at the main screen the page does no work, and the sound rests while nothing plays;
   - the screen stays on while the game runs, and a hidden page pauses it;
+  - a vibration at the crash is off until the player chooses it, and is kept;
   - with the CPU four times slower, the game keeps 20 ticks a second with none lost;
   - the manifest has what a phone's install asks for, and its pictures are there.
 """
@@ -140,6 +141,14 @@ class PhoneTest(unittest.TestCase):
         phone = Phone(self.site, *args, **kwargs)
         self.addCleanup(phone.close)
         return phone
+
+    @staticmethod
+    def reload(phone):
+        """The browser's reload, as a player gives it: the page never hears of an Exit."""
+        phone.evaluate("window.beforeReload = true")
+        phone.page.send("Page.reload")
+        phone.wait_for("typeof beforeReload === 'undefined'", timeout=60)
+        browser_test.PageTest.wait_started(phone.page)
 
     def assert_field_exact(self, phone, where):
         """Wholly in view, a whole number of device pixels a game pixel, each block square."""
@@ -325,6 +334,26 @@ class PhoneTest(unittest.TestCase):
         phone.wait_for("document.getElementById('status').textContent === 'Game Paused'")
         phone.wait_for("screenHeld === 0")
 
+    def test_6c_a_vibration_at_the_crash_is_off_until_chosen_and_then_kept(self):
+        motor = ("window.vibrations = []; navigator.vibrate = (pattern) =>"
+                 " { vibrations.push(pattern); return true; };")
+        phone = self.phone(before_load=motor)
+        item = "Array.from(document.querySelectorAll('.page-items button'))[0]"
+        self.assertEqual(phone.evaluate(f"{item}.getAttribute('aria-checked')"), "false")
+        # Left alone, the settings a leaving page stores have no such value.
+        self.reload(phone)
+        self.assertNotIn(b"Vibrate", phone.kept_file("/dravik/registry.reg"))
+        phone.tap("#menubar > .menu:nth-child(3) > button")  # Options
+        phone.tap(".page-items button")
+        self.assertEqual(phone.evaluate(f"{item}.getAttribute('aria-checked')"), "true")
+        phone.new_game_by_touch()
+        phone.wait_modal("High Score", timeout=60)
+        self.assertEqual(phone.evaluate("vibrations.length"), 1, "one at the crash")
+        # Kept under the program's key when the page is left, and shown checked again.
+        self.reload(phone)
+        self.assertEqual(phone.evaluate(f"{item}.getAttribute('aria-checked')"), "true")
+        self.assertIn(b'"Vibrate"=hex:01,00,00,00', phone.kept_file("/dravik/registry.reg"))
+
     def test_7_four_times_slower_it_keeps_20_ticks_a_second_with_none_lost(self):
         phone = self.phone()
         phone.page.send("Emulation.setCPUThrottlingRate", {"rate": 4})
@@ -332,10 +361,7 @@ class PhoneTest(unittest.TestCase):
         # The first game of a launch, left alone, lasts 242 ticks: five of them are a minute.
         for game in range(5):
             if game:
-                phone.evaluate("window.beforeReload = true")
-                phone.page.send("Page.reload")
-                phone.wait_for("typeof beforeReload === 'undefined'", timeout=60)
-                browser_test.PageTest.wait_started(phone.page)
+                self.reload(phone)
             # The score pane counts the ticks of play: a point a tick at Slow.
             phone.evaluate("(() => { const set = DravikPage.setPaneText; window.scores = [];"
                            " DravikPage.setPaneText = (pane, value) => {"

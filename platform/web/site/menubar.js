@@ -43,7 +43,9 @@ export function buildMenuBar(json) {
       list.append(separator());
       const zoom = document.createElement('div');
       zoom.className = 'zoom-items';
-      list.append(zoom);
+      const pageItems = document.createElement('div');
+      pageItems.className = 'page-items';
+      list.append(zoom, pageItems);
     }
     holder.append(title, list);
     menu.bar.append(holder);
@@ -95,6 +97,18 @@ export function refreshZoomItems() {
   const fullScreen = menuItem(texts.fullScreen, 0, true, toggleFullScreen);
   fullScreen.setAttribute('aria-checked', String(full));
   holder.append(fullScreen);
+}
+
+// A checkable item of the page's own under Options, after the zoom items.
+export function addPageItem(label, checked, toggled) {
+  const item = menuItem(label, 0, true, () => {
+    const now = item.getAttribute('aria-checked') !== 'true';
+    item.setAttribute('aria-checked', String(now));
+    toggled(now);
+  });
+  item.setAttribute('aria-checked', String(checked));
+  document.querySelector('.page-items')?.append(item);
+  return item;
 }
 
 export function enableMenuItem(id, enabled) {

@@ -17,6 +17,7 @@ import { refreshGames, setUpKeptGames, shareLink, takeWatchLink,
 import { hideVerdict, say, showVerdict } from './notices.js';
 import { listenToKeys } from './keyboard.js';
 import { listenToPads } from './gamepads.js';
+import { showVibrationOption, vibrateAtCrash } from './vibration.js';
 import { buildTouchButtons, hideTouchControls, pressHeldAgain, releasePad, setUpTouch,
          showTouchControls, touchControlsShown } from './touch.js';
 
@@ -170,6 +171,7 @@ window.DravikPage = {
   text, encode, bytesForProgram, takeEvent, wait,
   buildMenuBar, enableMenuItem: menubar.enableMenuItem, checkMenuItem: menubar.checkMenuItem,
   setPaneText, showZoom: playfield.showZoom, present: playfield.present,
+  showVibrationOption, vibrateAtCrash,
   openDialog, openMessageBox, focusDialog: dialogs.focusDialog, closeModal: dialogs.closeModal,
   setItemText: dialogs.setItemText, getItemText: dialogs.getItemText,
   setItemPicture: dialogs.setItemPicture, enableItem: dialogs.enableItem,

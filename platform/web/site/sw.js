@@ -9,6 +9,7 @@ const FILES = [
   './', 'index.html', 'dravik.css', 'dravik.js', 'dravik.wasm',
   'page.js', 'program.js', 'labels.js', 'notices.js', 'playfield.js', 'menubar.js', 'dialogs.js',
   'sound.js', 'storage.js', 'links.js', 'keyboard.js', 'gamepads.js', 'touch.js',
+  'vibration.js',
   'manifest.webmanifest', 'icons/icon-32.png', 'icons/icon-192.png', 'icons/icon-512.png',
   'icons/icon-maskable-512.png',
   'sounds/Boom.wav', 'sounds/Pop.wav', 'sounds/Swish.wav', 'sounds/dravik2.ogg',
