@@ -20,6 +20,7 @@ Program::Program(AudioPort& audio, RegistryPort& registry, ResourcePort& resourc
       app_(Ports{window_, window_.client(), resources, audio, registry, recordings}),
       events_(app_) {
   window_.SetEvents(events_);
+  embedded_.FollowLanguageOf(window_.shown());
   window_.SetDestroyedHandler([this] {
     SaveZoomChoice();
     SaveLanguageChoice();

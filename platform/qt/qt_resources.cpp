@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/qt/key_picture.h"
+
 // The pictures live in a static library, whose resource registration the linker would drop
 // unless something refers to it.
 static void RegisterPictures() {
@@ -34,6 +36,11 @@ QtResources::QtResources() {
 }
 
 std::optional<Bitmap> QtResources::LoadBitmap(std::string_view name) {
+  if (shown_ != nullptr && !shown_->IsEnglish() &&
+      QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))
+              .compare(QStringLiteral("KEY"), Qt::CaseInsensitive) == 0) {
+    return ToBitmap(KeyPictureWithLabels(*shown_));
+  }
   const QImage image = LoadPicture(name);
   if (image.isNull()) {
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/qt/bitmap_image.h"
+#include "platform/qt/shown_texts.h"
 #include "ports/bitmap.h"
 #include "ports/resource_port.h"
 
@@ -16,6 +17,12 @@ class QtResources : public ResourcePort {
  public:
   QtResources();
   std::optional<Bitmap> LoadBitmap(std::string_view name) override;
+  // The pictures with texts in them (KEY) are shown in this language from now on; English
+  // until told.
+  void FollowLanguageOf(const ShownTexts& shown) { shown_ = &shown; }
+
+ private:
+  const ShownTexts* shown_ = nullptr;
 };
 
 // The picture as it is stored (alpha kept), for the icon and the cursor; null when missing.

@@ -30,9 +30,12 @@
 #include "platform/files/registry_path.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/qt/key_picture.h"
 #include "platform/qt/program.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_resources.h"
 #include "ports/command_ids.h"
+#include "resources/key_labels.h"
 #include "shell/text/languages.h"
 #include "shell/text/pseudo_language.h"
 
@@ -423,6 +426,36 @@ TEST_F(LanguageTest, ALanguageWrittenFromRightToLeftMirrorsAllButThePlayfield) {
   }
   window().SetLanguage("en");
   EXPECT_FALSE(window().menuBar()->isRightToLeft());
+}
+
+// The How to Play picture keeps its own letters in English; in another language its labels
+// are written in the platform's font, each within the room the art's letters have, and the
+// sprites stay as they are.
+TEST(KeyPicture, ItsLabelsAreShownInTheLanguageAndFitTheirRoom) {
+  QtResources resources;
+  const ShownTexts inEnglish;
+  resources.FollowLanguageOf(inEnglish);
+  const QImage own = LoadPicture("KEY").convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(own.isNull());
+  EXPECT_EQ(ImageView(*resources.LoadBitmap("KEY")), own);
+  const QRect sprites(0, 0, KeyPictureLabels().front().x - 2, own.height());
+  for (const std::string& code : EveryLanguageButEnglish()) {
+    SCOPED_TRACE(code);
+    const ShownTexts shown{Texts(code)};
+    resources.FollowLanguageOf(shown);
+    const QImage labelled = ImageView(*resources.LoadBitmap("KEY")).copy();
+    EXPECT_EQ(labelled.size(), own.size());
+    EXPECT_EQ(labelled.copy(sprites), own.copy(sprites));
+    EXPECT_NE(labelled, own);
+    for (const KeyLabel& label : KeyPictureLabels()) {
+      for (const std::string_view english : {label.title, label.line}) {
+        const QString text = shown.Show(kKeyLabelContext, english);
+        const int room = own.width() - label.x - 3;
+        EXPECT_LE(QFontMetrics(KeyLabelFont(text, room)).horizontalAdvance(text), room)
+            << text.toStdString();
+      }
+    }
+  }
 }
 
 TEST_F(LanguageTest, TheLanguageMenuAppliesAChoiceAtOnceAndKeepsIt) {
