@@ -24,6 +24,18 @@ void ClickIfThere(HWND modal, int first, int second) {
   ::PostMessageW(modal, WM_COMMAND, static_cast<WPARAM>(second), 0);
 }
 
+// Tab or Shift+Tab as the dialog manager takes them: the focus moves over the controls that
+// take it, and the default button follows a push button. The push button moved to, if any.
+HWND MoveDialogFocus(HWND dialog, bool forward) {
+  ::SendMessageW(dialog, WM_NEXTDLGCTL, forward ? 0 : 1, FALSE);
+  HWND focus = ::GetFocus();
+  if (focus == nullptr || !::IsChild(dialog, focus)) {
+    return nullptr;
+  }
+  const auto code = static_cast<LRESULT>(::SendMessageW(focus, WM_GETDLGCODE, 0, 0));
+  return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0 ? focus : nullptr;
+}
+
 }  // namespace
 
 void AnswerModal(HWND modal, bool accept) {
@@ -47,11 +59,7 @@ void GamepadBridge::Poll(bool inMenu) {
     return;
   }
   if (HWND modal = modals_.Innermost(); modal != nullptr && modal != main_) {
-    if (WentDown(before.accept, now.accept)) {
-      AnswerModal(modal, true);
-    } else if (WentDown(before.cancel, now.cancel)) {
-      AnswerModal(modal, false);
-    }
+    AnswerInModal(modal, before, now);
     return;
   }
   if (inMenu) {
@@ -59,6 +67,30 @@ void GamepadBridge::Poll(bool inMenu) {
   }
   Steer(now);
   PressKeys(before, now);
+}
+
+// A is OK wherever the keyboard focus is, unless the directions moved to a button of this
+// dialog: then it presses that one, as Enter would. A box's buttons are not moved between: A
+// is always its Yes.
+void GamepadBridge::AnswerInModal(HWND modal, const GamepadState& before,
+                                  const GamepadState& now) {
+  if (movedTo_ != nullptr && !(::IsWindow(movedTo_) && ::IsChild(modal, movedTo_))) {
+    movedTo_ = nullptr;
+  }
+  if (WentDown(before.up, now.up) || WentDown(before.down, now.down)) {
+    if (modals_.IsOpenDialog(modal)) {
+      movedTo_ = MoveDialogFocus(modal, now.down);
+    }
+  } else if (WentDown(before.accept, now.accept)) {
+    if (HWND button = std::exchange(movedTo_, nullptr);
+        button != nullptr && ::GetFocus() == button && ::IsWindowEnabled(button)) {
+      ::SendMessageW(button, BM_CLICK, 0, 0);
+    } else {
+      AnswerModal(modal, true);
+    }
+  } else if (WentDown(before.cancel, now.cancel)) {
+    AnswerModal(modal, false);
+  }
 }
 
 void GamepadBridge::LetGo(const GamepadState& before, const GamepadState& now) {

@@ -8,7 +8,8 @@ namespace dravik {
 
 // Plays the game from the controllers through the window's own key handling: the directions
 // are the arrow keys, Start is P and Back is N; in an open box or dialog A answers Yes or OK
-// and B No or Cancel. Like the keyboard, the controllers act only while a window of the
+// and B No or Cancel. In a dialog, up and down move to the previous or next control, and A
+// then presses the button moved to (a game of Watch a Game, say). Like the keyboard, the controllers act only while a window of the
 // program is active, and reach the game only while no box, dialog or menu is open; only a
 // direction let go reaches it always, so that none stays held behind a box.
 class GamepadBridge {
@@ -23,6 +24,7 @@ class GamepadBridge {
   void Poll(bool inMenu);
 
  private:
+  void AnswerInModal(HWND modal, const GamepadState& before, const GamepadState& now);
   void LetGo(const GamepadState& before, const GamepadState& now);
   void Steer(const GamepadState& now);
   void PressKeys(const GamepadState& before, const GamepadState& now);
@@ -32,6 +34,8 @@ class GamepadBridge {
   HWND main_;
   const ModalWindows& modals_;
   GamepadState held_;  // as last read
+  // The button the directions moved to in the open dialog, which A presses.
+  HWND movedTo_ = nullptr;
 };
 
 // Answers the box or dialog as a click on the button would: Yes (else OK) for accept; No

@@ -19,6 +19,8 @@ class ModalWindows {
       open_.pop_back();
     }
   }
+  // Whether the window is the program's dialog open innermost (not a box on it).
+  bool IsOpenDialog(HWND window) const { return !open_.empty() && open_.back() == window; }
   // The dialog open innermost, else the main window; a box already open on it (a question
   // asked during a tick) goes between, as Windows tracks it.
   HWND Innermost() const {

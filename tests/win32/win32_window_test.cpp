@@ -1,6 +1,7 @@
 // The Windows window and dialogs as a player meets them, on a wine desktop of 1280 x 1024
 // (display_suite.sh): the zoom of a first start, Alt+Enter and the panes' texts; Enter in
-// Watch a Game, the name box, and How to Play under other dialog fonts.
+// Watch a Game from the keyboard and from a controller, the name box, and How to Play under other
+// dialog fonts.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_registry.h"
 #include "platform/win32/drawn_resources.h"
+#include "platform/win32/gamepad_bridge.h"
 #include "platform/win32/win32_dialog.h"
 #include "platform/win32/win32_main_window.h"
 #include "platform/win32/win32_text.h"
@@ -134,6 +136,8 @@ class ScriptedDialog {
       : dialog_(*FindDialogTemplate(templateName), std::move(procedure), Pictures(), modals_,
                 nullptr, font) {}
 
+  ModalWindows& modals() { return modals_; }
+
   void Run(std::function<void(HWND)> script) {
     script_ = std::move(script);
     running_ = this;
@@ -219,6 +223,58 @@ TEST(WatchAGame, EnterWatchesTheGameWhoseButtonHasTheFocusAndCloseWhereNoneCanBe
     });
     EXPECT_EQ(chosen, c.chosen) << c.what;
     EXPECT_NE(endedWith, IDCANCEL) << c.what << ": Enter did nothing";
+  }
+}
+
+// Controllers that hold whatever the test says.
+struct HeldPads : GamepadPort {
+  GamepadState Read() override { return state; }
+  GamepadState state;
+};
+
+// Each reading is one press of a button, let go at the next: a held direction moves once.
+using Reading = GamepadState;
+constexpr Reading kDown{.down = true};
+constexpr Reading kUp{.up = true};
+constexpr Reading kNone{};
+constexpr Reading kA{.accept = true};
+
+TEST_F(WindowTest, AControllerInWatchAGameMovesWithUpAndDownAndAPressesTheGameMovedTo) {
+  struct Case {
+    const char* what;
+    std::vector<Reading> readings;
+    int chosen;
+  };
+  const Case cases[] = {
+      {"down twice: the third game", {kDown, kNone, kDown, kNone, kA}, 2},
+      {"down held: the second game", {kDown, kDown, kDown, kNone, kA}, 1},
+      {"down twice, up once: the second game", {kDown, kNone, kDown, kNone, kUp, kNone, kA}, 1},
+      {"up from the first game: Close", {kUp, kNone, kA}, -1},
+      {"no move: A is OK, which closes the list", {kA}, -1},
+  };
+  for (const Case& c : cases) {
+    ReplayChoices choices;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+      choices[i] = {"Game " + std::to_string(i), "game.dvr"};
+    }
+    int chosen = -1;
+    int endedWith = 0;
+    ScriptedDialog dialog("REPLAYS", [&](DialogPort& port, DialogMessage message, int id) {
+      if (message == DialogMessage::Command) {
+        endedWith = id;
+      }
+      return ReplaysDlgProc(choices, chosen, port, message, id);
+    });
+    HeldPads pads;
+    GamepadBridge bridge(pads, app, window.handle(), dialog.modals());
+    dialog.Run([&](HWND) {
+      for (const Reading& reading : c.readings) {
+        pads.state = reading;
+        bridge.Poll(false);
+      }
+    });
+    EXPECT_EQ(chosen, c.chosen) << c.what;
+    EXPECT_NE(endedWith, IDCANCEL) << c.what << ": A did nothing";
   }
 }
 
