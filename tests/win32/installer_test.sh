@@ -3,8 +3,9 @@
 # the stripped programs, the sounds, a README for Windows and the uninstaller in
 # %LOCALAPPDATA%\Programs\DRAVIK with a Start-menu shortcut and a full Settings > Apps entry;
 # while a copy of the game runs there, setup and uninstall change nothing (and say so in
-# their exit code where they can); and the uninstaller takes it all away again, shortcut and
-# all.
+# their exit code where they can: setup, and the uninstall that Settings > Apps and its tools
+# run); and the uninstaller takes it all away again, shortcut, folder and all, however it is
+# run.
 #
 #   installer_test.sh SETUP_EXE
 set -euo pipefail
@@ -13,6 +14,7 @@ setup=$1
 export WINEDEBUG=-all
 local_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
 menu=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")
+temporary=$(winepath -u "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')")
 folder=$local_data/Programs/DRAVIK
 shortcut="$menu/Microsoft/Windows/Start Menu/Programs/DRAVIK.lnk"
 entry='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\DRAVIK'
@@ -72,9 +74,19 @@ stop_running_copy() {
   fi
 }
 uninstaller_gone() {
-  # The uninstaller runs from a copy of itself and returns before it is done.
-  for _ in $(seq 50); do [[ -e $folder ]] || break; sleep 0.2; done
+  # The uninstaller runs from a copy of itself and returns before it is done; run in place, it
+  # leaves its own file and the folder to a helper that deletes them once it has ended.
+  for _ in $(seq 300); do [[ -e $folder ]] || break; sleep 0.2; done
   [[ ! -e $folder && ! -e $shortcut ]]
+}
+# The entry's quiet uninstall, run as Windows runs a command line: "PROGRAM" ARGUMENTS.
+quiet_uninstall() {
+  local command program arguments
+  command=$(entry_value QuietUninstallString)
+  [[ $command =~ ^\"([^\"]+)\"\ (.*)$ ]] || return 99
+  program=${BASH_REMATCH[1]}
+  read -r -a arguments <<<"${BASH_REMATCH[2]}"
+  wine "$program" "${arguments[@]}"
 }
 
 # Wine here stands for Windows 7 unless told otherwise, per program.
@@ -100,7 +112,9 @@ installed_kb=$(du -k -s --apparent-size "$folder" | cut -f1)
 size=$(entry_value EstimatedSize)
 check "the entry holds the size in KB ($size, $installed_kb KB)" \
   '[[ -n $size ]] && ((size > installed_kb * 9 / 10 && size < installed_kb * 11 / 10))'
-check "the entry's quiet uninstall" '[[ $(entry_value QuietUninstallString) == *'"'"'\uninstall.exe" /S'"'"' ]]'
+quiet_in_place='*\\uninstall.exe" /S _?=[A-Z]:\\*\\Programs\\DRAVIK'  # a pattern
+check "the entry's quiet uninstall waits for its end" \
+  '[[ $(entry_value QuietUninstallString) == $quiet_in_place ]]'
 check "no home page, so no link to one" '[[ -z $(entry_value URLInfoAbout) ]]'
 for program in "$setup" "$folder/dravik.exe"; do
   check "$(basename "$program")'s version resource names its makers and their copyright" \
@@ -113,8 +127,10 @@ for program in dravik.exe dravik-sim.exe; do
   echo "a file of this installation" >>"$folder/README.txt"
   check "setup while $program runs ends with 2" '[[ $(status_of wine "$setup" /S) == 2 ]]'
   check "and changes nothing" '[[ $(tail -n 1 "$folder/README.txt") == "a file of this installation" ]]'
-  check "the uninstaller run in place while $program runs ends with 2" \
-    '[[ $(status_of wine "$folder/uninstall.exe" /S "_?=$(winepath -w "$folder")") == 2 ]]'
+  check "the entry's quiet uninstall while $program runs ends with 2" \
+    '[[ $(status_of quiet_uninstall) == 2 ]]'
+  check "and changes nothing" \
+    '[[ -f $folder/dravik.exe && -f $folder/uninstall.exe && -f $shortcut && -n $(entry_value DisplayName) ]]'
   wine "$folder/uninstall.exe" /S
   # It goes on in a copy of itself, ~nsuA.tmp\Un.exe in the temporary folder (wineserver
   # --wait would wait for the running copy too).
@@ -131,4 +147,12 @@ wineserver --wait
 wine "$folder/uninstall.exe" /S
 wineserver --wait
 check "the uninstaller takes it all away" 'uninstaller_gone && [[ -z $(entry_value DisplayName) ]]'
+
+check "setup after an uninstall ends with 0" '[[ $(status_of wine "$setup" /S) == 0 ]]'
+wineserver --wait
+check "the entry's quiet uninstall ends with 0" '[[ $(status_of quiet_uninstall) == 0 ]]'
+check "and, once it has ended, takes it all away, its own file and the folder too" \
+  'uninstaller_gone && [[ -z $(entry_value DisplayName) ]]'
+check "and what deleted them has gone too" \
+  '! compgen -G "$temporary/*.cmd" >/dev/null'
 exit "$failed"

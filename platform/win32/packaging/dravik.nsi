@@ -142,8 +142,11 @@ Section "DRAVIK"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The DRAVIK developers"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\dravik.exe"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  ; Run in place (_?=), the uninstaller waits until it is done and ends with its own code, so
+  ; that Settings > Apps and the tools that run the quiet form see a refusal as one.
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" _?=$INSTDIR'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" \
+    '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
   !ifdef HOME_PAGE
     WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "${HOME_PAGE}"
   !endif
@@ -184,3 +187,44 @@ Section "Uninstall"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   DeleteRegKey HKCU "Software\Tamberlyn\DRAVIK2 Install"
 SectionEnd
+
+; Run in place, the uninstaller cannot delete its own file, nor so the folder, while it runs. A
+; hidden batch file in the temporary folder, started as the uninstaller ends, deletes them once it
+; has gone (it tries for about half a minute), then itself. The folder is named to it in its
+; environment, never in its text or command line, so that no character of a folder's name can
+; change what it does. A folder that holds files of the player's own stays, as RMDir leaves it.
+!macro WriteLine file line
+  FileWrite ${file} `${line}$\r$\n`
+!macroend
+
+Function un.onUninstSuccess
+  Delete "$INSTDIR\uninstall.exe"
+  ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    Return
+  ${EndIf}
+  GetTempFileName $0
+  Rename "$0" "$0.cmd"
+  StrCpy $0 "$0.cmd"
+  FileOpen $1 "$0" w
+  !insertmacro WriteLine $1 '@echo off'
+  !insertmacro WriteLine $1 'set tries=0'
+  !insertmacro WriteLine $1 ':again'
+  !insertmacro WriteLine $1 'del /f /q "%DRAVIK_FOLDER%\uninstall.exe" >nul 2>&1'
+  !insertmacro WriteLine $1 'if not exist "%DRAVIK_FOLDER%\uninstall.exe" goto gone'
+  !insertmacro WriteLine $1 'set /a tries+=1'
+  !insertmacro WriteLine $1 'if %tries% geq 30 goto end'
+  !insertmacro WriteLine $1 'ping -n 2 127.0.0.1 >nul'
+  !insertmacro WriteLine $1 'goto again'
+  !insertmacro WriteLine $1 ':gone'
+  !insertmacro WriteLine $1 'rmdir "%DRAVIK_FOLDER%" >nul 2>&1'
+  !insertmacro WriteLine $1 ':end'
+  !insertmacro WriteLine $1 'del "%~f0"'
+  FileClose $1
+  System::Call 'kernel32::SetEnvironmentVariable(t "DRAVIK_FOLDER", t "$INSTDIR") i'
+  ; Started from the temporary folder by its bare name: no path to quote, and the working
+  ; folder is not the one it removes.
+  ${GetFileName} "$0" $0
+  SetOutPath "$TEMP"
+  ExecShell "" "$SYSDIR\cmd.exe" "/d /q /c $0" SW_HIDE
+FunctionEnd
