@@ -13,7 +13,7 @@ version=$(sed -n 's/^project(dravik VERSION \([0-9.]*\).*/\1/p' "$root/CMakeList
 
 cd "$root"
 mapfile -t sources < <(grep -rlE --include='*.cpp' --include='*.h' 'SHOWN_TEXT\(|TEXT_IN_CONTEXT\(' \
-  ports resources shell platform/qt | grep -v '^ports/marked_text.h$' | LC_ALL=C sort)
+  ports resources shell platform/qt platform/win32 | grep -v '^ports/marked_text.h$' | LC_ALL=C sort)
 temporary=$(mktemp)
 trap 'rm -f "$temporary"' EXIT
 xgettext --language=C++ --from-code=UTF-8 --no-wrap --sort-by-file --add-location=file \

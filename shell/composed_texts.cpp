@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ports/marked_text.h"
+#include "shell/text/message_values.h"
 
 namespace dravik {
 namespace {
@@ -29,6 +30,28 @@ constexpr std::array<ComposedText, 7> kMessages{{
 
 std::span<const ComposedText> ComposedTextMessages() {
   return kMessages;
+}
+
+std::optional<std::string> TranslateComposed(
+    const Texts& texts, std::string_view english,
+    const std::function<std::string(std::string_view)>& asUtf8) {
+  for (const auto& [message, textParts] : ComposedTextMessages()) {
+    auto parts = MatchMessage(message, english);
+    if (!parts) {
+      continue;
+    }
+    const auto translated = texts.Translate(message);
+    if (!translated) {
+      return std::nullopt;
+    }
+    for (std::size_t i = 0; i < parts->size(); ++i) {
+      std::string& part = (*parts)[i];
+      const auto partTranslated = (textParts >> i & 1u) != 0 ? texts.Translate(part) : std::nullopt;
+      part = partTranslated ? *partTranslated : asUtf8(part);
+    }
+    return FillMessage(*translated, *parts);
+  }
+  return std::nullopt;
 }
 
 }  // namespace dravik

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "shell/text/texts.h"
 
 namespace dravik {
 
@@ -14,5 +19,13 @@ struct ComposedText {
   unsigned textParts = 0;  // bit i set: part i is itself a text of the program (a speed)
 };
 std::span<const ComposedText> ComposedTextMessages();
+
+// A text put together from parts, in the language of `texts` (UTF-8): its message's
+// translation filled with the same parts, each part that is a text of the program translated
+// too and the others (names, numbers) as `asUtf8` reads them from the program's code page.
+// Null when no message makes the text, or its message has no translation.
+std::optional<std::string> TranslateComposed(
+    const Texts& texts, std::string_view english,
+    const std::function<std::string(std::string_view)>& asUtf8);
 
 }  // namespace dravik

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "platform/win32/win32_text.h"
-
 namespace dravik {
 
 namespace {
@@ -73,9 +71,9 @@ WORD ControlItemId(int id) {
 }
 
 DialogTemplateBuffer::DialogTemplateBuffer(const DialogTemplate& dialogTemplate,
-                                           const DialogFont& font) {
+                                           const DialogFont& font, const ShownTexts& shown) {
   AddDword(kDialogStyle);
-  AddDword(0);  // extended style
+  AddDword(shown.IsRightToLeft() ? DWORD{WS_EX_LAYOUTRTL} : DWORD{0});
   words_.push_back(static_cast<WORD>(dialogTemplate.controls.size()));
   for (int value :
        {dialogTemplate.x, dialogTemplate.y, dialogTemplate.width, dialogTemplate.height}) {
@@ -83,18 +81,18 @@ DialogTemplateBuffer::DialogTemplateBuffer(const DialogTemplate& dialogTemplate,
   }
   words_.push_back(0);  // no menu
   words_.push_back(0);  // the dialog class
-  AddText(dialogTemplate.title);
+  AddText(shown(dialogTemplate.title));
   words_.push_back(font.points);
   for (const wchar_t* c = font.face; *c != L'\0'; ++c) {
     words_.push_back(static_cast<WORD>(*c));
   }
   words_.push_back(0);
   for (const DialogControl& control : dialogTemplate.controls) {
-    AddControl(control);
+    AddControl(control, shown);
   }
 }
 
-void DialogTemplateBuffer::AddControl(const DialogControl& control) {
+void DialogTemplateBuffer::AddControl(const DialogControl& control, const ShownTexts& shown) {
   AlignToDword();
   const ControlClass kind = ClassOfControl(control.kind);
   AddDword(kind.style);
@@ -108,12 +106,12 @@ void DialogTemplateBuffer::AddControl(const DialogControl& control) {
   // A picture's text names its resource: the control starts without a text of its own.
   const bool picture =
       control.kind == ControlKind::Icon || control.kind == ControlKind::PictureButton;
-  AddText(picture ? std::string_view() : control.text);
+  AddText(picture ? std::wstring() : shown(control.text));
   words_.push_back(0);  // no creation data
 }
 
-void DialogTemplateBuffer::AddText(std::string_view text) {
-  for (wchar_t c : WideFromProgramText(text)) {
+void DialogTemplateBuffer::AddText(std::wstring_view text) {
+  for (wchar_t c : text) {
     words_.push_back(static_cast<WORD>(c));
   }
   words_.push_back(0);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/win32/shown_texts.h"
 #include "platform/win32/windows_api.h"
 #include "resources/dialog_templates.h"
 
@@ -23,17 +24,19 @@ SIZE StandardBaseUnits(const DialogFont& font);
 // DialogBoxIndirectParamW runs: a modal frame with a caption and a close box, the dialog
 // font, and one item per control, each DWORD-aligned. The position counts from the owner's
 // client area, as the template's does. Pictures (icons, the picture button) are put in when
-// the dialog opens.
+// the dialog opens. The title and the texts are shown in the language of `shown`; in a
+// language written from right to left the dialog is laid out mirrored, from its right edge.
 class DialogTemplateBuffer {
  public:
-  explicit DialogTemplateBuffer(const DialogTemplate& dialogTemplate, const DialogFont& font = {});
+  explicit DialogTemplateBuffer(const DialogTemplate& dialogTemplate, const DialogFont& font = {},
+                                const ShownTexts& shown = ShownTexts::English());
 
   const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
   const std::vector<WORD>& words() const { return words_; }
 
  private:
-  void AddControl(const DialogControl& control);
-  void AddText(std::string_view text);
+  void AddControl(const DialogControl& control, const ShownTexts& shown);
+  void AddText(std::wstring_view text);
   void AlignToDword();
   void AddDword(DWORD value);
 

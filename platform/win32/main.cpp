@@ -19,11 +19,15 @@
 #include "platform/win32/win32_main_window.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_text.h"
+#include "platform/win32/window_language.h"
 #include "platform/win32/windows_api.h"
 #include "platform/win32/xinput_gamepads.h"
+#include "ports/marked_text.h"
 #include "replay/recording.h"
 #include "resources/program_version.h"
 #include "shell/replay_run.h"
+#include "shell/text/language_choice.h"
+#include "shell/text/languages.h"
 #include "store/settings.h"
 
 namespace {
@@ -139,15 +143,22 @@ int main() {
   App app(Ports{window, window.canvas(), pictures, audio, registry, *recordings});
   window.SetApp(app);
   const std::optional<int> storedZoom = LoadZoom(registry);
+  WindowLanguage language(window, registry,
+                          ChooseLanguage(PreferredLanguagesOfThisUser(), ChoosableLanguageCodes()));
+  language.Load();
   // Only a zoom the player chose is kept: a plain run stores what it always stored.
   window.SetDestroyedHandler([&] {
     if (app.settingsLoaded && window.chosenZoom() && window.chosenZoom() != storedZoom) {
       SaveZoom(*window.chosenZoom(), registry);
     }
+    if (app.settingsLoaded) {
+      language.Save();
+    }
   });
   if (!window.Create(storedZoom)) {
     // No owner: there is no window left to own the box.
-    ShowMessageBox(nullptr, "No Window", "Oh Oh...", MessageIcon::Warning);
+    ShowMessageBox(nullptr, SHOWN_TEXT("No Window"), SHOWN_TEXT("Oh Oh..."), MessageIcon::Warning,
+                   window.shown());
     return 1;
   }
   XInputGamepads gamepads;

@@ -1,6 +1,7 @@
 #include "platform/win32/message_boxes.h"
 
-#include "platform/win32/win32_text.h"
+#include "ports/command_ids.h"
+#include "ports/marked_text.h"
 
 namespace dravik {
 
@@ -20,17 +21,70 @@ UINT IconStyle(MessageIcon icon) {
   return 0;
 }
 
-}  // namespace
+// MessageBoxW names its buttons in the system's language: in another language of the program
+// they are named again as the box opens, through a hook on the thread's windows that lasts
+// for that one box.
+struct ButtonNaming {
+  const ShownTexts* shown = nullptr;
+  HHOOK hook = nullptr;
+};
+thread_local ButtonNaming naming;
 
-bool AskYesNoBox(HWND owner, std::string_view text, std::string_view caption) {
-  return ::MessageBoxW(owner, WideFromProgramText(text).c_str(),
-                       WideFromProgramText(caption).c_str(),
-                       MB_YESNO | MB_ICONQUESTION | MB_APPLMODAL) == IDYES;
+bool IsBox(HWND window) {
+  wchar_t className[16] = {};
+  ::GetClassNameW(window, className, 16);
+  return std::wstring_view(className) == L"#32770";
 }
 
-void ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, MessageIcon icon) {
-  ::MessageBoxW(owner, WideFromProgramText(text).c_str(), WideFromProgramText(caption).c_str(),
-                MB_OK | IconStyle(icon) | MB_APPLMODAL);
+LRESULT CALLBACK NameButtons(int code, WPARAM wParam, LPARAM lParam) {
+  const HHOOK hook = naming.hook;
+  if (code == HCBT_ACTIVATE && naming.shown != nullptr) {
+    auto* box = reinterpret_cast<HWND>(wParam);
+    if (IsBox(box)) {
+      const std::pair<int, std::string_view> names[] = {
+          {IDYES, TEXT_IN_CONTEXT("message box", "&Yes")},
+          {IDNO, TEXT_IN_CONTEXT("message box", "&No")},
+          {IDOK, TEXT_IN_CONTEXT("message box", "OK")},
+      };
+      for (const auto& [id, english] : names) {
+        if (HWND button = ::GetDlgItem(box, id)) {
+          ::SetWindowTextW(button, naming.shown->Show("message box", english).c_str());
+        }
+      }
+      naming.shown = nullptr;
+    }
+  }
+  return ::CallNextHookEx(hook, code, wParam, lParam);
+}
+
+int RunBox(HWND owner, std::string_view text, std::string_view caption, UINT style,
+           const ShownTexts& shown) {
+  if (shown.IsRightToLeft()) {
+    style |= MB_RTLREADING | MB_RIGHT;
+  }
+  const ButtonNaming outer = naming;
+  if (!shown.IsEnglish()) {
+    naming = {&shown, ::SetWindowsHookExW(WH_CBT, &NameButtons, nullptr, ::GetCurrentThreadId())};
+  }
+  const int answer =
+      ::MessageBoxW(owner, shown(text).c_str(), shown(caption).c_str(), style | MB_APPLMODAL);
+  if (naming.hook != outer.hook) {
+    ::UnhookWindowsHookEx(naming.hook);
+  }
+  naming = outer;
+  return answer;
+}
+
+}  // namespace
+
+bool AskYesNoBox(HWND owner, std::string_view text, std::string_view caption,
+                 const ShownTexts& shown) {
+  return RunBox(owner, text, caption, MB_YESNO | MB_ICONQUESTION, shown) == IDYES;
+}
+
+void ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, MessageIcon icon,
+                    const ShownTexts& shown) {
+  RunBox(owner, text, caption, MB_OK | IconStyle(icon), shown);
 }
 
 }  // namespace dravik

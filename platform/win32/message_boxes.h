@@ -2,14 +2,18 @@
 
 #include <string_view>
 
+#include "platform/win32/shown_texts.h"
 #include "platform/win32/windows_api.h"
 #include "ports/message_icon.h"
 
 namespace dravik {
 
-// Boxes with the program's 8-bit texts, owned by `owner` and modal to it. The thread's other
-// windows go on receiving their timer ticks and posted messages while one is open.
-bool AskYesNoBox(HWND owner, std::string_view text, std::string_view caption);
-void ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, MessageIcon icon);
+// Boxes with the program's texts, shown in the language of `shown`, owned by `owner` and modal
+// to it. The thread's other windows go on receiving their timer ticks and posted messages while
+// one is open. A language written from right to left reads so, from the box's right edge.
+bool AskYesNoBox(HWND owner, std::string_view text, std::string_view caption,
+                 const ShownTexts& shown = ShownTexts::English());
+void ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, MessageIcon icon,
+                    const ShownTexts& shown = ShownTexts::English());
 
 }  // namespace dravik

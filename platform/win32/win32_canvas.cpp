@@ -4,6 +4,19 @@
 
 namespace dravik {
 
+namespace {
+
+// A window mirrored for a language written from right to left mirrors its drawing too: the
+// playfield and the panel under it are drawn as they are, with the window's client area
+// counted from its left edge, in every language.
+void KeepLeftToRight(HDC target) {
+  if (::GetLayout(target) != 0) {
+    ::SetLayout(target, 0);
+  }
+}
+
+}  // namespace
+
 Win32Canvas::Win32Canvas() {
   const BITMAPINFO info = TopDownDibHeader(kWidth, kPanelHeight);
   void* bits = nullptr;
@@ -36,6 +49,7 @@ void Win32Canvas::ReleaseDC() {
     return;
   }
   HDC target = ::GetDC(window_);
+  KeepLeftToRight(target);
   StretchRows(target, playfield_, 0, kFieldSize, placement_.left, placement_.top, placement_.zoom);
   ::ReleaseDC(window_, target);
 }
@@ -81,6 +95,7 @@ std::optional<Bitmap> Win32Canvas::CreateCompatibleBitmap(int width, int height)
 }
 
 void Win32Canvas::Show(HDC target) {
+  KeepLeftToRight(target);
   FillOutside(target);
   StretchRows(target, playfield_, 0, kFieldSize, placement_.left, placement_.top, placement_.zoom);
   if (panelBits_ != nullptr) {

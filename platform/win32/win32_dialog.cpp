@@ -1,6 +1,7 @@
 #include "platform/win32/win32_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/win32/gdi_pictures.h"
@@ -33,13 +34,14 @@ bool IsPushButton(HWND item) {
 
 Win32Dialog::Win32Dialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure,
                          const DrawnResources& pictures, ModalWindows& modals, HWND anchor,
-                         const DialogFont& font)
+                         const DialogFont& font, const ShownTexts& shown)
     : template_(dialogTemplate),
       procedure_(std::move(procedure)),
       pictures_(pictures),
       modals_(modals),
       anchor_(anchor),
-      font_(font) {}
+      font_(font),
+      shown_(shown) {}
 
 Win32Dialog::~Win32Dialog() {
   for (HGDIOBJ object : madeObjects_) {
@@ -51,7 +53,7 @@ Win32Dialog::~Win32Dialog() {
 }
 
 INT_PTR Win32Dialog::Run(HWND owner) {
-  const DialogTemplateBuffer built(template_, font_);
+  const DialogTemplateBuffer built(template_, font_, shown_);
   const INT_PTR result =
       ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), built.get(), owner,
                                 &Win32Dialog::Procedure, reinterpret_cast<LPARAM>(this));
@@ -102,12 +104,18 @@ INT_PTR Win32Dialog::OnInit(HWND window) {
   PutInPictures();
   LimitEditBoxes();
   procedure_(*this, DialogMessage::InitDialog, 0);
+  if (!shown_.IsEnglish() && window_ != nullptr) {
+    FitToTexts();
+    MoveToItsPlace();
+  }
   // TRUE: the dialog manager gives the focus to the first control that takes it.
   return TRUE;
 }
 
 // Windows counts the position from the owner's client area; the owner may be another dialog,
 // and the template counts from the main window's.
+// Mirrored, the template counts from the client area's right edge, and so does the dialog's.
+// A dialog grown to its texts stays on the screen.
 void Win32Dialog::MoveToItsPlace() {
   if (anchor_ == nullptr) {
     return;
@@ -116,7 +124,204 @@ void Win32Dialog::MoveToItsPlace() {
   ::MapDialogRect(window_, &corner);
   POINT at{corner.left, corner.top};
   ::ClientToScreen(anchor_, &at);
+  RECT frame{};
+  ::GetWindowRect(window_, &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  if ((::GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0) {
+    at.x -= width;
+  }
+  if (!shown_.IsEnglish()) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    at.x = std::max(work.left, std::min(at.x, work.right - width));
+    at.y = std::max(work.top, std::min(at.y, work.bottom - height));
+  }
   ::SetWindowPos(window_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+namespace {
+
+struct TextRoom {
+  int width = 0;   // needed on one line; 0 for a text that wraps, or none
+  int height = 0;  // needed at the control's width, given that of a wrapping text
+};
+
+// The room a push button leaves around its text, and a group box before and after its
+// title, in dialog units.
+constexpr RECT kButtonMargins{0, 0, 4, 2};
+constexpr RECT kGroupTitleMargins{0, 0, 6, 0};
+// A text one line high in the template stays one line; a taller one wraps at its width.
+constexpr int kOneLineUnits = 16;
+
+std::wstring WindowText(HWND window) {
+  const int length = ::GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), length + 1)));
+  return text;
+}
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[32] = {};
+  ::GetClassNameW(window, name, 32);
+  return name;
+}
+
+RECT Measure(HWND control, const std::wstring& text, int width, UINT flags) {
+  RECT area{0, 0, width, 0};
+  HDC dc = ::GetDC(control);
+  HGDIOBJ old =
+      ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, flags | DT_CALCRECT);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(control, dc);
+  return area;
+}
+
+RECT InUnits(HWND dialog, RECT units) {
+  ::MapDialogRect(dialog, &units);
+  return units;
+}
+
+// What the text of one control needs, measured as the control draws it.
+TextRoom RoomForText(HWND dialog, HWND control, int width, bool oneLine) {
+  const std::wstring text = WindowText(control);
+  if (text.empty()) {
+    return {};
+  }
+  const LONG style = ::GetWindowLongW(control, GWL_STYLE);
+  const std::wstring kind = ClassName(control);
+  if (::_wcsicmp(kind.c_str(), L"Static") == 0) {
+    const LONG type = style & SS_TYPEMASK;
+    if (type != SS_LEFT && type != SS_CENTER && type != SS_RIGHT) {
+      return {};
+    }
+    const UINT flags =
+        DT_EXPANDTABS | DT_WORDBREAK | ((style & SS_NOPREFIX) != 0 ? UINT{DT_NOPREFIX} : 0u);
+    if (oneLine) {
+      const RECT line = Measure(control, text, 0, flags | DT_SINGLELINE);
+      return {line.right, line.bottom};
+    }
+    // A line the text breaks itself stays one line; so does a word longer than the width (a
+    // script written without spaces): either widens the text.
+    const bool brokenIntoLines = text.find(L'\n') != std::wstring::npos;
+    const RECT lines = Measure(control, text, 0, flags & ~UINT{DT_WORDBREAK});
+    const int across = brokenIntoLines ? static_cast<int>(lines.right) : width;
+    const RECT wrapped = Measure(control, text, std::max(width, across), flags);
+    const int needed = std::max<int>(brokenIntoLines ? across : 0, wrapped.right);
+    return {needed > width ? needed : 0, wrapped.bottom};
+  }
+  if (::_wcsicmp(kind.c_str(), L"Button") == 0) {
+    const LONG type = style & BS_TYPEMASK;
+    const RECT line = Measure(control, text, 0, DT_SINGLELINE);
+    if (type == BS_GROUPBOX) {
+      return {line.right + 2 * InUnits(dialog, kGroupTitleMargins).right, 0};
+    }
+    const RECT margins = InUnits(dialog, kButtonMargins);
+    return {line.right + 2 * margins.right, line.bottom + 2 * margins.bottom};
+  }
+  return {};
+}
+
+// The caption's text, beside the close box, wants the width of the dialog too.
+int RoomForCaption(HWND dialog) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  HFONT font = ::CreateFontIndirectW(&metrics.lfCaptionFont);
+  const std::wstring text = WindowText(dialog);
+  RECT area{};
+  HDC dc = ::GetDC(dialog);
+  HGDIOBJ old = ::SelectObject(dc, font);
+  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(dialog, dc);
+  ::DeleteObject(font);
+  return area.right + 3 * metrics.iCaptionWidth;
+}
+
+RECT ChildArea(HWND dialog, HWND child) {
+  RECT area{};
+  ::GetWindowRect(child, &area);
+  ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
+  return area;
+}
+
+// Scaled from the edges, so that controls that touched still touch and none that stood apart
+// meet.
+RECT Scaled(const RECT& area, double fx, double fy) {
+  const auto at = [](LONG value, double factor) {
+    return static_cast<LONG>(std::lround(value * factor));
+  };
+  return {at(area.left, fx), at(area.top, fy), at(area.right, fx), at(area.bottom, fy)};
+}
+
+}  // namespace
+
+void Win32Dialog::FitToTexts() {
+  struct Child {
+    HWND window;
+    RECT area;
+    bool keepsSize;
+    bool oneLine;
+  };
+  std::vector<Child> children;
+  const int oneLine = InUnits(window_, {0, 0, 0, kOneLineUnits}).bottom;
+  HWND child = ::GetWindow(window_, GW_CHILD);
+  for (const DialogControl& control : template_.controls) {
+    if (child == nullptr) {
+      break;
+    }
+    const RECT area = ChildArea(window_, child);
+    const bool picture =
+        control.kind == ControlKind::Icon || control.kind == ControlKind::PictureButton;
+    children.push_back({child, area, picture, area.bottom - area.top < oneLine});
+    child = ::GetWindow(child, GW_HWNDNEXT);
+  }
+  RECT client{};
+  ::GetClientRect(window_, &client);
+  double fx = std::max(1.0, static_cast<double>(RoomForCaption(window_)) / client.right);
+  double fy = 1.0;
+  // A wrapping text measured at its widened width may widen it again, once or twice.
+  for (int round = 0; round < 3; ++round) {
+    const double widthBefore = fx;
+    fy = 1.0;
+    for (const Child& c : children) {
+      const int width = c.area.right - c.area.left;
+      const int height = c.area.bottom - c.area.top;
+      if (c.keepsSize || width <= 0 || height <= 0) {
+        continue;
+      }
+      const RECT scaled = Scaled(c.area, fx, 1.0);
+      const TextRoom room = RoomForText(window_, c.window, scaled.right - scaled.left, c.oneLine);
+      fx = std::max(fx, static_cast<double>(room.width) / width);
+      fy = std::max(fy, static_cast<double>(room.height) / height);
+    }
+    if (fx == widthBefore) {
+      break;
+    }
+  }
+  if (fx == 1.0 && fy == 1.0) {
+    return;
+  }
+  for (const Child& c : children) {
+    RECT area = Scaled(c.area, fx, fy);
+    if (c.keepsSize) {
+      area.right = area.left + (c.area.right - c.area.left);
+      area.bottom = area.top + (c.area.bottom - c.area.top);
+    }
+    ::SetWindowPos(c.window, nullptr, area.left, area.top, area.right - area.left,
+                   area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RECT frame = Scaled(client, fx, fy);
+  ::AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(::GetWindowLongW(window_, GWL_STYLE)),
+                             FALSE, static_cast<DWORD>(::GetWindowLongW(window_, GWL_EXSTYLE)),
+                             ::GetDpiForWindow(window_));
+  ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The dialog's children stand in the template's order: the icons, which share IDC_STATIC,
@@ -189,7 +394,7 @@ void Win32Dialog::EndDialog(int result) {
 }
 
 void Win32Dialog::SetItemText(int itemId, std::string_view text) {
-  ::SetDlgItemTextW(window_, itemId, WideFromProgramText(text).c_str());
+  ::SetDlgItemTextW(window_, itemId, shown_(text).c_str());
 }
 
 void Win32Dialog::SetItemUnsigned(int itemId, std::uint32_t value) {
@@ -242,7 +447,7 @@ void Win32Dialog::ResizeItem(int itemId, int width, int height) {
 }
 
 void Win32Dialog::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
-  ShowMessageBox(modals_.Innermost(), text, caption, icon);
+  ShowMessageBox(modals_.Innermost(), text, caption, icon, shown_);
 }
 
 }  // namespace dravik

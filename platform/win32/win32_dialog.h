@@ -7,6 +7,7 @@
 #include "platform/win32/dialog_template_builder.h"
 #include "platform/win32/drawn_resources.h"
 #include "platform/win32/modal_windows.h"
+#include "platform/win32/shown_texts.h"
 #include "platform/win32/windows_api.h"
 #include "ports/dialog_port.h"
 #include "resources/dialog_templates.h"
@@ -18,12 +19,18 @@ namespace dravik {
 // for Escape or the close box, and for Enter the button that has the focus, else IDOK. Only
 // the procedure ends it, through EndDialog. Its edit box takes what a name in the table can
 // hold: 19 characters, each of the program's code page.
+//
+// Its texts are shown in the language of `shown`. In English the dialog keeps its template's
+// size; in another language, once the procedure has set its texts, the whole layout grows by
+// the one factor across and the one down that give the neediest text its room, so that every
+// control keeps its place among the others, its alignment and its share of the spacing, and
+// the dialog grows around them. Icons and pictures keep their sizes.
 class Win32Dialog final : public DialogPort {
  public:
   // `anchor` is the main window: the template's position counts from its client area.
   Win32Dialog(const DialogTemplate& dialogTemplate, DialogProcedure procedure,
               const DrawnResources& pictures, ModalWindows& modals, HWND anchor,
-              const DialogFont& font = {});
+              const DialogFont& font = {}, const ShownTexts& shown = ShownTexts::English());
   Win32Dialog(const Win32Dialog&) = delete;
   Win32Dialog& operator=(const Win32Dialog&) = delete;
   ~Win32Dialog() override;
@@ -47,6 +54,7 @@ class Win32Dialog final : public DialogPort {
   INT_PTR OnInit(HWND window);
   void PutInPictures();
   void MoveToItsPlace();
+  void FitToTexts();
   void LimitEditBoxes();
   std::optional<int> FocusedButton() const;
   void KeepStorableText(HWND edit);
@@ -58,6 +66,7 @@ class Win32Dialog final : public DialogPort {
   ModalWindows& modals_;
   HWND anchor_;
   DialogFont font_;
+  ShownTexts shown_;
   HWND window_ = nullptr;
   // The pictures given to items, kept to be drawn again at an item's new size.
   std::map<int, Bitmap> itemPictures_;

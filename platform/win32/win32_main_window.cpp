@@ -13,6 +13,7 @@
 #include "shell/commands.h"
 #include "shell/keyboard.h"
 #include "shell/main_window.h"
+#include "shell/text/languages.h"
 
 namespace dravik {
 
@@ -29,9 +30,13 @@ constexpr int kZoomOut = 301;
 constexpr int kFullScreen = 302;
 constexpr int kZoomFirst = 310;  // + zoom, 1 and up
 constexpr int kMostZoomItems = 64;
+constexpr int kLanguageFirst = 400;  // the system's language, then + 1 for each shipped one
 
-// The popup that the Zoom submenu is added to, after a separator.
+// The popup that the Zoom and Language submenus are added to, after a separator.
 constexpr std::string_view kZoomMenuHome = "&Options";
+constexpr std::string_view kZoomContext = "Zoom menu";
+constexpr std::string_view kLanguageContext = "Language menu";
+constexpr std::string_view kSystemDefault = TEXT_IN_CONTEXT("Language menu", "System default");
 
 constexpr RECT kScorePane{6, 326, 6 + 308, 326 + 22};
 constexpr RECT kStatusPane{6, 355, 6 + 308, 355 + 23};
@@ -90,6 +95,10 @@ HICON LoadProgramIcon(HINSTANCE instance, int sizeMetric) {
   return static_cast<HICON>(::LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, 0));
 }
 
+DWORD LayoutStyle(const ShownTexts& shown) {
+  return shown.IsRightToLeft() ? DWORD{WS_EX_LAYOUTRTL} : DWORD{0};
+}
+
 std::wstring ZoomItemText(int zoom) {
   return (zoom <= 9 ? L"&" : L"") + std::to_wstring(zoom) + L"x";
 }
@@ -140,6 +149,7 @@ bool Win32MainWindow::Create(std::optional<int> storedZoom) {
   ::RegisterClassExW(&windowClass);
 
   menu_ = BuildMenuBar();
+  ShowLanguageChoice(std::string(languageChoice_));
   const SIZE around = AroundClientArea(nullptr, kWindowedStyle);
   const RECT work = WorkAreaOf(nullptr);
   const int roomWidth = work.right - work.left - around.cx;
@@ -157,14 +167,15 @@ bool Win32MainWindow::Create(std::optional<int> storedZoom) {
   const int top = work.top + std::max(0, static_cast<int>(work.bottom - work.top - height) / 2);
   canvas_.Place({zoom_, 0, 0});
   alive_ = true;
-  window_ = ::CreateWindowExW(0, kClassName, L"DRAVIK", kWindowedStyle, left, top, width, height,
-                              nullptr, menu_, instance, this);
+  window_ = ::CreateWindowExW(LayoutStyle(shown_), kClassName, L"DRAVIK", kWindowedStyle, left, top,
+                              width, height, nullptr, menu_, instance, this);
   if (window_ == nullptr) {
     // WM_CREATE failed: the window was destroyed, and its destruction handler has run.
     alive_ = false;
     return false;
   }
   modals_.SetMain(window_);
+  KeepClientSize();
   LayOut();
   ::ShowWindow(window_, SW_SHOWNORMAL);
   ::UpdateWindow(window_);
@@ -173,26 +184,116 @@ bool Win32MainWindow::Create(std::optional<int> storedZoom) {
 
 HMENU Win32MainWindow::BuildMenuBar() {
   HMENU bar = ::CreateMenu();
+  menuTexts_.clear();
   for (const MenuPopup& popup : MainMenu()) {
     HMENU menu = ::CreatePopupMenu();
     for (const MenuItem& item : popup.items) {
       if (item.commandId == 0) {
         ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
       } else {
-        ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.commandId),
-                      WideFromProgramText(item.text).c_str());
+        AddMenuItem(menu, MF_STRING, static_cast<UINT_PTR>(item.commandId), popup.itemContext,
+                    item.text);
       }
     }
     if (popup.text == kZoomMenuHome) {
       zoomMenu_ = ::CreatePopupMenu();
+      languageMenu_ = BuildLanguageMenu();
       ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-      ::AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(zoomMenu_), L"&Zoom");
+      AddMenuItem(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(zoomMenu_), kOptionsContext,
+                  kZoomMenuText);
+      AddMenuItem(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(languageMenu_), kOptionsContext,
+                  kLanguageMenuText);
     }
     const UINT flags = MF_POPUP | (popup.rightAligned ? MF_RIGHTJUSTIFY : 0u);
-    ::AppendMenuW(bar, flags, reinterpret_cast<UINT_PTR>(menu),
-                  WideFromProgramText(popup.text).c_str());
+    AddMenuItem(bar, flags, reinterpret_cast<UINT_PTR>(menu), kMenuBarContext, popup.text);
   }
   return bar;
+}
+
+// Kept with its English text, to be shown again in another language.
+void Win32MainWindow::AddMenuItem(HMENU menu, UINT flags, UINT_PTR item, std::string_view context,
+                                  std::string_view english) {
+  const auto position = static_cast<UINT>(::GetMenuItemCount(menu));
+  ::AppendMenuW(menu, flags, item, shown_.Show(context, english).c_str());
+  menuTexts_.push_back({menu, position, context, english});
+}
+
+// "System default", then each shipped language in its own name, which stays as it is in
+// every language.
+HMENU Win32MainWindow::BuildLanguageMenu() {
+  HMENU menu = ::CreatePopupMenu();
+  AddMenuItem(menu, MF_STRING, kLanguageFirst, kLanguageContext, kSystemDefault);
+  ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  int item = kLanguageFirst;
+  for (const LanguageName& language : ShippedLanguages()) {
+    ::AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(++item),
+                  WideFromUtf8(language.ownName).c_str());
+  }
+  return menu;
+}
+
+void Win32MainWindow::ShowLanguageChoice(std::string_view chosen) {
+  languageChoice_ = chosen;
+  if (languageMenu_ == nullptr) {
+    return;
+  }
+  const std::vector<LanguageName> shipped = ShippedLanguages();
+  ::CheckMenuItem(languageMenu_, kLanguageFirst,
+                  static_cast<UINT>(MF_BYCOMMAND | (chosen.empty() ? MF_CHECKED : MF_UNCHECKED)));
+  for (std::size_t i = 0; i < shipped.size(); ++i) {
+    ::CheckMenuItem(
+        languageMenu_, static_cast<UINT>(kLanguageFirst + 1 + static_cast<int>(i)),
+        static_cast<UINT>(MF_BYCOMMAND | (shipped[i].code == chosen ? MF_CHECKED : MF_UNCHECKED)));
+  }
+}
+
+void Win32MainWindow::SetLanguage(std::string_view language) {
+  if (shown_.texts().language() == language ||
+      (shown_.IsEnglish() && Texts(language).IsEnglish())) {
+    return;
+  }
+  shown_ = ShownTexts(Texts(language));
+  ShowTexts();
+}
+
+// Everything the window shows of its own, again in the language now chosen.
+void Win32MainWindow::ShowTexts() {
+  if (window_ == nullptr) {
+    return;
+  }
+  for (const MenuText& text : menuTexts_) {
+    std::wstring shown = shown_.Show(text.context, text.english);
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_STRING;
+    item.dwTypeData = shown.data();
+    ::SetMenuItemInfoW(text.menu, text.position, TRUE, &item);
+  }
+  for (Pane pane : {Pane::Status, Pane::Score}) {
+    if (HWND label = panes_[PaneIndex(pane)]) {
+      ::SetWindowTextW(label, shown_(paneTexts_[PaneIndex(pane)]).c_str());
+    }
+  }
+  // Mirrored, or no longer: the window and its panes, with the frame and menu bar drawn anew.
+  const LONG_PTR extended = ::GetWindowLongPtrW(window_, GWL_EXSTYLE);
+  const LONG_PTR mirrored = (extended & ~LONG_PTR{WS_EX_LAYOUTRTL}) | LayoutStyle(shown_);
+  if (mirrored != extended) {
+    ::SetWindowLongPtrW(window_, GWL_EXSTYLE, mirrored);
+    for (HWND label : panes_) {
+      if (label != nullptr) {
+        const LONG_PTR own = ::GetWindowLongPtrW(label, GWL_EXSTYLE);
+        ::SetWindowLongPtrW(label, GWL_EXSTYLE,
+                            (own & ~LONG_PTR{WS_EX_LAYOUTRTL}) | LayoutStyle(shown_));
+      }
+    }
+    ::SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ::DrawMenuBar(window_);
+  if (!fullScreen_) {
+    ShowZoom(zoom_);  // a menu bar of other texts may take another height
+  }
+  ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 // Made anew each time it opens: the screen the window is on decides how many zooms fit.
@@ -202,18 +303,21 @@ void Win32MainWindow::FillZoomMenu(HMENU menu) {
   }
   const int largest = LargestZoom();
   const UINT windowedOnly = fullScreen_ ? MF_GRAYED : 0u;
-  ::AppendMenuW(menu, MF_STRING | (zoom_ < largest ? windowedOnly : MF_GRAYED), kZoomIn,
-                L"Zoom &In\tCtrl++");
-  ::AppendMenuW(menu, MF_STRING | (zoom_ > 1 ? windowedOnly : MF_GRAYED), kZoomOut,
-                L"Zoom &Out\tCtrl+-");
+  ::AppendMenuW(
+      menu, MF_STRING | (zoom_ < largest ? windowedOnly : MF_GRAYED), kZoomIn,
+      shown_.Show(kZoomContext, TEXT_IN_CONTEXT("Zoom menu", "Zoom &In\tCtrl++")).c_str());
+  ::AppendMenuW(
+      menu, MF_STRING | (zoom_ > 1 ? windowedOnly : MF_GRAYED), kZoomOut,
+      shown_.Show(kZoomContext, TEXT_IN_CONTEXT("Zoom menu", "Zoom &Out\tCtrl+-")).c_str());
   ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   for (int zoom = 1; zoom <= std::min(largest, kMostZoomItems); ++zoom) {
     ::AppendMenuW(menu, MF_STRING | windowedOnly | (zoom == zoom_ ? MF_CHECKED : 0u),
                   static_cast<UINT_PTR>(kZoomFirst + zoom), ZoomItemText(zoom).c_str());
   }
   ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  ::AppendMenuW(menu, MF_STRING | (fullScreen_ ? MF_CHECKED : 0u), kFullScreen,
-                L"&Full Screen\tF11");
+  ::AppendMenuW(
+      menu, MF_STRING | (fullScreen_ ? MF_CHECKED : 0u), kFullScreen,
+      shown_.Show(kZoomContext, TEXT_IN_CONTEXT("Zoom menu", "&Full Screen\tF11")).c_str());
 }
 
 LRESULT CALLBACK Win32MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
@@ -395,6 +499,13 @@ void Win32MainWindow::OnCommand(int commandId) {
     if (!fullScreen_) {
       SetZoom(commandId - kZoomFirst);
     }
+  } else if (const std::vector<LanguageName> shipped = ShippedLanguages();
+             commandId >= kLanguageFirst &&
+             commandId <= kLanguageFirst + static_cast<int>(shipped.size())) {
+    if (languageChosen_) {
+      const std::size_t index = static_cast<std::size_t>(commandId - kLanguageFirst);
+      languageChosen_(index == 0 ? std::string_view() : shipped[index - 1].code);
+    }
   } else {
     HandleCommand(*app_, commandId);
   }
@@ -485,7 +596,23 @@ void Win32MainWindow::ShowZoom(int zoom) {
       std::max(static_cast<int>(work.left), std::min(left, static_cast<int>(work.right) - width));
   top = std::max(static_cast<int>(work.top), std::min(top, static_cast<int>(work.bottom) - height));
   ::SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  KeepClientSize();
   LayOut();
+}
+
+// A menu bar too wide for the window takes two rows, or more: the window grows by them, so
+// that the client area keeps its size.
+void Win32MainWindow::KeepClientSize() {
+  RECT client{};
+  ::GetClientRect(window_, &client);
+  const int missing = Win32Canvas::kHeight * zoom_ - client.bottom;
+  if (fullScreen_ || missing == 0) {
+    return;
+  }
+  RECT frame{};
+  ::GetWindowRect(window_, &frame);
+  ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left,
+                 frame.bottom - frame.top + missing, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32MainWindow::ToggleFullScreen() {
@@ -559,7 +686,8 @@ void Win32MainWindow::CreatePane(Pane pane, std::string_view text) {
   if (label != nullptr) {
     ::DestroyWindow(label);
   }
-  label = ::CreateWindowExW(0, L"STATIC", WideFromProgramText(text).c_str(),
+  paneTexts_[PaneIndex(pane)] = text;
+  label = ::CreateWindowExW(0, L"STATIC", shown_(text).c_str(),
                             WS_CHILD | WS_VISIBLE | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0, 0,
                             0, 0, window_, nullptr, ::GetModuleHandleW(nullptr), nullptr);
   PlacePanes();
@@ -601,12 +729,12 @@ void Win32MainWindow::TellTicksMatter() {
 }
 
 bool Win32MainWindow::AskYesNo(std::string_view text, std::string_view caption) {
-  return AskYesNoBox(modals_.Innermost(), text, caption);
+  return AskYesNoBox(modals_.Innermost(), text, caption, shown_);
 }
 
 void Win32MainWindow::ShowMessage(std::string_view text, std::string_view caption,
                                   MessageIcon icon) {
-  ShowMessageBox(modals_.Innermost(), text, caption, icon);
+  ShowMessageBox(modals_.Innermost(), text, caption, icon, shown_);
 }
 
 void Win32MainWindow::RunDialog(std::string_view templateName, DialogProcedure procedure) {
@@ -614,7 +742,7 @@ void Win32MainWindow::RunDialog(std::string_view templateName, DialogProcedure p
   if (found == nullptr) {
     return;
   }
-  Win32Dialog dialog(*found, std::move(procedure), pictures_, modals_, window_);
+  Win32Dialog dialog(*found, std::move(procedure), pictures_, modals_, window_, {}, shown_);
   dialog.Run(modals_.Innermost());
 }
 
@@ -629,8 +757,9 @@ void Win32MainWindow::CheckMenuItem(int commandId, bool checked) {
 }
 
 void Win32MainWindow::SetPaneText(Pane pane, std::string_view text) {
+  paneTexts_[PaneIndex(pane)] = text;
   if (HWND label = panes_[PaneIndex(pane)]) {
-    ::SetWindowTextW(label, WideFromProgramText(text).c_str());
+    ::SetWindowTextW(label, shown_(text).c_str());
   }
 }
 

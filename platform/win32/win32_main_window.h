@@ -4,11 +4,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/win32/beat_timer.h"
 #include "platform/win32/drawn_resources.h"
 #include "platform/win32/gamepad_bridge.h"
 #include "platform/win32/modal_windows.h"
+#include "platform/win32/shown_texts.h"
 #include "platform/win32/win32_canvas.h"
 #include "platform/win32/windows_api.h"
 #include "ports/main_window_port.h"
@@ -49,6 +53,18 @@ class Win32MainWindow final : public MainWindowPort {
   Win32Canvas& canvas() { return canvas_; }
   std::optional<int> chosenZoom() const { return chosenZoom_; }
   int zoom() const { return zoom_; }
+
+  // The language the window's texts are shown in: menus, panes, boxes and the next dialog, at
+  // once. A language written from right to left mirrors them; the playfield keeps its direction.
+  void SetLanguage(std::string_view language);
+  const ShownTexts& shown() const { return shown_; }
+  // The player's choice in the Language menu: a language, or "" for the system's.
+  void SetLanguageChosenHandler(std::function<void(std::string_view)> chosen) {
+    languageChosen_ = std::move(chosen);
+  }
+  // Which item of the Language menu carries the check mark: a language, or "" for the system's.
+  void ShowLanguageChoice(std::string_view chosen);
+
   bool fullScreen() const { return fullScreen_; }
   const BeatTimer& timer() const { return timer_; }
 
@@ -69,6 +85,10 @@ class Win32MainWindow final : public MainWindowPort {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   HMENU BuildMenuBar();
+  void AddMenuItem(HMENU menu, UINT flags, UINT_PTR item, std::string_view context,
+                   std::string_view english);
+  HMENU BuildLanguageMenu();
+  void ShowTexts();
   void FillZoomMenu(HMENU menu);
   bool OnWindowKey(WPARAM key, bool pressed);
   void OnCommand(int commandId);
@@ -79,6 +99,7 @@ class Win32MainWindow final : public MainWindowPort {
   int LargestZoom() const;
   void SetZoom(int zoom);
   void ShowZoom(int zoom);
+  void KeepClientSize();
   void ToggleFullScreen();
   void LayOut();
   void PlacePanes();
@@ -88,6 +109,19 @@ class Win32MainWindow final : public MainWindowPort {
   HWND window_ = nullptr;
   HMENU menu_ = nullptr;
   HMENU zoomMenu_ = nullptr;
+  HMENU languageMenu_ = nullptr;
+  // Every text of the menus as the program has it, for showing again in another language.
+  struct MenuText {
+    HMENU menu;
+    UINT position;
+    std::string_view context;
+    std::string_view english;
+  };
+  std::vector<MenuText> menuTexts_;
+  ShownTexts shown_;
+  std::string languageChoice_;
+  std::function<void(std::string_view)> languageChosen_;
+  std::array<std::string, 2> paneTexts_;  // as the program last set them
   HICON bigIcon_ = nullptr;
   HICON smallIcon_ = nullptr;
   HCURSOR cursor_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/win32/win32_text.h"
 
+#include <algorithm>
+
 #include "platform/win32/windows_api.h"
 
 namespace dravik {
@@ -54,6 +56,29 @@ std::string ProgramTextFromWide(std::wstring_view wide) {
   std::string narrow(static_cast<std::size_t>(size), '\0');
   ::WideCharToMultiByte(kProgramCodePage, WC_NO_BEST_FIT_CHARS, text.data(),
                         static_cast<int>(text.size()), narrow.data(), size, "?", nullptr);
+  return narrow;
+}
+
+std::wstring WideFromUtf8(std::string_view text) {
+  if (text.empty()) {
+    return {};
+  }
+  const int size =
+      ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(size, 0)), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
+
+std::string Utf8FromWide(std::wstring_view text) {
+  if (text.empty()) {
+    return {};
+  }
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<std::size_t>(std::max(size, 0)), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), size,
+                        nullptr, nullptr);
   return narrow;
 }
 

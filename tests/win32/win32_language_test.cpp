@@ -1,0 +1,723 @@
+// The Windows window, its dialogs and boxes in the player's language, on a wine desktop of
+// 1280 x 1024 (display_suite.sh): in the test language and in every shipped one each dialog
+// and box grows to its texts, measured with DrawText in the control's own font, and fits the
+// screen; in the test language no text a player sees bypasses the catalogue; the language
+// comes from the player's preferences and the Language menu, which is kept; right to left the
+// window and dialogs are mirrored but not the playfield.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files/memory_recording_store.h"
+#include "platform/headless/headless_audio.h"
+#include "platform/headless/headless_canvas.h"
+#include "platform/headless/headless_registry.h"
+#include "platform/headless/headless_window.h"
+#include "platform/win32/drawn_resources.h"
+#include "platform/win32/message_boxes.h"
+#include "platform/win32/win32_dialog.h"
+#include "platform/win32/win32_main_window.h"
+#include "platform/win32/win32_text.h"
+#include "platform/win32/window_language.h"
+#include "ports/command_ids.h"
+#include "resources/menu.h"
+#include "shell/dialogs.h"
+#include "shell/replay_picker.h"
+#include "shell/text/language_choice.h"
+#include "shell/text/languages.h"
+#include "store/settings.h"
+
+namespace dravik {
+namespace {
+
+constexpr SIZE kScreen{1280, 1024};
+constexpr int kLanguageItem = 400;  // the Language menu's "System default"; + 1 for each shipped
+
+// Drawn once for the suite: it takes a while.
+DrawnResources& Pictures() {
+  static DrawnResources pictures;
+  return pictures;
+}
+
+// The test language and every shipped language but English.
+std::vector<std::string> OtherLanguages() {
+  std::vector<std::string> languages{std::string(kPseudoLanguage)};
+  for (const LanguageName& language : ShippedLanguages()) {
+    if (language.code != kEnglish) {
+      languages.emplace_back(language.code);
+    }
+  }
+  return languages;
+}
+
+std::wstring TextOf(HWND window) {
+  const int length = ::GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), length + 1)));
+  return text;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[32] = {};
+  ::GetClassNameW(window, name, 32);
+  return name;
+}
+
+std::vector<HWND> Children(HWND parent) {
+  std::vector<HWND> found;
+  for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    found.push_back(child);
+  }
+  return found;
+}
+
+RECT AreaIn(HWND parent, HWND child) {
+  RECT area{};
+  ::GetWindowRect(child, &area);
+  ::MapWindowPoints(nullptr, parent, reinterpret_cast<::POINT*>(&area), 2);
+  return area;
+}
+
+// The text as DrawText lays it out in the control's font: on one line, or wrapped at `width`.
+SIZE Measured(HWND control, const std::wstring& text, int width, UINT flags) {
+  RECT area{0, 0, width, 0};
+  HDC dc = ::GetDC(control);
+  HGDIOBJ old =
+      ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, flags | DT_CALCRECT);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(control, dc);
+  return {area.right - area.left, area.bottom - area.top};
+}
+
+bool IsStaticText(HWND control) {
+  const LONG type = ::GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK;
+  return ::_wcsicmp(ClassOf(control).c_str(), L"Static") == 0 &&
+         (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
+}
+
+// Where a control shows in its dialog: a static text where its lines stand, aligned as it
+// aligns them, any other control as its window.
+RECT ShownArea(HWND dialog, HWND control) {
+  RECT area = AreaIn(dialog, control);
+  if (!IsStaticText(control) || TextOf(control).empty()) {
+    return area;
+  }
+  const LONG style = ::GetWindowLongW(control, GWL_STYLE);
+  const UINT flags = DT_WORDBREAK | DT_EXPANDTABS | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0u);
+  const SIZE lines = Measured(control, TextOf(control), area.right - area.left, flags);
+  const LONG room = area.right - area.left - lines.cx;
+  const LONG type = style & SS_TYPEMASK;
+  const LONG left = area.left + (type == SS_CENTER ? room / 2 : type == SS_RIGHT ? room : 0);
+  return {left, area.top, left + lines.cx, area.top + lines.cy};
+}
+
+// What does not fit in one window of a dialog or box: its text beyond its rectangle (a
+// static's wrapped text, a button's line with room for its edges, a group box's title), or
+// the window beside another that it partly covers. Empty when everything fits.
+std::vector<std::string> Misfits(HWND window) {
+  std::vector<std::string> found;
+  const std::vector<HWND> children = Children(window);
+  for (HWND child : children) {
+    const std::wstring text = TextOf(child);
+    if (text.empty() || !::IsWindowVisible(child)) {
+      continue;
+    }
+    RECT client{};
+    ::GetClientRect(child, &client);
+    const LONG style = ::GetWindowLongW(child, GWL_STYLE);
+    const std::wstring kind = ClassOf(child);
+    const std::string name = Utf8FromWide(text);
+    if (::_wcsicmp(kind.c_str(), L"Static") == 0) {
+      const LONG type = style & SS_TYPEMASK;
+      if (type != SS_LEFT && type != SS_CENTER && type != SS_RIGHT) {
+        continue;
+      }
+      const UINT flags = DT_WORDBREAK | DT_EXPANDTABS | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0u);
+      const SIZE need = Measured(child, text, client.right, flags);
+      if (need.cx > client.right || need.cy > client.bottom) {
+        found.push_back("\"" + name + "\" needs " + std::to_string(need.cx) + "x" +
+                        std::to_string(need.cy) + " in " + std::to_string(client.right) + "x" +
+                        std::to_string(client.bottom));
+      }
+    } else if (::_wcsicmp(kind.c_str(), L"Button") == 0) {
+      const SIZE need = Measured(child, text, 0, DT_SINGLELINE);
+      // A push button's edges and focus frame, a group box's line before and after its title.
+      constexpr int kEdges = 8;
+      const bool group = (style & BS_TYPEMASK) == BS_GROUPBOX;
+      if (need.cx + kEdges > client.right || (!group && need.cy + 2 > client.bottom)) {
+        found.push_back("\"" + name + "\" needs " + std::to_string(need.cx + kEdges) + " of " +
+                        std::to_string(client.right));
+      }
+    }
+  }
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    for (std::size_t j = i + 1; j < children.size(); ++j) {
+      const RECT a = ShownArea(window, children[i]);
+      const RECT b = ShownArea(window, children[j]);
+      RECT common{};
+      // A frame round other controls holds them whole.
+      if (::IntersectRect(&common, &a, &b) && !::EqualRect(&common, &a) &&
+          !::EqualRect(&common, &b)) {
+        found.push_back("\"" + Utf8FromWide(TextOf(children[i])) + "\" and \"" +
+                        Utf8FromWide(TextOf(children[j])) + "\" overlap");
+      }
+    }
+  }
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  if (frame.right - frame.left > kScreen.cx || frame.bottom - frame.top > kScreen.cy) {
+    found.push_back("larger than the screen");
+  }
+  return found;
+}
+
+// In the test language every text of the program stands between brackets, each part on
+// either side of a tab on its own. What is not the program's own text (a number, a zoom, a
+// name, a language's own name) is listed by the caller.
+bool IsBracketed(std::wstring_view text) {
+  while (!text.empty()) {
+    const std::size_t tab = std::min(text.find(L'\t'), text.size());
+    std::wstring_view part = text.substr(0, tab);
+    while (!part.empty() && part.front() == L' ') {
+      part.remove_prefix(1);
+    }
+    while (!part.empty() && part.back() == L' ') {
+      part.remove_suffix(1);
+    }
+    if (!part.empty() && (part.front() != L'[' || part.back() != L']')) {
+      return false;
+    }
+    text.remove_prefix(std::min(tab + 1, text.size()));
+  }
+  return true;
+}
+
+// The texts of a dialog or box that the test language must have bracketed: its caption and
+// its children's, but not those `exempt` says are names or numbers.
+std::vector<std::string> Unbracketed(HWND window,
+                                     const std::function<bool(HWND)>& exempt = nullptr) {
+  std::vector<std::string> found;
+  if (!IsBracketed(TextOf(window))) {
+    found.push_back("caption \"" + Utf8FromWide(TextOf(window)) + "\"");
+  }
+  for (HWND child : Children(window)) {
+    if ((exempt && exempt(child)) || !::IsWindowVisible(child)) {
+      continue;
+    }
+    if (const std::wstring text = TextOf(child); !IsBracketed(text)) {
+      found.push_back("\"" + Utf8FromWide(text) + "\"");
+    }
+  }
+  return found;
+}
+
+// Runs a dialog and, once it is open, `script` on it. Should the script not end it, Escape
+// does after a few seconds.
+class ScriptedDialog {
+ public:
+  ScriptedDialog(std::string_view templateName, DialogProcedure procedure, const ShownTexts& shown,
+                 HWND anchor = nullptr)
+      : dialog_(*FindDialogTemplate(templateName), std::move(procedure), Pictures(), modals_,
+                anchor, {}, shown) {}
+
+  void Run(std::function<void(HWND)> script) {
+    script_ = std::move(script);
+    running_ = this;
+    const UINT_PTR start = ::SetTimer(nullptr, 0, 50, &ScriptedDialog::Start);
+    const UINT_PTR giveUp = ::SetTimer(nullptr, 0, 5000, &ScriptedDialog::GiveUp);
+    dialog_.Run(nullptr);
+    ::KillTimer(nullptr, start);
+    ::KillTimer(nullptr, giveUp);
+    running_ = nullptr;
+  }
+
+ private:
+  static void CALLBACK Start(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    if (running_ != nullptr && running_->script_) {
+      HWND open = running_->modals_.Innermost();
+      running_->script_(open);
+      running_->script_ = nullptr;
+      ::PostMessageW(open, WM_COMMAND, IDCANCEL, 0);
+      ::PostMessageW(open, WM_COMMAND, IDOK, 0);
+    }
+  }
+  static void CALLBACK GiveUp(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    if (running_ != nullptr) {
+      ::PostMessageW(running_->modals_.Innermost(), WM_COMMAND, IDCANCEL, 0);
+    }
+  }
+
+  static inline ScriptedDialog* running_ = nullptr;
+  ModalWindows modals_;
+  Win32Dialog dialog_;
+  std::function<void(HWND)> script_;
+};
+
+// The program's dialogs with the procedures and records it runs them with: a full table of
+// names and the Watch a Game list made from it.
+struct ProgramDialogs {
+  ProgramDialogs() {
+    const char* names[] = {"Ann", "Bo", "Cyd", "Dee", "Eve"};
+    for (int row = 0; row < kHighScoreCount; ++row) {
+      HighScoreEntry& kept = app.highScores.table[static_cast<std::size_t>(row)];
+      std::snprintf(kept.name.data(), kept.name.size(), "%s", names[row]);
+      kept.score = 900 - 100 * row;
+      kept.level = 1 + row % 3;
+    }
+    choices = ListReplayChoices(app);
+  }
+
+  // Opens each dialog and runs `look` on it.
+  void ForEach(const ShownTexts& shown, const std::function<void(std::string_view, HWND)>& look) {
+    const std::pair<std::string_view, DialogProcedure> dialogs[] = {
+        {"ABOUT", [](DialogPort& port, DialogMessage message,
+                     int id) { return AboutDlgProc(port, message, id); }},
+        {"HELP", [](DialogPort& port, DialogMessage message,
+                    int id) { return HelpDlgProc(Pictures(), port, message, id); }},
+        {"HIGHSCORES",
+         [this](DialogPort& port, DialogMessage message, int id) {
+           return HighScoresDlgProc(app.highScores, port, message, id);
+         }},
+        {"ENTERNAME", [this](DialogPort& port, DialogMessage message,
+                             int id) { return EnterNameDlgProc(entry, port, message, id); }},
+        {"REPLAYS", [this](DialogPort& port, DialogMessage message,
+                           int id) { return ReplaysDlgProc(choices, chosen, port, message, id); }},
+    };
+    for (const auto& [name, procedure] : dialogs) {
+      ScriptedDialog dialog(name, procedure, shown);
+      dialog.Run([&, name = name](HWND open) { look(name, open); });
+    }
+  }
+
+  // The names and numbers the table shows as they stand.
+  static bool IsNameOrNumber(HWND child) {
+    const int id = ::GetDlgCtrlID(child);
+    const std::wstring text = TextOf(child);
+    const bool digits =
+        !text.empty() && text.find_first_not_of(L"0123456789.") == std::wstring::npos;
+    return digits || (id > 100 && id < 600 && id % 100 == 1) || text == L"'DRAVIK'";
+  }
+
+  DrawnResources& pictures = Pictures();
+  CallLog log;
+  HeadlessAudio audio{log};
+  HeadlessRegistry registry{log};
+  MemoryRecordingStore recordings;
+  HeadlessWindow window{log};
+  HeadlessCanvas canvas{log};
+  App app{Ports{window, canvas, pictures, audio, registry, recordings}};
+  ReplayChoices choices;
+  int chosen = -1;
+  HighScoreEntry entry{};
+};
+
+TEST(Dialogs, InEveryLanguageEachGrowsToItsTextsAndFitsTheScreenAndInEnglishKeepsItsSize) {
+  ProgramDialogs program;
+  std::vector<std::string> languages = OtherLanguages();
+  languages.emplace_back(kEnglish);
+  for (const std::string& language : languages) {
+    const ShownTexts shown{Texts(language)};
+    program.ForEach(shown, [&](std::string_view name, HWND open) {
+      SCOPED_TRACE(language + ": " + std::string(name));
+      if (language != kEnglish) {
+        for (const std::string& misfit : Misfits(open)) {
+          ADD_FAILURE() << misfit;
+        }
+      } else {
+        const DialogTemplate& shape = *FindDialogTemplate(name);
+        RECT size{0, 0, shape.width, shape.height};
+        ::MapDialogRect(open, &size);
+        RECT client{};
+        ::GetClientRect(open, &client);
+        EXPECT_TRUE(::EqualRect(&size, &client)) << "the template's size";
+      }
+    });
+  }
+}
+
+// Finds the box this thread has open, runs `look` on it and answers it with `answer`.
+class ScriptedBox {
+ public:
+  static void Run(const std::function<void()>& open, std::function<void(HWND)> look) {
+    look_ = std::move(look);
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &ScriptedBox::Look);
+    open();
+    ::KillTimer(nullptr, timer);
+  }
+
+ private:
+  static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+    if (ClassOf(window) == L"#32770" && ::IsWindowVisible(window)) {
+      *reinterpret_cast<HWND*>(found) = window;
+      return FALSE;
+    }
+    return TRUE;
+  }
+  static void CALLBACK Look(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &ScriptedBox::FindBox,
+                        reinterpret_cast<LPARAM>(&box));
+    if (box == nullptr) {
+      return;
+    }
+    ::KillTimer(nullptr, timer);
+    if (look_) {
+      look_(box);
+      look_ = nullptr;
+    }
+    for (const int answer : {IDNO, IDOK}) {
+      ::PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(answer), 0);
+    }
+  }
+  static inline std::function<void(HWND)> look_;
+};
+
+// The boxes of the program, with its texts.
+struct Box {
+  std::string_view text;
+  std::string_view caption;
+  bool question;
+};
+constexpr Box kBoxes[] = {
+    {"New game?", "New game?", true},
+    {"Do you really want to quit this game?", "Do you really want to quit this game?", true},
+    {"Do you really want to leave?", "Do you really want to leave?", true},
+    {"Are you sure you want to\nclear the High Scores", "Are you sure?", true},
+    {"This shows the objects in the game \nand what they are", "The Key", false},
+    {"No Timers Available", "DRAVIK Info", false},
+    {"No Window", "Oh Oh...", false},
+};
+
+void OpenBox(const Box& box, const ShownTexts& shown) {
+  if (box.question) {
+    AskYesNoBox(nullptr, box.text, box.caption, shown);
+  } else {
+    ShowMessageBox(nullptr, box.text, box.caption, MessageIcon::Information, shown);
+  }
+}
+
+TEST(MessageBoxes, InEveryLanguageTheirTextsAndButtonsFitAndInTheTestLanguageAreTheCatalogues) {
+  for (const std::string& language : OtherLanguages()) {
+    const ShownTexts shown{Texts(language)};
+    for (const Box& box : kBoxes) {
+      SCOPED_TRACE(language + ": " + std::string(box.text));
+      bool seen = false;
+      ScriptedBox::Run([&] { OpenBox(box, shown); },
+                       [&](HWND open) {
+                         seen = true;
+                         for (const std::string& misfit : Misfits(open)) {
+                           ADD_FAILURE() << misfit;
+                         }
+                         if (language == kPseudoLanguage) {
+                           for (const std::string& text : Unbracketed(open)) {
+                             ADD_FAILURE() << "not from the catalogue: " << text;
+                           }
+                         }
+                       });
+      EXPECT_TRUE(seen);
+    }
+  }
+}
+
+TEST(Dialogs, InTheTestLanguageNoTextButNamesAndNumbersBypassesTheCatalogue) {
+  ProgramDialogs program;
+  const ShownTexts shown{Texts(kPseudoLanguage)};
+  program.ForEach(shown, [&](std::string_view name, HWND open) {
+    for (const std::string& text : Unbracketed(open, &ProgramDialogs::IsNameOrNumber)) {
+      ADD_FAILURE() << name << ": not from the catalogue: " << text;
+    }
+  });
+}
+
+// The program's window in a language, started as on a first start, its language chosen as
+// dravik.exe chooses it.
+class LanguageWindow {
+ public:
+  explicit LanguageWindow(std::string system, HeadlessRegistry* kept = nullptr)
+      : registry_(kept != nullptr ? *kept : own_), language_(window, registry_, std::move(system)) {
+    window.SetApp(app_);
+    language_.Load();
+    created = window.Create(std::nullopt);
+  }
+  ~LanguageWindow() {
+    if (window.handle() != nullptr) {
+      ::DestroyWindow(window.handle());
+    }
+    language_.Save();
+  }
+
+  LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::SendMessageW(window.handle(), message, wParam, lParam);
+  }
+  std::wstring MenuBarText(UINT position) {
+    wchar_t text[128] = {};
+    ::GetMenuStringW(::GetMenu(window.handle()), position, text, 128, MF_BYPOSITION);
+    return text;
+  }
+
+  Win32MainWindow window{Pictures()};
+  bool created = false;
+
+ private:
+  CallLog log_;
+  HeadlessAudio audio_{log_};
+  HeadlessRegistry own_{log_};
+  HeadlessRegistry& registry_;
+  MemoryRecordingStore recordings_;
+  App app_{Ports{window, window.canvas(), Pictures(), audio_, registry_, recordings_}};
+  WindowLanguage language_;
+};
+
+// Every item of a menu and of the menus under it, each filled as it is when it opens.
+void CollectMenuTexts(HWND window, HMENU menu, std::vector<std::wstring>& texts,
+                      std::vector<std::wstring>* languageNames) {
+  ::SendMessageW(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+  for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+    wchar_t text[128] = {};
+    ::GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+    const UINT id = ::GetMenuItemID(menu, i);
+    const bool languageName = id > kLanguageItem && id < kLanguageItem + 100;
+    (languageName && languageNames ? *languageNames : texts).push_back(text);
+    if (HMENU sub = ::GetSubMenu(menu, i)) {
+      CollectMenuTexts(window, sub, texts, languageNames);
+    }
+  }
+}
+
+TEST(MainWindow,
+     InTheTestLanguageEveryMenuItemAndPaneIsTheCataloguesAndTheLanguagesKeepTheirNames) {
+  LanguageWindow program{std::string(kPseudoLanguage)};
+  ASSERT_TRUE(program.created);
+  std::vector<std::wstring> texts;
+  std::vector<std::wstring> languageNames;
+  CollectMenuTexts(program.window.handle(), ::GetMenu(program.window.handle()), texts,
+                   &languageNames);
+  for (const std::wstring& text : texts) {
+    const bool zoom = !text.empty() && text.back() == L'x' &&
+                      text.find_first_not_of(L"&0123456789x") == std::wstring::npos;
+    EXPECT_TRUE(zoom || IsBracketed(text)) << Utf8FromWide(text);
+  }
+  std::vector<std::wstring> expected;
+  for (const LanguageName& language : ShippedLanguages()) {
+    expected.push_back(WideFromUtf8(language.ownName));
+  }
+  EXPECT_EQ(languageNames, expected);
+  for (HWND pane : Children(program.window.handle())) {
+    EXPECT_TRUE(IsBracketed(TextOf(pane))) << Utf8FromWide(TextOf(pane));
+  }
+}
+
+// However long the menu bar's texts, the client area keeps its size: a bar that takes two
+// rows makes the window taller.
+TEST(MainWindow, InEveryLanguageTheClientAreaKeepsItsSizeAtEveryZoom) {
+  for (const std::string& language : OtherLanguages()) {
+    LanguageWindow program{language};
+    ASSERT_TRUE(program.created);
+    for (int zoom : {1, 2}) {
+      program.Send(WM_COMMAND, static_cast<WPARAM>(310 + zoom), 0);
+      RECT client{};
+      ::GetClientRect(program.window.handle(), &client);
+      EXPECT_EQ(client.right, Win32Canvas::kWidth * zoom) << language << " at " << zoom;
+      EXPECT_EQ(client.bottom, Win32Canvas::kHeight * zoom) << language << " at " << zoom;
+    }
+  }
+}
+
+TEST(LanguageChoice, TheEnvironmentThenWindowsPreferredUiLanguagesPickTheLanguage) {
+  struct Case {
+    std::wstring_view variable;
+    std::wstring_view uiLanguages;
+    std::string_view chosen;
+  };
+  using namespace std::string_view_literals;
+  const Case cases[] = {
+      {L"", L"de-DE\0en-US\0\0"sv, "de"},  {L"", L"pt-BR\0\0"sv, "pt_BR"},
+      {L"", L"pt\0\0"sv, "pt_BR"},         {L"", L"zh-Hans-CN\0\0"sv, "zh_CN"},
+      {L"", L"gsw-CH\0fr-CA\0\0"sv, "fr"}, {L"", L"en-GB\0de-DE\0\0"sv, "en"},
+      {L"", L"xx-YY\0\0"sv, "en"},         {L"", L""sv, "en"},
+      {L"uk:de", L"fr-FR\0\0"sv, "uk"},    {L"qps", L"fr-FR\0\0"sv, "qps"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(
+        ChooseLanguage(PreferredLanguages(c.variable, c.uiLanguages), ChoosableLanguageCodes()),
+        c.chosen)
+        << Utf8FromWide(c.variable) << " / " << Utf8FromWide(std::wstring(c.uiLanguages));
+  }
+}
+
+TEST(LanguageChoice, ThisProcesssLanguageVariableComesFirst) {
+  ::SetEnvironmentVariableW(L"LANGUAGE", L"sv:nl");
+  const std::vector<std::string> preferred = PreferredLanguagesOfThisUser();
+  ::SetEnvironmentVariableW(L"LANGUAGE", nullptr);
+  ASSERT_GE(preferred.size(), 3u) << "and Windows' own after it";
+  EXPECT_EQ(preferred[0], "sv");
+  EXPECT_EQ(preferred[1], "nl");
+}
+
+// The first popup of the menu bar, as a language names it.
+std::wstring GameMenuIn(std::string_view language) {
+  return ShownTexts(Texts(language)).Show(kMenuBarContext, MainMenu().front().text);
+}
+
+TEST(LanguageChoice, TheLanguageMenuOverridesTheSystemsAtOnceAndIsKeptForTheNextStart) {
+  CallLog log;
+  HeadlessRegistry registry{log};
+  {
+    LanguageWindow program{"de", &registry};
+    ASSERT_TRUE(program.created);
+    EXPECT_EQ(program.MenuBarText(0), GameMenuIn("de")) << "the system's language";
+    const std::vector<LanguageName> shipped = ShippedLanguages();
+    const auto french = std::find_if(shipped.begin(), shipped.end(),
+                                     [](const LanguageName& l) { return l.code == "fr"; });
+    ASSERT_NE(french, shipped.end());
+    program.Send(WM_COMMAND, static_cast<WPARAM>(kLanguageItem + 1 + (french - shipped.begin())),
+                 0);
+    EXPECT_EQ(program.MenuBarText(0), GameMenuIn("fr")) << "at once";
+    EXPECT_EQ(::GetMenuState(::GetMenu(program.window.handle()),
+                             static_cast<UINT>(kLanguageItem + 1 + (french - shipped.begin())),
+                             MF_BYCOMMAND) &
+                  MF_CHECKED,
+              static_cast<UINT>(MF_CHECKED));
+  }
+  EXPECT_EQ(LoadLanguage(registry), "fr");
+  {
+    LanguageWindow program{"de", &registry};
+    EXPECT_EQ(program.MenuBarText(0), GameMenuIn("fr")) << "kept over the system's";
+    program.Send(WM_COMMAND, kLanguageItem, 0);
+    EXPECT_EQ(program.MenuBarText(0), GameMenuIn("de")) << "System default";
+  }
+  EXPECT_EQ(LoadLanguage(registry), "");
+  {
+    LanguageWindow program{"en", &registry};
+    EXPECT_EQ(program.MenuBarText(0), L"&Game") << "the system's again";
+  }
+}
+
+TEST(LanguageChoice, ARunInWhichNothingWasChosenStoresNoLanguage) {
+  CallLog log;
+  HeadlessRegistry registry{log};
+  { LanguageWindow program{"de", &registry}; }
+  EXPECT_EQ(LoadLanguage(registry), std::nullopt);
+}
+
+// The top rows of the client area, the playfield, as they stand on the screen.
+std::vector<COLORREF> PlayfieldOnScreen(HWND window) {
+  RECT client{};
+  ::GetClientRect(window, &client);
+  ::POINT corners[2] = {{0, 0}, {client.right, client.bottom}};
+  ::MapWindowPoints(window, nullptr, corners, 2);
+  const int left = std::min(corners[0].x, corners[1].x);
+  const int top = std::min(corners[0].y, corners[1].y);
+  std::vector<COLORREF> pixels;
+  HDC screen = ::GetDC(nullptr);
+  for (int y = 0; y < Win32Canvas::kFieldSize; y += 3) {
+    for (int x = 0; x < Win32Canvas::kFieldSize; x += 3) {
+      pixels.push_back(::GetPixel(screen, left + x, top + y));
+    }
+  }
+  ::ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+void LetItPaint() {
+  for (int round = 0; round < 10; ++round) {
+    MSG message{};
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      ::DispatchMessageW(&message);
+    }
+    ::Sleep(20);
+  }
+}
+
+// Where the widest run of columns without text stands in the menu bar as the screen shows
+// it, as a share of the bar's width from its left end: the room between the popups at the
+// start of the bar and the Help popup at its end.
+double WidestGapInMenuBar(HWND window) {
+  LetItPaint();
+  // The bar's one row stands right above the client area, as wide as it.
+  RECT client{};
+  ::GetClientRect(window, &client);
+  ::POINT corners[2] = {{0, 0}, {client.right, 0}};
+  ::MapWindowPoints(window, nullptr, corners, 2);
+  const RECT bar{std::min(corners[0].x, corners[1].x), corners[0].y - ::GetSystemMetrics(SM_CYMENU),
+                 std::max(corners[0].x, corners[1].x), corners[0].y - 1};
+  HDC screen = ::GetDC(nullptr);
+  const auto hasText = [&](LONG x) {
+    for (LONG y = bar.top; y < bar.bottom; ++y) {
+      const COLORREF c = ::GetPixel(screen, x, y);
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) {
+        return true;
+      }
+    }
+    return false;
+  };
+  LONG bestStart = 0;
+  LONG bestLength = 0;
+  LONG start = bar.left;
+  for (LONG x = bar.left; x <= bar.right; ++x) {
+    if (x == bar.right || hasText(x)) {
+      if (x - start > bestLength) {
+        bestStart = start;
+        bestLength = x - start;
+      }
+      start = x + 1;
+    }
+  }
+  ::ReleaseDC(nullptr, screen);
+  const LONG width = std::max(LONG{1}, bar.right - bar.left);
+  return static_cast<double>(bestStart + bestLength / 2 - bar.left) / width;
+}
+
+// The playfield at 1x as the window first shows it: the title picture, which has a left and a
+// right.
+std::vector<COLORREF> ShownPlayfield(std::string_view language) {
+  LanguageWindow program{std::string(language)};
+  program.Send(WM_COMMAND, 311, 0);
+  LetItPaint();
+  return PlayfieldOnScreen(program.window.handle());
+}
+
+TEST(RightToLeft, InArabicTheMenuBarReadsFromTheRightAndTheDialogsAreMirroredButNotThePlayfield) {
+  {
+    LanguageWindow program{"ar"};
+    ASSERT_TRUE(program.created);
+    HWND window = program.window.handle();
+    EXPECT_NE(::GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+    EXPECT_LT(WidestGapInMenuBar(window), 0.5) << "Help stands at the left end";
+  }
+  {
+    LanguageWindow program{"en"};
+    EXPECT_GT(WidestGapInMenuBar(program.window.handle()), 0.5) << "Help stands at the right end";
+  }
+  ProgramDialogs program;
+  program.ForEach(ShownTexts(Texts("ar")), [](std::string_view name, HWND open) {
+    EXPECT_NE(::GetWindowLongW(open, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0) << name;
+  });
+  EXPECT_EQ(ShownPlayfield("ar"), ShownPlayfield("en"));
+}
+
+TEST(RightToLeft, ChosenAtRunTimeTheWindowTurnsAndTurnsBack) {
+  LanguageWindow program{"en"};
+  HWND window = program.window.handle();
+  const std::vector<LanguageName> shipped = ShippedLanguages();
+  const auto hebrew = std::find_if(shipped.begin(), shipped.end(),
+                                   [](const LanguageName& l) { return l.code == "he"; });
+  ASSERT_NE(hebrew, shipped.end());
+  program.Send(WM_COMMAND, static_cast<WPARAM>(kLanguageItem + 1 + (hebrew - shipped.begin())), 0);
+  EXPECT_NE(::GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+  program.Send(WM_COMMAND, kLanguageItem + 1, 0);  // English
+  EXPECT_EQ(::GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
+  EXPECT_EQ(program.MenuBarText(0), L"&Game");
+}
+
+}  // namespace
+}  // namespace dravik
