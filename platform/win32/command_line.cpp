@@ -4,6 +4,7 @@
 #include "platform/win32/message_boxes.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/windows_api.h"
+#include "shell/text/language_choice.h"
 
 namespace dravik {
 
@@ -18,6 +19,7 @@ struct Options {
   bool help = false;
   bool version = false;
   std::vector<std::wstring> replayFiles;
+  std::vector<std::wstring> languages;
   std::vector<std::wstring> operands;
   std::string problem;
 };
@@ -35,11 +37,12 @@ bool ReadOption(const std::wstring& argument, const std::wstring* next, Options&
       options.problem = "Unexpected value after " + Quoted(argument.substr(0, equals)) + ".";
     }
     (name == L"version" ? options.version : options.help) = true;
-  } else if (name == L"replay") {
+  } else if (name == L"replay" || name == L"language") {
+    std::vector<std::wstring>& values = name == L"replay" ? options.replayFiles : options.languages;
     if (value) {
-      options.replayFiles.push_back(*value);
+      values.push_back(*value);
     } else if (next != nullptr) {
-      options.replayFiles.push_back(*next);
+      values.push_back(*next);
       return true;
     } else {
       options.problem = "Missing value after " + Quoted(argument) + ".";
@@ -118,6 +121,16 @@ CommandLine ReadCommandLine(const std::vector<std::wstring>& arguments) {
       return usage("--replay needs a FILE");
     }
     line.replayFile = std::filesystem::path(options.replayFiles.front());
+  }
+  if (options.languages.size() > 1) {
+    return usage("--language given twice");
+  }
+  if (!options.languages.empty()) {
+    line.language = NormaliseLanguageTag(Utf8FromWide(options.languages.front()));
+    if (line.language->empty()) {
+      return usage("--language needs a language such as de or pt_BR, not " +
+                   Quoted(options.languages.front()));
+    }
   }
   return line;
 }

@@ -15,6 +15,7 @@ inline constexpr std::string_view kUsage =
     "Starts the game in its window.\n"
     "\n"
     "      --replay=FILE  first play back the recording in FILE (or --replay FILE)\n"
+    "      --language=LANG  show the game in LANG (de, pt_BR, ...) for this run\n"
     "  -h, --help         print this help and end\n"
     "      --version      print the version and end\n"
     "      --             end the options\n"
@@ -28,7 +29,8 @@ struct CommandLine {
   enum class Action { Play, Help, Version, Usage };
   Action action = Action::Play;
   std::optional<std::filesystem::path> replayFile;
-  std::string problem;  // for Usage: what was not understood
+  std::optional<std::string> language;  // as the catalogues name it ("pt_BR"), or "C"
+  std::string problem;                  // for Usage: what was not understood
 };
 
 // The arguments after the program's name, as Windows hands them over (UTF-16), read in the

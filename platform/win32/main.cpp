@@ -145,6 +145,10 @@ int main() {
   const std::optional<int> storedZoom = LoadZoom(registry);
   WindowLanguage language(window, registry,
                           ChooseLanguage(PreferredLanguagesOfThisUser(), ChoosableLanguageCodes()));
+  if (commandLine.language) {
+    const std::string asked[] = {*commandLine.language};
+    language.UseLanguageOfTheRun(ChooseLanguage(asked, ChoosableLanguageCodes()));
+  }
   language.Load();
   // Only a zoom the player chose is kept: a plain run stores what it always stored.
   window.SetDestroyedHandler([&] {

@@ -70,7 +70,7 @@ void WindowLanguage::Load() {
   stored_ = LoadLanguage(registry_);
   const std::string stored = stored_.value_or("");
   window_.ShowLanguageChoice(stored);
-  window_.SetLanguage(stored.empty() ? system_ : stored);
+  window_.SetLanguage(ofTheRun_ ? *ofTheRun_ : stored.empty() ? system_ : stored);
 }
 
 void WindowLanguage::Choose(std::string_view chosen) {

@@ -30,7 +30,11 @@ class WindowLanguage {
   WindowLanguage(const WindowLanguage&) = delete;
   WindowLanguage& operator=(const WindowLanguage&) = delete;
 
-  // Before the window is made: the stored choice, or the system's language, shown.
+  // The language asked for on the command line: shown for this run, whatever was chosen, and
+  // not kept. Told before Load.
+  void UseLanguageOfTheRun(std::string language) { ofTheRun_ = std::move(language); }
+  // Before the window is made: the language of the run, else the stored choice, else the
+  // system's language, shown.
   void Load();
   // Once the window is gone, when the run read its settings.
   void Save();
@@ -41,6 +45,7 @@ class WindowLanguage {
   Win32MainWindow& window_;
   RegistryPort& registry_;
   std::string system_;
+  std::optional<std::string> ofTheRun_;
   std::optional<std::string> stored_;  // as the registry held it at the start
   std::optional<std::string> chosen_;  // in this run; "" for the system's
 };

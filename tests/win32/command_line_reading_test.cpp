@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win32/command_line.h"
+#include "platform/win32/win32_text.h"
 
 namespace dravik {
 namespace {
@@ -46,6 +47,10 @@ TEST(CommandLine, EachArgumentAsksForWhatItSays) {
       {{L"-"}, Action::Usage, std::nullopt},
       {{L"--", L"--replay", L"a.dvr"}, Action::Usage, std::nullopt},  // operands, not options
       {{L"--replay", L"a.dvr", L"extra"}, Action::Usage, std::nullopt},
+      {{L"--language=de"}, Action::Play, std::nullopt},
+      {{L"--language", L"pt-BR", L"--replay", L"a.dvr"}, Action::Play, L"a.dvr"},
+      {{L"--language"}, Action::Usage, std::nullopt},
+      {{L"--language=de", L"--language=fr"}, Action::Usage, std::nullopt},
   };
   for (const Case& c : cases) {
     const CommandLine line = ReadCommandLine(c.arguments);
@@ -64,6 +69,18 @@ TEST(CommandLine, EachArgumentAsksForWhatItSays) {
   }
 }
 
+// The language of the run, in the catalogues' form, whatever form it was given in.
+TEST(CommandLine, TheLanguageOfTheRunIsReadAsTheCataloguesNameIt) {
+  const std::pair<std::wstring, std::string> cases[] = {{L"--language=de", "de"},
+                                                        {L"--language=pt-BR", "pt_BR"},
+                                                        {L"--language=C", "C"},
+                                                        {L"--language=zh-Hans-CN", "zh_CN"},
+                                                        {L"-language=qps", "qps"}};
+  for (const auto& [argument, language] : cases) {
+    EXPECT_EQ(ReadCommandLine({argument}).language, language) << Utf8FromWide(argument);
+  }
+}
+
 // The problem is named in the Linux program's words.
 TEST(CommandLine, AProblemIsNamedAsOnLinux) {
   const std::pair<std::vector<std::wstring>, std::string> cases[] = {
@@ -73,6 +90,8 @@ TEST(CommandLine, AProblemIsNamedAsOnLinux) {
       {{L"--help=3"}, "Unexpected value after '--help'."},
       {{L"a", L"b"}, "extra argument 'a'"},
       {{L"--replay", L"a", L"--replay", L"b"}, "--replay given twice"},
+      {{L"--language=de", L"--language", L"fr"}, "--language given twice"},
+      {{L"--language=%%"}, "--language needs a language such as de or pt_BR, not '%%'"},
   };
   for (const auto& [arguments, problem] : cases) {
     EXPECT_EQ(ReadCommandLine(arguments).problem, problem);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -442,9 +443,13 @@ TEST(Dialogs, InTheTestLanguageNoTextButNamesAndNumbersBypassesTheCatalogue) {
 // dravik.exe chooses it.
 class LanguageWindow {
  public:
-  explicit LanguageWindow(std::string system, HeadlessRegistry* kept = nullptr)
+  explicit LanguageWindow(std::string system, HeadlessRegistry* kept = nullptr,
+                          std::optional<std::string> ofTheRun = std::nullopt)
       : registry_(kept != nullptr ? *kept : own_), language_(window, registry_, std::move(system)) {
     window.SetApp(app_);
+    if (ofTheRun) {
+      language_.UseLanguageOfTheRun(*ofTheRun);
+    }
     language_.Load();
     created = window.Create(std::nullopt);
   }
@@ -607,6 +612,19 @@ TEST(LanguageChoice, ARunInWhichNothingWasChosenStoresNoLanguage) {
   HeadlessRegistry registry{log};
   { LanguageWindow program{"de", &registry}; }
   EXPECT_EQ(LoadLanguage(registry), std::nullopt);
+}
+
+// dravik --language=LANG: that language for one run, over the stored choice, which stays.
+TEST(LanguageChoice, TheLanguageOfTheRunIsShownOverTheChoiceAndNotKept) {
+  CallLog log;
+  HeadlessRegistry registry{log};
+  SaveLanguage("fr", registry);
+  {
+    LanguageWindow program{"en", &registry, "nl"};
+    ASSERT_TRUE(program.created);
+    EXPECT_EQ(program.MenuBarText(0), GameMenuIn("nl"));
+  }
+  EXPECT_EQ(LoadLanguage(registry), "fr");
 }
 
 // The top rows of the client area, the playfield, as they stand on the screen.
