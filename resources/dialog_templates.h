@@ -41,6 +41,11 @@ struct DialogControl {
   int height = 0;
   std::string_view text;
   ControlAccess access = {};
+  // A sentence the template breaks over this text and the ones after it that continue it,
+  // for its line breaks: the whole sentence, which another language shows as one text
+  // wrapping over their rectangles.
+  std::string_view sentence = {};
+  bool continuesSentence = false;
 };
 
 // The dialog's position is relative to the top-left corner of the main window's client area;

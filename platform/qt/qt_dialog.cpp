@@ -113,6 +113,22 @@ void DescribeForScreenReaders(QWidget& widget, const ControlAccess& access) {
   }
 }
 
+// A sentence the template breaks over several texts, as one text over all their rectangles:
+// in another language its words fall where the language puts them.
+DialogControl JoinedSentence(std::span<const DialogControl> controls, std::size_t first) {
+  DialogControl joined = controls[first];
+  joined.text = joined.sentence;
+  QRect area(joined.x, joined.y, joined.width, joined.height);
+  for (std::size_t i = first + 1; i < controls.size() && controls[i].continuesSentence; ++i) {
+    area |= QRect(controls[i].x, controls[i].y, controls[i].width, controls[i].height);
+  }
+  joined.x = area.x();
+  joined.y = area.y();
+  joined.width = area.width();
+  joined.height = area.height();
+  return joined;
+}
+
 // The smallest group box of the template, other than the control itself, whose rectangle
 // holds the control's; none for a control outside every group box.
 std::optional<std::size_t> EnclosingGroupBox(std::span<const DialogControl> controls,
@@ -211,7 +227,11 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedu
   // it there; and in the template's order, which is the order it reads them in.
   const auto& controls = dialogTemplate.controls;
   std::vector<QWidget*> created(controls.size(), nullptr);
+  const bool joinSentences = !shown_.IsEnglish();
   for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (joinSentences && controls[i].continuesSentence) {
+      continue;
+    }
     QWidget* parent = this;
     if (const std::optional<std::size_t> group = EnclosingGroupBox(controls, i)) {
       if (!created[*group]) {
@@ -220,7 +240,16 @@ QtDialog::QtDialog(const DialogTemplate& dialogTemplate, DialogProcedure procedu
       parent = created[*group];
     }
     if (!created[i]) {
-      created[i] = AddControl(controls[i], parent);
+      created[i] =
+          AddControl(joinSentences && !controls[i].sentence.empty() ? JoinedSentence(controls, i)
+                                                                    : controls[i],
+                     parent);
+    }
+  }
+  // Each control is named by its place in the template, the same in every language.
+  for (std::size_t i = 0; i < created.size(); ++i) {
+    if (created[i]) {
+      created[i]->setObjectName(QStringLiteral("control%1").arg(i));
     }
   }
   // The prompt of an edit box becomes its buddy: that is how a screen reader learns the box's

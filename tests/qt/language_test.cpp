@@ -48,6 +48,7 @@ constexpr QSize kScreen{1280, 1024};
 
 // A control's text and its rectangle in the dialog's coordinates.
 struct Shown {
+  std::string name;  // the control's place in its template, or its kind
   std::string kind;
   QString text;
   QRect area;
@@ -65,18 +66,21 @@ std::vector<Shown> ShownControls(QWidget& dialog) {
       continue;
     }
     const QRect area(child->mapTo(&dialog, QPoint(0, 0)), child->size());
+    const std::string name = child->objectName().isEmpty()
+                                 ? std::string(child->metaObject()->className())
+                                 : child->objectName().toStdString();
     if (auto* label = qobject_cast<QLabel*>(child)) {
-      shown.push_back({"text", label->text(), area});
+      shown.push_back({name, "text", label->text(), area});
     } else if (auto* button = qobject_cast<QPushButton*>(child)) {
-      shown.push_back({"button", WithoutAccessMarker(button->text()), area});
+      shown.push_back({name, "button", WithoutAccessMarker(button->text()), area});
     } else if (auto* group = qobject_cast<QGroupBox*>(child)) {
-      shown.push_back({"group", group->title(), area, true});
+      shown.push_back({name, "group", group->title(), area, true});
     } else if (qobject_cast<QFrame*>(child) != nullptr && child->parentWidget() == &dialog &&
                qobject_cast<QLineEdit*>(child) == nullptr) {
-      shown.push_back({"frame", {}, area, true});
+      shown.push_back({name, "frame", {}, area, true});
     } else if (child->parentWidget() == &dialog ||
                qobject_cast<QGroupBox*>(child->parentWidget()) != nullptr) {
-      shown.push_back({"other", {}, area});
+      shown.push_back({name, "other", {}, area});
     }
   }
   return shown;
@@ -138,7 +142,7 @@ std::set<std::pair<std::string, std::string>> Overlaps(QWidget& dialog) {
         continue;
       }
       if (a.area.intersects(b.area)) {
-        overlaps.emplace(a.kind + std::to_string(i), b.kind + std::to_string(j));
+        overlaps.emplace(a.name, b.name);
       }
     }
   }

@@ -59,6 +59,24 @@ TEST(Texts, TheTestLanguageChangesOnlyTheProgramsTexts) {
   EXPECT_FALSE(pseudo.Translate("&Stop\tS"));  // without its context
 }
 
+// A sentence the templates break over several texts is the same words as the texts.
+TEST(DialogTemplates, EachBrokenSentenceIsItsTexts) {
+  for (const DialogTemplate& dialog : DialogTemplates()) {
+    const auto& controls = dialog.controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      if (controls[i].sentence.empty()) {
+        EXPECT_TRUE(!controls[i].continuesSentence || i > 0) << dialog.name;
+        continue;
+      }
+      std::string joined(controls[i].text);
+      for (std::size_t j = i + 1; j < controls.size() && controls[j].continuesSentence; ++j) {
+        joined += " " + std::string(controls[j].text);
+      }
+      EXPECT_EQ(joined, controls[i].sentence) << dialog.name;
+    }
+  }
+}
+
 // The key that chooses a menu item is the letter after its '&': one in every text, and in
 // each menu (and in the menu bar) no two alike, in every language.
 char32_t AccessLetter(const std::string& text) {
