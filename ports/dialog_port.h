@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ class DialogPort {
   virtual void ResizeItem(int itemId, int width, int height) = 0;
   // A box owned by the dialog, with an OK button.
   virtual void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
+
+  // A player's name in any script, in UTF-8, shown as it stands. A platform whose boxes hold
+  // only 8-bit text keeps these defaults: the name is set as false says, and read as none,
+  // and then goes through the 8-bit texts above.
+  virtual bool SetItemUnicodeText(int /*itemId*/, std::string_view /*utf8*/) { return false; }
+  virtual std::optional<std::string> GetItemUnicodeText(int /*itemId*/) { return std::nullopt; }
 };
 
 enum class DialogMessage { InitDialog, Command };

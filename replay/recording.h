@@ -27,6 +27,9 @@ struct Recording {
   std::int64_t playedAt = 0;    // seconds since 1970-01-01 UTC, when the game started
   std::string programVersion;   // of the program that played it
   std::array<char, 20> name{};  // the table entry's name bytes; all zero for no entry
+  // The name as typed, in UTF-8, where `name` holds only its closest 8-bit form (as the
+  // settings keep it beside the entry); empty for none.
+  std::string exactName;
   std::uint32_t tickCount = 0;
   std::vector<std::uint8_t> ticks;  // TickBytes(tickCount) bytes
 };

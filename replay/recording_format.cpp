@@ -5,6 +5,7 @@
 
 #include "game/world.h"
 #include "replay/crc32.h"
+#include "shell/text/utf8.h"
 
 namespace dravik {
 
@@ -114,7 +115,13 @@ std::string WriteRecording(const Recording& recording) {
   out.reserve(kRecordingHeaderSize + recording.ticks.size() + kRecordingChecksumSize);
   out.append(kRecordingMagic);
   FieldWriter put(out);
-  put.Put(kRecordingVersion);
+  // Cut as the table cuts it, never inside a character.
+  std::string_view exactName = recording.exactName;
+  while (exactName.size() > kMaxRecordedExactNameSize) {
+    const std::vector<std::string_view> characters = VisibleCharacters(exactName);
+    exactName.remove_suffix(characters.empty() ? exactName.size() : characters.back().size());
+  }
+  put.Put(exactName.empty() ? kRecordingVersion : kRecordingVersionWithExactName);
   put.Put(static_cast<std::uint8_t>(recording.end));
   put.Put(std::uint8_t{0});
   put.Put(recording.randomState);
@@ -125,6 +132,10 @@ std::string WriteRecording(const Recording& recording) {
   put.Put(recording.playedAt);
   put.PutText(recording.programVersion, kVersionTextSize);
   out.append(recording.name.data(), recording.name.size());
+  if (!exactName.empty()) {
+    put.Put(static_cast<std::uint8_t>(exactName.size()));
+    out.append(exactName);
+  }
   out.append(reinterpret_cast<const char*>(recording.ticks.data()), TickBytes(recording.tickCount));
   put.Put(Crc32(out));
   return out;
@@ -146,9 +157,11 @@ std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes) {
   }
   FieldReader in(bytes);
   in.Take(kRecordingMagic.size());
-  if (const auto version = in.Get<std::uint16_t>(); version != kRecordingVersion) {
+  const auto version = in.Get<std::uint16_t>();
+  if (version != kRecordingVersion && version != kRecordingVersionWithExactName) {
     return Error("format version " + std::to_string(version) + ", this program reads version " +
-                 std::to_string(kRecordingVersion));
+                 std::to_string(kRecordingVersion) + " or " +
+                 std::to_string(kRecordingVersionWithExactName));
   }
   auto fields = ReadFields(in);
   if (std::holds_alternative<RecordingError>(fields)) {
@@ -158,14 +171,28 @@ std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes) {
   if (recording.tickCount > kMaxRecordedTicks) {
     return Error("too many ticks: " + std::to_string(recording.tickCount));
   }
+  std::size_t nameBlock = 0;
+  if (version == kRecordingVersionWithExactName) {
+    if (bytes.size() < kRecordingHeaderSize + 1 + kRecordingChecksumSize) {
+      return Error("truncated: " + std::to_string(bytes.size()) + " bytes, without its name");
+    }
+    const auto size = in.Get<std::uint8_t>();
+    if (size == 0) {
+      return Error("empty exact name");
+    }
+    nameBlock = 1u + size;
+  }
   const std::size_t expected =
-      kRecordingHeaderSize + TickBytes(recording.tickCount) + kRecordingChecksumSize;
+      kRecordingHeaderSize + nameBlock + TickBytes(recording.tickCount) + kRecordingChecksumSize;
   if (bytes.size() < expected) {
     return Error("truncated: " + std::to_string(bytes.size()) + " bytes of " +
                  std::to_string(expected));
   }
   if (bytes.size() > expected) {
     return Error(ByteCount(bytes.size() - expected) + " after the end");
+  }
+  if (nameBlock > 0) {
+    recording.exactName = std::string(in.Take(nameBlock - 1));
   }
   const std::string_view ticks = in.Take(TickBytes(recording.tickCount));
   if (in.Get<std::uint32_t>() != Crc32(bytes.substr(0, expected - kRecordingChecksumSize))) {
@@ -174,6 +201,9 @@ std::variant<Recording, RecordingError> ReadRecording(std::string_view bytes) {
   // An odd count leaves the last byte's high nibble unused; it must be zero.
   if (recording.tickCount % 2 != 0 && (static_cast<std::uint8_t>(ticks.back()) >> 4) != 0) {
     return Error("stray arrows after the last tick");
+  }
+  if (!IsValidUtf8(recording.exactName)) {
+    return Error("exact name is not well-formed UTF-8");
   }
   recording.ticks.assign(ticks.begin(), ticks.end());
   return fields;
@@ -185,7 +215,8 @@ std::optional<Recording> ReadRecordingHeader(std::string_view start) {
   }
   FieldReader in(start.substr(0, kRecordingHeaderSize));
   in.Take(kRecordingMagic.size());
-  if (in.Get<std::uint16_t>() != kRecordingVersion) {
+  if (const auto version = in.Get<std::uint16_t>();
+      version != kRecordingVersion && version != kRecordingVersionWithExactName) {
     return std::nullopt;
   }
   auto fields = ReadFields(in);

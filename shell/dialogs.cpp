@@ -4,6 +4,7 @@
 
 #include "ports/command_ids.h"
 #include "ports/marked_text.h"
+#include "store/entry_names.h"
 #include "store/high_scores.h"
 
 namespace dravik {
@@ -58,7 +59,11 @@ bool HighScoresDlgProc(const HighScores& scores, DialogPort& dialog, DialogMessa
   if (message == DialogMessage::InitDialog) {
     for (int row = 1; row <= kHighScoreCount; ++row) {
       const HighScoreEntry& entry = scores.table[static_cast<std::size_t>(row - 1)];
-      dialog.SetItemText(HighScoreItem(row, 1), NameText(entry));
+      const std::size_t at = static_cast<std::size_t>(row - 1);
+      if (!dialog.SetItemUnicodeText(HighScoreItem(row, 1),
+                                     ShownName(entry, scores.exactNames[at]))) {
+        dialog.SetItemText(HighScoreItem(row, 1), NameText(entry));
+      }
       // Shown unsigned: a negative value from the store reads as a large number.
       dialog.SetItemUnsigned(HighScoreItem(row, 2), static_cast<std::uint32_t>(entry.score));
       dialog.SetItemUnsigned(HighScoreItem(row, 3), static_cast<std::uint32_t>(entry.level));
@@ -72,8 +77,8 @@ bool HighScoresDlgProc(const HighScores& scores, DialogPort& dialog, DialogMessa
   return false;
 }
 
-bool EnterNameDlgProc(HighScoreEntry& newEntry, DialogPort& dialog, DialogMessage message,
-                      int commandId) {
+bool EnterNameDlgProc(HighScoreEntry& newEntry, std::string& exactName, DialogPort& dialog,
+                      DialogMessage message, int commandId) {
   if (message == DialogMessage::InitDialog) {
     return true;  // the focus goes to the edit box, the first item with a tab stop
   }
@@ -82,12 +87,23 @@ bool EnterNameDlgProc(HighScoreEntry& newEntry, DialogPort& dialog, DialogMessag
   }
   // Escape takes the typed name as OK does. Only the name and its NUL are written: the bytes
   // behind them keep what earlier names left there.
-  const std::string typed = dialog.GetItemText(kNameEditItem, kNameFieldLimit);
-  const std::size_t length = std::min(typed.size(), newEntry.name.size() - 1);
-  std::copy_n(typed.begin(), length, newEntry.name.begin());
-  newEntry.name[length] = '\0';
+  if (const auto typed = dialog.GetItemUnicodeText(kNameEditItem)) {
+    exactName = SetEntryName(newEntry, *typed);
+  } else {
+    const std::string typed8 = dialog.GetItemText(kNameEditItem, kNameFieldLimit);
+    const std::size_t length = std::min(typed8.size(), newEntry.name.size() - 1);
+    std::copy_n(typed8.begin(), length, newEntry.name.begin());
+    newEntry.name[length] = '\0';
+    exactName.clear();
+  }
   dialog.EndDialog(commandId);
   return true;
+}
+
+bool EnterNameDlgProc(HighScoreEntry& newEntry, DialogPort& dialog, DialogMessage message,
+                      int commandId) {
+  std::string exactName;
+  return EnterNameDlgProc(newEntry, exactName, dialog, message, commandId);
 }
 
 }  // namespace dravik

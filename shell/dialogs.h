@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ports/dialog_port.h"
 #include "ports/resource_port.h"
 #include "store/high_score_entry.h"
@@ -14,7 +16,12 @@ bool AboutDlgProc(DialogPort& dialog, DialogMessage message, int commandId);
 bool HelpDlgProc(ResourcePort& resources, DialogPort& dialog, DialogMessage message, int commandId);
 bool HighScoresDlgProc(const HighScores& scores, DialogPort& dialog, DialogMessage message,
                        int commandId);
-// Closed in any way, it takes the typed name (at most 19 characters) into newEntry.
+// Closed in any way, it takes the typed name (at most 19 characters a player sees) into
+// newEntry, in its closest 8-bit form, and the name as typed into exactName where that form
+// is not the name itself (entry_names.h).
+bool EnterNameDlgProc(HighScoreEntry& newEntry, std::string& exactName, DialogPort& dialog,
+                      DialogMessage message, int commandId);
+// The same where only the 8-bit form is kept.
 bool EnterNameDlgProc(HighScoreEntry& newEntry, DialogPort& dialog, DialogMessage message,
                       int commandId);
 

@@ -41,13 +41,15 @@ std::string NewEntryFileName(App& app, const Recording& recording) {
 
 // The crashed game's recording under a new name, for the row it entered; empty when there
 // is none to keep or it could not be written.
-std::string SaveEntryRecording(App& app, const HighScoreEntry& entry) {
+std::string SaveEntryRecording(App& app, const HighScoreEntry& entry,
+                               const std::string& exactName) {
   Recording& recording = app.recorder.recording;
   if (!HasFinishedRecording(app.recorder) || recording.end != GameEnd::Crash ||
       recording.score != entry.score) {
     return {};
   }
   recording.name = entry.name;
+  recording.exactName = exactName;
   const std::string name = NewEntryFileName(app, recording);
   return app.ports.recordings.Write(name, WriteRecording(recording)) ? name : std::string();
 }
@@ -73,7 +75,6 @@ bool EveryRowLinked(const App& app) {
   return std::none_of(files.begin(), files.end(),
                       [](const std::string& file) { return file.empty(); });
 }
-
 
 }  // namespace
 
@@ -118,7 +119,7 @@ void KeepEntryRecording(App& app, int row) {
   }
   const auto at = static_cast<std::size_t>(row);
   std::move_backward(files.begin() + row, files.end() - 1, files.end());
-  files[at] = SaveEntryRecording(app, app.highScores.table[at]);
+  files[at] = SaveEntryRecording(app, app.highScores.table[at], app.highScores.exactNames[at]);
 }
 
 void DropEntryRecordings(App& app) {
@@ -129,7 +130,6 @@ void DropEntryRecordings(App& app) {
     }
   }
 }
-
 
 // A folder may hold many files, and large ones: only a header is read until it names a
 // row's entry, and only then is the whole file read and checked.

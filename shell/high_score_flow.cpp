@@ -15,7 +15,8 @@ void AskForName(App& app) {
   app.world.state = PlayState::Stopped;
   app.ports.window.RunDialog(
       "EnterName", [&app](DialogPort& dialog, DialogMessage message, int id) {
-        return EnterNameDlgProc(app.highScores.newEntry, dialog, message, id);
+        return EnterNameDlgProc(app.highScores.newEntry, app.highScores.newExactName, dialog,
+                                message, id);
       });
   app.world.state = app.savedState;
 }
@@ -24,6 +25,7 @@ void AskForName(App& app) {
 void NoteEntry(App& app, int row) {
   const auto at = static_cast<std::size_t>(row);
   app.settingsChanges.entered.push_back(app.highScores.table[at]);
+  app.settingsChanges.enteredExactNames.push_back(app.highScores.exactNames[at]);
   app.recordingLinks.enteredFiles.push_back(app.recordingLinks.entryFiles[at]);
 }
 
@@ -52,6 +54,7 @@ void ClearHighScores(App& app) {
   DropEntryRecordings(app);
   app.settingsChanges.cleared = true;
   app.settingsChanges.entered.clear();
+  app.settingsChanges.enteredExactNames.clear();
   app.recordingLinks.enteredFiles.clear();
 }
 

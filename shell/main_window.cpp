@@ -60,6 +60,7 @@ bool HandleCreate(App& app) {
   }
   CreateWorld(app.world);
   LoadSettings(app.highScores, app.switches, app.ports.registry);
+  LoadExactNames(app.highScores, app.ports.registry);
   app.settingsLoaded = true;
   app.settingsChanges.switchesAtStart = app.switches;
   LinkStoredRecordings(app);

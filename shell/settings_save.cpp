@@ -20,12 +20,15 @@ SettingsValueSet TakeMergedSettings(App& app) {
   HighScores stored;
   SoundSwitches storedSwitches = app.settingsChanges.switchesAtStart;
   LoadSettings(stored, storedSwitches, app.ports.registry);
-  const MergedTable merged = MergeTable(stored.table, app.settingsChanges);
-  const SettingsValueSet write =
-      ValuesToWrite(stored.table, merged, app.switches, app.settingsChanges,
-                    StoredSettingsValues(app.ports.registry));
+  LoadExactNames(stored, app.ports.registry);
+  const MergedTable merged = MergeTable(stored, app.settingsChanges);
+  const SettingsValueSet present = StoredSettingsValues(app.ports.registry);
+  SettingsValueSet write =
+      ValuesToWrite(stored.table, merged, app.switches, app.settingsChanges, present);
+  AddExactNamesToWrite(stored, merged, present, write);
   app.switches = MergeSwitches(storedSwitches, app.switches, app.settingsChanges);
   app.highScores.table = merged.table;
+  app.highScores.exactNames = merged.exactNames;
   RecordingLinks& links = app.recordingLinks;
   for (std::size_t row = 0; row < merged.table.size(); ++row) {
     const int entered = merged.enteredIndex[row];
@@ -65,7 +68,7 @@ void SaveSettingsOfTheRun(App& app) {
   app.settingsUnsaved = !saved;
   if (saved) {
     // Made on the stored settings now: a later save must not make them twice.
-    app.settingsChanges = SettingsChanges{false, {}, app.switches};
+    app.settingsChanges = SettingsChanges{false, {}, app.switches, {}};
     app.recordingLinks.enteredFiles.clear();
   }
 }

@@ -8,6 +8,7 @@
 #include "shell/replay_run.h"
 #include "sim/simulation.h"
 #include "sim/utf8.h"
+#include "store/entry_names.h"
 
 namespace dravik {
 
@@ -87,6 +88,17 @@ std::optional<std::string> MismatchReason(const Recording& recording,
 
 void IgnoreTrace(std::string) {}
 
+// The name of the table entry the game made, as the table shows it, for a recording that
+// keeps the name as typed beside its 8-bit one; the lines of other recordings stay as they were.
+std::optional<std::string> EntryName(const Recording& recording) {
+  if (recording.exactName.empty()) {
+    return std::nullopt;
+  }
+  HighScoreEntry entry;
+  entry.name = recording.name;
+  return ShownName(entry, recording.exactName);
+}
+
 }  // namespace
 
 Verdict VerifyRecording(const Recording& recording) {
@@ -114,8 +126,12 @@ int VerifyRecordings(FileSystemPort& fileSystem, const std::vector<std::string>&
     const Verdict verdict = VerifyRecording(recording);
     mismatch = mismatch || !verdict.match;
     out << "{\"file\":" << JsonString(file) << ",\"recordedScore\":" << verdict.recordedScore
-        << ",\"speed\":" << recording.speed << ",\"replayedScore\":" << verdict.replayedScore
-        << ",\"verdict\":\"" << (verdict.match ? "match" : "mismatch") << '"';
+        << ",\"speed\":" << recording.speed;
+    if (const auto name = EntryName(recording)) {
+      out << ",\"name\":" << JsonString(*name);
+    }
+    out << ",\"replayedScore\":" << verdict.replayedScore << ",\"verdict\":\""
+        << (verdict.match ? "match" : "mismatch") << '"';
     if (verdict.reason) {
       out << ",\"reason\":" << JsonString(*verdict.reason);
     }

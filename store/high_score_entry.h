@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace dravik {
 
@@ -19,6 +20,10 @@ inline constexpr int kHighScoreCount = 5;
 struct HighScores {
   std::array<HighScoreEntry, kHighScoreCount> table{};  // best first
   HighScoreEntry newEntry{};  // the candidate of the game just ended; never cleared
+  // Beside each row, the name as typed in UTF-8 where the row's 8-bit name is only its closest
+  // form (entry_names.h); empty beside the others. They move with their rows.
+  std::array<std::string, kHighScoreCount> exactNames{};
+  std::string newExactName;
 };
 
 }  // namespace dravik

@@ -37,9 +37,12 @@ int ChoosePosition(const HighScores& scores) {
 void InsertNewEntry(HighScores& scores, int position) {
   for (int from = kHighScoreCount - 2; from >= position; --from) {
     scores.table[static_cast<std::size_t>(from + 1)] = scores.table[static_cast<std::size_t>(from)];
+    scores.exactNames[static_cast<std::size_t>(from + 1)] =
+        std::move(scores.exactNames[static_cast<std::size_t>(from)]);
   }
   // The whole 28-byte record, leftovers behind the name's NUL included.
   scores.table[static_cast<std::size_t>(position)] = scores.newEntry;
+  scores.exactNames[static_cast<std::size_t>(position)] = scores.newExactName;
 }
 
 }  // namespace
@@ -68,6 +71,7 @@ void ClearTable(HighScores& scores) {
     entry.score = 0;
     entry.level = 0;
   }
+  scores.exactNames.fill(std::string());
 }
 
 std::string NameText(const HighScoreEntry& entry) {

@@ -1,10 +1,12 @@
 #include "store/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "store/entry_names.h"
 #include "store/stored_layout.h"
 
 namespace dravik {
@@ -14,6 +16,8 @@ namespace {
 constexpr std::array<std::string_view, 3> kKeyPath = {"Software", "Tamberlyn", "DRAVIK2"};
 constexpr std::array<std::string_view, kHighScoreCount> kEntryNames = {
     "FirstGame", "SecondGame", "ThirdGame", "FourthGame", "FifthGame"};
+constexpr std::array<std::string_view, kHighScoreCount> kExactNameNames = {
+    "FirstGameName", "SecondGameName", "ThirdGameName", "FourthGameName", "FifthGameName"};
 constexpr std::string_view kMusicName = "Music";
 constexpr std::string_view kSoundName = "Sound";
 constexpr std::string_view kZoomName = "Zoom";
@@ -61,6 +65,30 @@ std::optional<std::array<std::uint8_t, Size>> QueryExact(RegistryPort& registry,
   return bytes;
 }
 
+// The exact names beside the entries as they stand now: a value that belongs to its entry, or
+// else the name held before where that still belongs, or none.
+void ReadExactNames(HighScores& scores, RegistryPort& registry, RegistryKey key) {
+  for (std::size_t i = 0; i < kExactNameNames.size(); ++i) {
+    std::array<std::uint8_t, kExactNameSize> bytes{};
+    if (const auto stored = registry.QueryValue(key, kExactNameNames[i], bytes)) {
+      const std::string name(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(*stored));
+      if (ExactNameBelongsTo(scores.table[i], name)) {
+        scores.exactNames[i] = name;
+        continue;
+      }
+    }
+    if (!ExactNameBelongsTo(scores.table[i], scores.exactNames[i])) {
+      scores.exactNames[i].clear();
+    }
+  }
+}
+
+bool SaveExactName(RegistryPort& registry, RegistryKey key, std::size_t row,
+                   const std::string& name) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());
+  return registry.SetValue(key, kExactNameNames[row], std::span(bytes, name.size()));
+}
+
 }  // namespace
 
 void LoadSettings(HighScores& scores, SoundSwitches& switches, RegistryPort& registry) {
@@ -79,6 +107,23 @@ void LoadSettings(HighScores& scores, SoundSwitches& switches, RegistryPort& reg
     if (auto bytes = QueryExact<kStoredSwitchSize>(registry, key, kSoundName)) {
       switches.soundOn = DecodeSwitch(*bytes);
     }
+  }
+  CloseKeyPath(registry, opened);
+}
+
+void LoadExactNames(HighScores& scores, RegistryPort& registry) {
+  // An empty name has no exact name: a table without names has nothing to look for.
+  if (std::all_of(scores.table.begin(), scores.table.end(),
+                  [](const HighScoreEntry& entry) { return entry.name[0] == '\0'; })) {
+    scores.exactNames.fill(std::string());
+    return;
+  }
+  const std::vector<RegistryKey> opened = WalkKeyPath(
+      [&](RegistryKey parent, std::string_view level) { return registry.OpenKey(parent, level); });
+  if (opened.size() == kKeyPath.size()) {
+    ReadExactNames(scores, registry, opened.back());
+  } else {
+    scores.exactNames.fill(std::string());
   }
   CloseKeyPath(registry, opened);
 }
@@ -103,6 +148,12 @@ bool SaveSettings(const HighScores& scores, const SoundSwitches& switches, Regis
     if (which.sound) {
       set = registry.SetValue(key, kSoundName, EncodeSwitch(switches.soundOn)) && set;
     }
+    for (std::size_t i = 0; i < kExactNameNames.size(); ++i) {
+      const std::string& name = scores.exactNames[i];
+      if (which.exactNames[i] || (which.entries[i] && !name.empty())) {
+        set = SaveExactName(registry, key, i, name) && set;
+      }
+    }
   }
   return CloseKeyPath(registry, opened) && set;
 }
@@ -118,6 +169,9 @@ SettingsValueSet StoredSettingsValues(RegistryPort& registry) {
     }
     stored.music = registry.HasValue(key, kMusicName);
     stored.sound = registry.HasValue(key, kSoundName);
+    for (std::size_t i = 0; i < kExactNameNames.size(); ++i) {
+      stored.exactNames[i] = registry.HasValue(key, kExactNameNames[i]);
+    }
   }
   CloseKeyPath(registry, opened);
   return stored;

@@ -7,10 +7,8 @@
 
 namespace dravik {
 
-MergedTable MergeTable(const std::array<HighScoreEntry, kHighScoreCount>& stored,
-                       const SettingsChanges& changes) {
-  HighScores scores;
-  scores.table = stored;
+MergedTable MergeTable(const HighScores& stored, const SettingsChanges& changes) {
+  HighScores scores = stored;
   MergedTable merged;
   merged.enteredIndex.fill(-1);
   if (changes.cleared) {
@@ -18,6 +16,8 @@ MergedTable MergeTable(const std::array<HighScoreEntry, kHighScoreCount>& stored
   }
   for (std::size_t i = 0; i < changes.entered.size(); ++i) {
     scores.newEntry = changes.entered[i];
+    scores.newExactName =
+        i < changes.enteredExactNames.size() ? changes.enteredExactNames[i] : std::string();
     if (!CandidateEntersTable(scores)) {
       continue;  // better scores of another copy came in meanwhile
     }
@@ -27,6 +27,7 @@ MergedTable MergeTable(const std::array<HighScoreEntry, kHighScoreCount>& stored
     rows[row] = static_cast<int>(i);
   }
   merged.table = scores.table;
+  merged.exactNames = scores.exactNames;
   return merged;
 }
 
@@ -54,6 +55,20 @@ SettingsValueSet ValuesToWrite(const std::array<HighScoreEntry, kHighScoreCount>
   write.music = ours.musicOn != changes.switchesAtStart.musicOn || !present.music;
   write.sound = ours.soundOn != changes.switchesAtStart.soundOn || !present.sound;
   return write;
+}
+
+}  // namespace dravik
+
+namespace dravik {
+
+void AddExactNamesToWrite(const HighScores& stored, const MergedTable& merged,
+                          const SettingsValueSet& present, SettingsValueSet& write) {
+  for (std::size_t row = 0; row < merged.exactNames.size(); ++row) {
+    const std::string& wanted = merged.exactNames[row];
+    write.exactNames[row] = present.exactNames[row] ? wanted != stored.exactNames[row] ||
+                                                          (write.entries[row] && wanted.empty())
+                                                    : !wanted.empty();
+  }
 }
 
 }  // namespace dravik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "sound/sound_switches.h"
@@ -16,16 +17,18 @@ struct SettingsChanges {
   bool cleared = false;                 // the table was cleared
   std::vector<HighScoreEntry> entered;  // the entries put in the table since then, in order
   SoundSwitches switchesAtStart;        // a switch that differs from these was set in this run
+  std::vector<std::string> enteredExactNames;  // beside each entered entry (entry_names.h)
 };
 
 // The stored table with the changes made on it: cleared if it was, then each entry entered
 // again as the game enters one. The row of each entry of the run, or -1 for the others.
+// The exact names go with their entries.
 struct MergedTable {
   std::array<HighScoreEntry, kHighScoreCount> table{};
   std::array<int, kHighScoreCount> enteredIndex{};
+  std::array<std::string, kHighScoreCount> exactNames{};
 };
-MergedTable MergeTable(const std::array<HighScoreEntry, kHighScoreCount>& stored,
-                       const SettingsChanges& changes);
+MergedTable MergeTable(const HighScores& stored, const SettingsChanges& changes);
 
 // A switch this run set, or else the stored one.
 SoundSwitches MergeSwitches(const SoundSwitches& stored, const SoundSwitches& ours,
@@ -38,5 +41,12 @@ SoundSwitches MergeSwitches(const SoundSwitches& stored, const SoundSwitches& ou
 SettingsValueSet ValuesToWrite(const std::array<HighScoreEntry, kHighScoreCount>& stored,
                                const MergedTable& merged, const SoundSwitches& ours,
                                const SettingsChanges& changes, const SettingsValueSet& present);
+
+// Adds to `write` the exact names a save writes: one that differs from the stored one, and an
+// empty value over a stored one beside an entry the save writes without an exact name (the
+// stored one might belong to the new entry too). Where none is stored and none is wanted,
+// nothing is written: a table of names that the 8-bit records hold leaves the key as it was.
+void AddExactNamesToWrite(const HighScores& stored, const MergedTable& merged,
+                          const SettingsValueSet& present, SettingsValueSet& write);
 
 }  // namespace dravik

@@ -39,6 +39,27 @@ void HeadlessDialog::SetItemText(int itemId, std::string_view text) {
   shownTexts_[itemId] = std::string(text);
 }
 
+bool HeadlessDialog::SetItemUnicodeText(int itemId, std::string_view utf8) {
+  if (!takesAnyScript_) {
+    return false;
+  }
+  Log("SetItemUnicodeText " + std::to_string(itemId) + " " + Quoted(utf8));
+  shownTexts_[itemId] = std::string(utf8);
+  return true;
+}
+
+std::optional<std::string> HeadlessDialog::GetItemUnicodeText(int itemId) {
+  if (!takesAnyScript_) {
+    return std::nullopt;
+  }
+  std::string text;
+  if (auto found = script_.itemTexts.find(itemId); found != script_.itemTexts.end()) {
+    text = found->second;
+  }
+  Log("GetItemUnicodeText " + std::to_string(itemId) + " -> " + Quoted(text));
+  return text;
+}
+
 void HeadlessDialog::SetItemUnsigned(int itemId, std::uint32_t value) {
   Log("SetItemUnsigned " + std::to_string(itemId) + " " + std::to_string(value));
   shownTexts_[itemId] = std::to_string(value);

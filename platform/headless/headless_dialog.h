@@ -24,8 +24,14 @@ struct DialogScript {
 // An open dialog with no screen: it keeps what its procedure set and answers from its script.
 class HeadlessDialog : public DialogPort {
  public:
-  HeadlessDialog(std::string templateName, DialogScript script, CallLog& log)
-      : templateName_(std::move(templateName)), script_(std::move(script)), log_(&log) {}
+  // A dialog that takesAnyScript holds names as UTF-8, as the Qt window's do; else only
+  // 8-bit texts, as the Windows one's.
+  HeadlessDialog(std::string templateName, DialogScript script, CallLog& log,
+                 bool takesAnyScript = false)
+      : templateName_(std::move(templateName)),
+        script_(std::move(script)),
+        log_(&log),
+        takesAnyScript_(takesAnyScript) {}
 
   void EndDialog(int result) override;
   void SetItemText(int itemId, std::string_view text) override;
@@ -35,6 +41,8 @@ class HeadlessDialog : public DialogPort {
   void ResizeItem(int itemId, int width, int height) override;
   void EnableItem(int itemId, bool enabled) override;
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  bool SetItemUnicodeText(int itemId, std::string_view utf8) override;
+  std::optional<std::string> GetItemUnicodeText(int itemId) override;
 
   // Runs the procedure as the platform's modal loop would: InitDialog, then whileOpen (the
   // main window's ticks and posted commands), then the scripted commands until it ends.
@@ -55,6 +63,7 @@ class HeadlessDialog : public DialogPort {
   std::string templateName_;
   DialogScript script_;
   CallLog* log_;
+  bool takesAnyScript_;
   std::optional<int> result_;
   std::map<int, std::string> shownTexts_;
   std::map<int, std::pair<int, int>> bitmapSizes_;

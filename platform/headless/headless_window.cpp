@@ -71,12 +71,15 @@ void HeadlessWindow::RunDialog(std::string_view templateName, DialogProcedure pr
     found->second.pop_front();
   }
   if (!keepDialogs) {
-    HeadlessDialog dialog(std::string(templateName), std::move(script), *log_);
+    HeadlessDialog dialog(std::string(templateName), std::move(script), *log_,
+                          dialogsTakeAnyScript);
     RunModal(dialog, procedure);
     return;
   }
   // A deque keeps every dialog in place while a dialog opened from inside this one is added.
-  RunModal(dialogs_.emplace_back(std::string(templateName), std::move(script), *log_), procedure);
+  RunModal(dialogs_.emplace_back(std::string(templateName), std::move(script), *log_,
+                                 dialogsTakeAnyScript),
+           procedure);
 }
 
 void HeadlessWindow::RunModal(HeadlessDialog& dialog, const DialogProcedure& procedure) {

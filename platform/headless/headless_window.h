@@ -37,6 +37,8 @@ class HeadlessWindow : public MainWindowPort {
   std::deque<bool> answers;    // Yes/No answers, used in order
   bool defaultAnswer = false;  // once the answers run out
   std::set<std::string, std::less<>> missingTemplates;
+  // Its dialogs take and show names in any script, in UTF-8 (see HeadlessDialog).
+  bool dialogsTakeAnyScript = false;
   // The next run of the named dialog follows this script (else: OK at once).
   void ScriptDialog(const std::string& templateName, DialogScript script);
   // Runs once inside every box and dialog while it is open, as the platform's modal loop

@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <algorithm>
+#include <string>
 
-#include "platform/qt/text_codec.h"
+#include "shell/text/utf8.h"
 
 namespace dravik {
 namespace {
@@ -44,13 +44,11 @@ void FittingLineEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
-QValidator::State FittingLineEdit::Validator::validate(QString& input, int& position) const {
-  const QString stored = DecodeText(EncodeText(input));
-  if (stored.size() != input.size()) {
-    // A character outside the basic plane took two places and now takes one.
-    position = std::min(position, static_cast<int>(stored.size()));
+QValidator::State FittingLineEdit::Validator::validate(QString& input, int& /*position*/) const {
+  const std::string utf8 = input.toStdString();
+  if (CountVisibleCharacters(utf8) > static_cast<std::size_t>(edit_.MaxCharacters())) {
+    return Invalid;
   }
-  input = stored;
   return edit_.Fits(input) ? Acceptable : Invalid;
 }
 

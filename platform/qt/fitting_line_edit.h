@@ -6,15 +6,17 @@
 namespace dravik {
 
 // A one-line edit box that never scrolls: it takes no more text than fits inside its border,
-// at most maxLength() characters, and only characters of the program's 8-bit code page (any
-// other character typed or pasted becomes '?'). Alt with a key types nothing: it is the
-// system's, as in the main window.
+// at most maxLength() places of UTF-16, and at most MaxCharacters() characters as a player
+// sees them (a letter with its marks is one, see CountVisibleCharacters), in any script. Alt
+// with a key types nothing: it is the system's, as in the main window.
 class FittingLineEdit : public QLineEdit {
  public:
   explicit FittingLineEdit(QWidget* parent = nullptr);
   // The width that the text may take up, in pixels.
   int InnerWidth() const;
   bool Fits(const QString& text) const;
+  void SetMaxCharacters(int count) { maxCharacters_ = count; }
+  int MaxCharacters() const { return maxCharacters_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -28,6 +30,8 @@ class FittingLineEdit : public QLineEdit {
    private:
     FittingLineEdit& edit_;
   };
+
+  int maxCharacters_ = 32767;
 };
 
 }  // namespace dravik

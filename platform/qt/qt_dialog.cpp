@@ -19,13 +19,14 @@
 #include "platform/qt/sharp_picture.h"
 #include "platform/qt/text_codec.h"
 #include "ports/command_ids.h"
+#include "store/entry_names.h"
 #include "store/high_score_entry.h"
 
 namespace dravik {
 namespace {
 
 // The one edit box of the program takes a player's name: the stored name holds 19 characters.
-constexpr int kEditLength = static_cast<int>(std::tuple_size_v<decltype(HighScoreEntry::name)>) - 1;
+constexpr int kEditLength = static_cast<int>(kNameCharacters);
 // An icon control shows the program's icon at its own size, whatever the template's rectangle.
 constexpr int kIconSize = 32;
 // The height of one line of text, in dialog units.
@@ -96,7 +97,9 @@ QWidget* MakeWidget(QWidget* parent, const ShownTexts& shown, const DialogContro
     }
     case ControlKind::Edit: {
       auto* edit = new FittingLineEdit(parent);
-      edit->setMaxLength(kEditLength);
+      // Characters a player sees, however many places of UTF-16 or bytes of UTF-8 they take.
+      edit->setMaxLength(static_cast<int>(kExactNameSize));
+      edit->SetMaxCharacters(kEditLength);
       return edit;
     }
   }
@@ -395,8 +398,15 @@ QWidget* QtDialog::Item(int itemId) const {
 }
 
 void QtDialog::SetItemText(int itemId, std::string_view text) {
-  const QString decoded = shown_(text);
-  QWidget* item = Item(itemId);
+  SetShownText(Item(itemId), shown_(text));
+}
+
+bool QtDialog::SetItemUnicodeText(int itemId, std::string_view utf8) {
+  SetShownText(Item(itemId), QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  return true;
+}
+
+void QtDialog::SetShownText(QWidget* item, const QString& decoded) {
   if (auto* label = qobject_cast<QLabel*>(item)) {
     label->setText(decoded);
   } else if (auto* edit = qobject_cast<QLineEdit*>(item)) {
@@ -413,8 +423,18 @@ void QtDialog::SetItemUnsigned(int itemId, std::uint32_t value) {
 }
 
 std::string QtDialog::GetItemText(int itemId, int maxCount) {
+  std::string encoded = EncodeText(ShownText(Item(itemId)));
+  // Room for the terminating NUL counts, so maxCount - 1 characters at most.
+  encoded.resize(std::min(encoded.size(), static_cast<std::size_t>(std::max(maxCount - 1, 0))));
+  return encoded;
+}
+
+std::optional<std::string> QtDialog::GetItemUnicodeText(int itemId) {
+  return ShownText(Item(itemId)).toStdString();
+}
+
+QString QtDialog::ShownText(QWidget* item) {
   QString text;
-  QWidget* item = Item(itemId);
   if (auto* label = qobject_cast<QLabel*>(item)) {
     text = label->text();
   } else if (auto* edit = qobject_cast<QLineEdit*>(item)) {
@@ -424,10 +444,7 @@ std::string QtDialog::GetItemText(int itemId, int maxCount) {
   } else if (auto* group = qobject_cast<QGroupBox*>(item)) {
     text = group->title();
   }
-  std::string encoded = EncodeText(text);
-  // Room for the terminating NUL counts, so maxCount - 1 characters at most.
-  encoded.resize(std::min(encoded.size(), static_cast<std::size_t>(std::max(maxCount - 1, 0))));
-  return encoded;
+  return text;
 }
 
 void QtDialog::SetItemBitmap(int itemId, const Bitmap& picture) {

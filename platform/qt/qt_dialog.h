@@ -34,6 +34,8 @@ class QtDialog : public QDialog, public DialogPort {
   void ResizeItem(int itemId, int width, int height) override;
   void EnableItem(int itemId, bool enabled) override;
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  bool SetItemUnicodeText(int itemId, std::string_view utf8) override;
+  std::optional<std::string> GetItemUnicodeText(int itemId) override;
 
   QWidget* Item(int itemId) const;
   DialogUnits units() const { return units_; }
@@ -43,6 +45,9 @@ class QtDialog : public QDialog, public DialogPort {
   void reject() override;
 
  private:
+  // The text of a label, an edit box, a button or a group's title.
+  static void SetShownText(QWidget* item, const QString& text);
+  static QString ShownText(QWidget* item);
   QWidget* AddControl(const DialogControl& control, QWidget* parent);
   void FitToTexts();
   void SendCommand(int commandId);

@@ -16,6 +16,9 @@
 #include "platform/qt/qt_main_window.h"
 #include "ports/command_ids.h"
 #include "recording_events.h"
+#include "shell/dialogs.h"
+#include "store/entry_names.h"
+#include "store/high_scores.h"
 #include "typing.h"
 
 namespace dravik {
@@ -361,6 +364,47 @@ TEST_F(DialogTest, TheNameEditHasTheFocusAndTakesWhatItsOwnerReadsOnClosing) {
   EXPECT_EQ(read, "Zo\xeb ?");
 }
 
+// Names in any script: typed into the name box, taken by the procedure as typed, cut at 19
+// characters a player sees, and shown so by the table.
+TEST_F(DialogTest, TheNameBoxTakesNamesOfAnyScriptAndTheTableShowsThemAsTyped) {
+  const char* const names[] = {"\xc5\x81ukasz", "\xce\x95\xce\xbb\xce\xad\xce\xbd\xce\xb7",
+                               "\xe6\x9d\x8e\xe5\xb0\x8f\xe9\xbe\x8d",
+                               "\xd9\x85\xd8\xad\xd9\x85\xd8\xaf",
+                               "\xe0\xa4\xa6\xe0\xa5\x87\xe0\xa4\xb5\xe0\xa5\x80"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    HighScores scores;
+    script.Then([name](QWidget& modal) {
+      testing::TypeText(AsDialog(modal).Item(1001), QString::fromUtf8(name));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QtDialog(
+        *FindDialogTemplate("EnterName"),
+        [&scores](DialogPort& dialog, DialogMessage message, int id) {
+          return EnterNameDlgProc(scores.newEntry, scores.newExactName, dialog, message, id);
+        },
+        nullptr, origin)
+        .Run();
+    EXPECT_EQ(ShownName(scores.newEntry, scores.newExactName), name);
+    scores.newEntry.score = 5;
+    InsertCandidate(scores);
+
+    QString shown;
+    script.Then([&shown](QWidget& modal) {
+      shown = qobject_cast<QLabel*>(AsDialog(modal).Item(101))->text();
+      AsDialog(modal).close();
+    });
+    QtDialog(
+        *FindDialogTemplate("HighScores"),
+        [&scores](DialogPort& dialog, DialogMessage message, int id) {
+          return HighScoresDlgProc(scores, dialog, message, id);
+        },
+        nullptr, origin)
+        .Run();
+    EXPECT_EQ(shown.toStdString(), name);
+  }
+}
+
 // The edit box itself, sized as in the name dialog.
 class NameEditTest : public ::testing::Test {
  protected:
@@ -391,14 +435,28 @@ TEST_F(NameEditTest, TakesAtMost19Characters) {
   EXPECT_EQ(edit.text(), QString(19, QLatin1Char('i')));
 }
 
-TEST_F(NameEditTest, RejectsAPasteThatWouldNotFitAndTurnsForeignCharactersIntoQuestionMarks) {
+TEST_F(NameEditTest, RejectsAPasteThatWouldNotFitAndKeepsCharactersOfAnyScript) {
   edit.resize(600, 24);
   edit.insert(QString::fromUtf8("\u0416\u0443\u043a \U0001F600"));
-  EXPECT_EQ(edit.text(), "??? ?");
+  EXPECT_EQ(edit.text(), QString::fromUtf8("\u0416\u0443\u043a \U0001F600"));
   edit.clear();
   edit.resize(163, 24);
   edit.insert(QString(19, QLatin1Char('M')));
   EXPECT_EQ(edit.text(), "");
+}
+
+TEST_F(NameEditTest, CountsTheCharactersAPlayerSeesNotTheirCodePoints) {
+  edit.resize(2000, 24);
+  edit.setMaxLength(255);
+  edit.SetMaxCharacters(19);
+  const QString de = QString::fromUtf8("\u0926\u0947");  // one character of two code points
+  for (int i = 0; i < 25; ++i) {
+    edit.insert(de);  // as an input method hands it over, whole
+  }
+  EXPECT_EQ(edit.text(), de.repeated(19));
+  // A mark joins the last character: there is still room for it.
+  testing::TypeText(&edit, QString::fromUtf8("\u0902"));
+  EXPECT_EQ(edit.text(), de.repeated(19) + QString::fromUtf8("\u0902"));
 }
 
 TEST_F(NameEditTest, AltWithALetterTypesNothingWhileAltGrStillTypes) {

@@ -100,8 +100,8 @@ TEST(RecordingFormat, EveryKindOfBadFileIsNamedInOneLine) {
       {"score changed", [](std::string& b) { PutU32(b, kScoreAt, 99999); }, Left,
        "checksum mismatch"},
       {"checksum changed", [](std::string& b) { b.back() ^= 1; }, Left, "checksum mismatch"},
-      {"newer version", [](std::string& b) { b[kVersionAt] = 2; }, Forged,
-       "format version 2, this program reads version 1"},
+      {"newer version", [](std::string& b) { b[kVersionAt] = 3; }, Forged,
+       "format version 3, this program reads version 1 or 2"},
       {"unknown end", [](std::string& b) { b[kEndAt] = 7; }, Forged, "unknown game end 7"},
       {"reserved byte set", [](std::string& b) { b[kReservedAt] = 1; }, Forged, "reserved byte"},
       {"unknown speed", [](std::string& b) { PutU32(b, kSpeedAt, 5); }, Forged, "unknown speed 5"},
@@ -131,6 +131,59 @@ TEST(RecordingFormat, EveryKindOfBadFileIsNamedInOneLine) {
     const std::string& what = std::get<RecordingError>(read).what;
     EXPECT_TRUE(what.starts_with(bad.error)) << bad.name << ": " << what;
     EXPECT_EQ(what.find('\n'), std::string::npos) << bad.name;
+  }
+}
+
+// A name the 8-bit field holds only in its closest form is kept whole in a version 2 file, between
+// the header and the arrows; without one the file is version 1, as it always was.
+TEST(RecordingFormat, AnExactNameMakesAVersionTwoFileThatReadsBackTheSame) {
+  Recording written = SampleRecording(241, GameEnd::Crash);
+  std::copy_n("???", 3, written.name.begin());
+  written.exactName = "\xe6\x9d\x8e\xe5\xb0\x8f\xe9\xbe\x8d";
+  const std::string bytes = WriteRecording(written);
+  EXPECT_EQ(bytes[8], 2);
+  EXPECT_EQ(static_cast<std::uint8_t>(bytes[kRecordingHeaderSize]), 9);
+  EXPECT_EQ(bytes.substr(kRecordingHeaderSize + 1, 9), written.exactName);
+  EXPECT_EQ(bytes.size(), kRecordingHeaderSize + 10 + 121 + kRecordingChecksumSize);
+  const auto read = ReadRecording(bytes);
+  ASSERT_TRUE(std::holds_alternative<Recording>(read)) << std::get<RecordingError>(read).what;
+  ExpectSame(std::get<Recording>(read), written);
+  EXPECT_EQ(std::get<Recording>(read).exactName, written.exactName);
+  ASSERT_TRUE(ReadRecordingHeader(bytes).has_value());
+  EXPECT_EQ(ReadRecordingHeader(bytes)->name, written.name);
+
+  written.exactName.clear();
+  EXPECT_EQ(WriteRecording(written)[8], 1);
+}
+
+TEST(RecordingFormat, AVersionTwoFileWithABadNameIsTurnedAway) {
+  Recording recording = SampleRecording(9);
+  recording.exactName = "\xc5\x81ukasz";
+  const std::string good = WriteRecording(recording);
+  const BadFile cases[] = {
+      {"empty name",
+       [](std::string& b) {
+         b.erase(kRecordingHeaderSize + 1, 7);
+         b[kRecordingHeaderSize] = 0;
+       },
+       Checksum::Forged, "empty exact name"},
+      {"not UTF-8", [](std::string& b) { b[kRecordingHeaderSize + 2] = 'L'; }, Checksum::Forged,
+       "exact name is not well-formed UTF-8"},
+      {"longer than the file", [](std::string& b) { b[kRecordingHeaderSize] = 100; },
+       Checksum::Forged, "truncated"},
+      {"cut before its size", [](std::string& b) { b.resize(kRecordingHeaderSize); },
+       Checksum::Left, "truncated"},
+  };
+  for (const BadFile& bad : cases) {
+    std::string bytes = good;
+    bad.spoil(bytes);
+    if (bad.checksum == Checksum::Forged) {
+      Rechecksum(bytes);
+    }
+    const auto read = ReadRecording(bytes);
+    ASSERT_TRUE(std::holds_alternative<RecordingError>(read)) << bad.name;
+    EXPECT_TRUE(std::get<RecordingError>(read).what.starts_with(bad.error))
+        << bad.name << ": " << std::get<RecordingError>(read).what;
   }
 }
 

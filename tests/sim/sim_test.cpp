@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -146,8 +147,7 @@ TEST(SimScriptReading, ATickIsPrintedBeforeTheScriptEnds) {
   ::close(toSim[0]);
   ::close(fromSim[1]);
   const std::string script = "new\ntick\n";
-  ASSERT_EQ(::write(toSim[1], script.data(), script.size()),
-            static_cast<ssize_t>(script.size()));
+  ASSERT_EQ(::write(toSim[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
   // Generous: the machine may be loaded; a program that waits for the end never answers.
   pollfd answer{fromSim[0], POLLIN, 0};
   const int ready = ::poll(&answer, 1, 60'000);
@@ -192,8 +192,8 @@ TEST(SimScriptReading, AScriptThatCannotBeReadSaysWhyAndFails) {
        "cannot open /nonexistent/a.sim: No such file or directory\n"},
   };
   if (fs::exists("/proc/self/mem")) {
-    cases.push_back({"\"$SIM\" /proc/self/mem >/dev/null",
-                     "cannot read /proc/self/mem: Input/output error\n"});
+    cases.push_back(
+        {"\"$SIM\" /proc/self/mem >/dev/null", "cannot read /proc/self/mem: Input/output error\n"});
   }
   for (const Case& c : cases) {
     const SimRun run = RunShell(c.commandLine);
@@ -208,16 +208,22 @@ TEST(SimScriptReading, AnUnreadableLineIsShownCutAndEscaped) {
     std::string shown;
   };
   const Case cases[] = {
-      {"t\xc3\xa9" "ck \"\\\t\xff\x1b[2J", R"("t)" "\xc3\xa9" R"(ck \"\\\x09\xff\x1b[2J")"},
+      {"t\xc3\xa9"
+       "ck \"\\\t\xff\x1b[2J",
+       R"("t)"
+       "\xc3\xa9"
+       R"(ck \"\\\x09\xff\x1b[2J")"},
       {std::string(64, 'x'), "\"" + std::string(64, 'x') + "\""},
       {std::string(65, 'x'), "\"" + std::string(64, 'x') + "\"... (65 bytes)"},
-      {std::string(3'000'000, '\x07'), "\"" + [] {
-         std::string bells;
-         for (int i = 0; i < 64; ++i) {
-           bells += "\\x07";
-         }
-         return bells;
-       }() + "\"... (3000000 bytes)"},
+      {std::string(3'000'000, '\x07'), "\"" +
+                                           [] {
+                                             std::string bells;
+                                             for (int i = 0; i < 64; ++i) {
+                                               bells += "\\x07";
+                                             }
+                                             return bells;
+                                           }() +
+                                           "\"... (3000000 bytes)"},
   };
   for (const Case& c : cases) {
     const SimRun run = RunSim("", "new\ntick\n" + c.line + "\ntick\n");
@@ -240,9 +246,8 @@ TEST(SimScriptReading, AByteOrderMarkAtTheStartIsSkipped) {
 // Long blanks and comments are no command's length; a long word is.
 TEST(SimScriptReading, ALineIsReadFromItsWordsWhateverItsLength) {
   const std::string blanks(100'000, ' ');
-  const SimRun run =
-      RunSim("", blanks + "new" + blanks + "\ntick" + blanks + "2\n#" + std::string(100'000, 'c') +
-                     "\n  # \xff\n");
+  const SimRun run = RunSim("", blanks + "new" + blanks + "\ntick" + blanks + "2\n#" +
+                                    std::string(100'000, 'c') + "\n  # \xff\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2);
   EXPECT_EQ(RunSim("", "tick " + std::string(kLongestScriptLine, '0') + "1\n").status, 2);
@@ -459,6 +464,43 @@ TEST_F(RecordingCommands, AMismatchSaysWhy) {
   }
   const SimRun match = RunSim("--verify '" + Path("crashed.dvr") + "'");
   EXPECT_EQ(match.out.find("reason"), std::string::npos) << match.out;
+}
+
+// A recording that keeps its player's name as typed names the player as the table shows it:
+// that name where it belongs to the 8-bit one, else the 8-bit one. The replay does not depend
+// on it.
+TEST_F(RecordingCommands, AGameOfTheTableIsVerifiedAndTracedWithItsPlayersName) {
+  struct Named {
+    const char* record;
+    const char* exact;
+    const char* shown;  // in the JSON line
+  };
+  const Named names[] = {
+      {"Lukasz", "\xc5\x81ukasz", "\xc5\x81ukasz"},
+      {"?????", "\xce\x95\xce\xbb\xce\xad\xce\xbd\xce\xb7",
+       "\xce\x95\xce\xbb\xce\xad\xce\xbd\xce\xb7"},
+      {"???", "\xe6\x9d\x8e\xe5\xb0\x8f\xe9\xbe\x8d", "\xe6\x9d\x8e\xe5\xb0\x8f\xe9\xbe\x8d"},
+      {"????", "\xd9\x85\xd8\xad\xd9\x85\xd8\xaf", "\xd9\x85\xd8\xad\xd9\x85\xd8\xaf"},
+      {"??", "\xe0\xa4\xa6\xe0\xa5\x87\xe0\xa4\xb5\xe0\xa5\x80",
+       "\xe0\xa4\xa6\xe0\xa5\x87\xe0\xa4\xb5\xe0\xa5\x80"},
+      {"Bob", "\xc5\x81ukasz", "Bob"},  // the 8-bit name changed since
+  };
+  const SimRun plain = RunSim("--trace '" + Path("crashed.dvr") + "'");
+  for (const Named& named : names) {
+    SCOPED_TRACE(named.shown);
+    auto read = ReadRecording(crashed_);
+    Recording recording = std::get<Recording>(read);
+    std::copy_n(named.record, std::strlen(named.record) + 1, recording.name.begin());
+    recording.exactName = named.exact;
+    const std::string file = Write("named.dvr", WriteRecording(recording));
+    const SimRun run = RunSim("--verify '" + file + "'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "{\"file\":\"" + file + "\",\"recordedScore\":242,\"speed\":3,\"name\":\"" +
+                           named.shown + "\",\"replayedScore\":242,\"verdict\":\"match\"}\n");
+    const SimRun trace = RunSim("--trace '" + file + "'");
+    EXPECT_EQ(trace.status, 0) << trace.err;
+    EXPECT_EQ(trace.out, plain.out);
+  }
 }
 
 // Whatever the names, each file gets one line of valid UTF-8 on each stream; a file too large
