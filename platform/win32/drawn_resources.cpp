@@ -1,5 +1,6 @@
 #include "platform/win32/drawn_resources.h"
 
+#include "platform/win32/key_picture.h"
 #include "tools/art/pictures.h"
 
 namespace dravik {
@@ -11,6 +12,9 @@ DrawnResources::DrawnResources() {
 }
 
 std::optional<Bitmap> DrawnResources::LoadBitmap(std::string_view name) {
+  if (shown_ != nullptr && !shown_->IsEnglish() && name == "KEY") {
+    return KeyPictureWithLabels(*shown_);
+  }
   if (const Bitmap* found = Find(name)) {
     return *found;
   }

@@ -140,6 +140,7 @@ int main() {
   // Drawn once (about a third of a second): for the window and dialogs and for the game.
   DrawnResources pictures;
   Win32MainWindow window(pictures);
+  pictures.FollowLanguageOf(window.shown());
   App app(Ports{window, window.canvas(), pictures, audio, registry, *recordings});
   window.SetApp(app);
   const std::optional<int> storedZoom = LoadZoom(registry);

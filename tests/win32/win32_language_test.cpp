@@ -26,12 +26,14 @@
 #include "platform/win32/win32_text.h"
 #include "platform/win32/window_language.h"
 #include "ports/command_ids.h"
+#include "resources/key_labels.h"
 #include "resources/menu.h"
 #include "shell/dialogs.h"
 #include "shell/replay_picker.h"
 #include "shell/text/language_choice.h"
 #include "shell/text/languages.h"
 #include "store/settings.h"
+#include "tools/art/key_art.h"
 
 namespace dravik {
 namespace {
@@ -735,6 +737,48 @@ TEST(RightToLeft, ChosenAtRunTimeTheWindowTurnsAndTurnsBack) {
   program.Send(WM_COMMAND, kLanguageItem + 1, 0);  // English
   EXPECT_EQ(::GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0);
   EXPECT_EQ(program.MenuBarText(0), L"&Game");
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+// The How to Play picture: in English the art's own, with its own letters; in another
+// language its labels written over the picture without them, within the picture's right
+// margin, the sprites at their left untouched.
+TEST(HowToPlay, ThePictureKeysLabelsAreInThePlayersLanguageAndInEnglishTheArtsOwn) {
+  DrawnResources resources;
+  const ShownTexts english;
+  resources.FollowLanguageOf(english);
+  ASSERT_EQ(resources.LoadBitmap("KEY")->pixels, art::MakeKey().pixels);
+  const Bitmap plain = art::MakeKeyWithoutLabels();
+  int labelsStart = plain.width;
+  for (const KeyLabel& label : KeyPictureLabels()) {
+    labelsStart = std::min(labelsStart, label.x);
+  }
+  constexpr int kRightMargin = 3;
+  for (const std::string& language : OtherLanguages()) {
+    SCOPED_TRACE(language);
+    const ShownTexts shown{Texts(language)};
+    resources.FollowLanguageOf(shown);
+    const Bitmap labelled = *resources.LoadBitmap("KEY");
+    ASSERT_EQ(labelled.width, plain.width);
+    ASSERT_EQ(labelled.height, plain.height);
+    EXPECT_NE(labelled.pixels, plain.pixels) << "the labels are written";
+    EXPECT_NE(labelled.pixels, art::MakeKey().pixels) << "in this language";
+    for (int y = 0; y < plain.height; ++y) {
+      for (int x = 0; x < plain.width; ++x) {
+        // A letter may overhang its start by a pixel or two (the J's tail).
+        if (x < labelsStart - 2 || x >= plain.width - kRightMargin) {
+          ASSERT_EQ(labelled.at(x, y), plain.at(x, y)) << "at " << x << "," << y;
+        }
+        ASSERT_EQ(labelled.at(x, y) & kBlack, kBlack) << "opaque at " << x << "," << y;
+      }
+    }
+  }
+  resources.FollowLanguageOf(english);
 }
 
 }  // namespace
