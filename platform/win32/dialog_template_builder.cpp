@@ -1,5 +1,7 @@
 #include "platform/win32/dialog_template_builder.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace dravik {
@@ -17,6 +19,31 @@ constexpr DWORD kDialogStyle =
 
 WORD Short(int value) {
   return static_cast<WORD>(static_cast<std::int16_t>(value));
+}
+
+// A sentence the template breaks over several texts for its line breaks, as one text over all
+// their rectangles: in another language its words fall where the language puts them.
+DialogControl JoinedSentence(std::span<const DialogControl> controls, std::size_t first) {
+  DialogControl joined = controls[first];
+  joined.text = joined.sentence;
+  int right = joined.x + joined.width;
+  int bottom = joined.y + joined.height;
+  for (std::size_t i = first + 1; i < controls.size() && controls[i].continuesSentence; ++i) {
+    joined.x = std::min(joined.x, controls[i].x);
+    joined.y = std::min(joined.y, controls[i].y);
+    right = std::max(right, controls[i].x + controls[i].width);
+    bottom = std::max(bottom, controls[i].y + controls[i].height);
+  }
+  joined.width = right - joined.x;
+  joined.height = bottom - joined.y;
+  return joined;
+}
+
+// The rest of a joined sentence stays in the dialog, hidden and without a text, so that the
+// dialog's children keep the template's order.
+DialogControl PartOfJoinedSentence(DialogControl part) {
+  part.text = {};
+  return part;
 }
 
 }  // namespace
@@ -87,15 +114,24 @@ DialogTemplateBuffer::DialogTemplateBuffer(const DialogTemplate& dialogTemplate,
     words_.push_back(static_cast<WORD>(*c));
   }
   words_.push_back(0);
-  for (const DialogControl& control : dialogTemplate.controls) {
-    AddControl(control, shown);
+  const std::span<const DialogControl> controls = dialogTemplate.controls;
+  const bool joinSentences = !shown.IsEnglish();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (joinSentences && controls[i].continuesSentence) {
+      AddControl(PartOfJoinedSentence(controls[i]), shown, false);
+    } else if (joinSentences && !controls[i].sentence.empty()) {
+      AddControl(JoinedSentence(controls, i), shown);
+    } else {
+      AddControl(controls[i], shown);
+    }
   }
 }
 
-void DialogTemplateBuffer::AddControl(const DialogControl& control, const ShownTexts& shown) {
+void DialogTemplateBuffer::AddControl(const DialogControl& control, const ShownTexts& shown,
+                                      bool visible) {
   AlignToDword();
   const ControlClass kind = ClassOfControl(control.kind);
-  AddDword(kind.style);
+  AddDword(visible ? kind.style : kind.style & ~DWORD{WS_VISIBLE});
   AddDword(kind.extendedStyle);
   for (int value : {control.x, control.y, control.width, control.height}) {
     words_.push_back(Short(value));

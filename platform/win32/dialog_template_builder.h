@@ -24,7 +24,8 @@ SIZE StandardBaseUnits(const DialogFont& font);
 // DialogBoxIndirectParamW runs: a modal frame with a caption and a close box, the dialog
 // font, and one item per control, each DWORD-aligned. The position counts from the owner's
 // client area, as the template's does. Pictures (icons, the picture button) are put in when
-// the dialog opens. The title and the texts are shown in the language of `shown`; in a
+// the dialog opens. The title and the texts are shown in the language of `shown`, where a
+// sentence the template breaks over several texts is one text over their place; in a
 // language written from right to left the dialog is laid out mirrored, from its right edge.
 class DialogTemplateBuffer {
  public:
@@ -35,7 +36,7 @@ class DialogTemplateBuffer {
   const std::vector<WORD>& words() const { return words_; }
 
  private:
-  void AddControl(const DialogControl& control, const ShownTexts& shown);
+  void AddControl(const DialogControl& control, const ShownTexts& shown, bool visible = true);
   void AddText(std::wstring_view text);
   void AlignToDword();
   void AddDword(DWORD value);

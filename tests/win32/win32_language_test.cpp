@@ -162,6 +162,9 @@ std::vector<std::string> Misfits(HWND window) {
   }
   for (std::size_t i = 0; i < children.size(); ++i) {
     for (std::size_t j = i + 1; j < children.size(); ++j) {
+      if (!::IsWindowVisible(children[i]) || !::IsWindowVisible(children[j])) {
+        continue;
+      }
       const RECT a = ShownArea(window, children[i]);
       const RECT b = ShownArea(window, children[j]);
       RECT common{};
