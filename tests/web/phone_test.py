@@ -7,8 +7,8 @@ build/release/bin/dravik-sim (DRAVIK_SIM overrides it) verifies and traces the r
 Checks, each in a fresh browser profile:
   - in a phone's metrics the playfield is wholly in view in exact square blocks, the page no
     wider than the phone, the controls beside it in landscape, and a turn keeps a pause;
-  - a first game by touch alone, the name typed on the phone's keyboard, shared through the
-    phone's share sheet;
+  - a first game by touch alone, the name typed on the phone's keyboard (the box kept in view
+    above it), shared through the phone's share sheet;
   - a game steered by touch records the held arrows of the touches and verifies as a match,
     and steering neither scrolls nor zooms the page;
   - every dialog button, menu item and touch control is a finger's size;
@@ -204,6 +204,14 @@ class PhoneTest(unittest.TestCase):
         phone.new_game_by_touch()
         phone.wait_modal("High Score", timeout=60)
         phone.wait_for("document.activeElement instanceof HTMLInputElement")
+        # The phone's keyboard comes up and leaves the upper 200 pixels in view: the name
+        # box moves into them.
+        phone.evaluate("Object.defineProperty(visualViewport, 'height', { value: 200 });"
+                       " visualViewport.dispatchEvent(new Event('resize'))")
+        box = phone.evaluate("(() => { const r = DravikPage.modals.at(-1).box"
+                             ".getBoundingClientRect(); return [r.top, r.bottom]; })()")
+        self.assertGreaterEqual(box[0], 0)
+        self.assertLessEqual(box[1], 200)
         phone.page.send("Input.insertText", {"text": "Ada"})
         phone.tap_text(".backdrop", "OK")
         phone.wait_modal("Ada")  # the table, with the new name in it
