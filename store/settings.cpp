@@ -66,20 +66,15 @@ std::optional<std::array<std::uint8_t, Size>> QueryExact(RegistryPort& registry,
 }
 
 // The exact names beside the entries as they stand now: a value that belongs to its entry, or
-// else the name held before where that still belongs, or none.
+// none (a value missing, empty, larger than a name or not a good one).
 void ReadExactNames(HighScores& scores, RegistryPort& registry, RegistryKey key) {
   for (std::size_t i = 0; i < kExactNameNames.size(); ++i) {
     std::array<std::uint8_t, kExactNameSize> bytes{};
+    std::string name;
     if (const auto stored = registry.QueryValue(key, kExactNameNames[i], bytes)) {
-      const std::string name(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(*stored));
-      if (ExactNameBelongsTo(scores.table[i], name)) {
-        scores.exactNames[i] = name;
-        continue;
-      }
+      name.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(*stored));
     }
-    if (!ExactNameBelongsTo(scores.table[i], scores.exactNames[i])) {
-      scores.exactNames[i].clear();
-    }
+    scores.exactNames[i] = ExactNameBelongsTo(scores.table[i], name) ? name : std::string();
   }
 }
 

@@ -66,6 +66,12 @@ EM_JS(void, dravik_set_item_text, (int modal, int id, const char* text, int leng
 EM_JS(char*, dravik_get_item_text, (int modal, int id), {
   return DravikPage.bytesForProgram(DravikPage.encode(DravikPage.getItemText(modal, id)));
 });
+EM_JS(void, dravik_set_item_unicode_text, (int modal, int id, const char* text, int length), {
+  DravikPage.setItemText(modal, id, UTF8ToString(text, length));
+});
+EM_JS(char*, dravik_get_item_unicode_text, (int modal, int id), {
+  return DravikPage.bytesForProgram(new TextEncoder().encode(DravikPage.getItemText(modal, id)));
+});
 EM_JS(void, dravik_set_item_picture, (int modal, int id, const unsigned char* rgba, int width,
                                       int height), {
   DravikPage.setItemPicture(modal, id, HEAPU8.slice(rgba, rgba + width * height * 4), width,
@@ -212,6 +218,14 @@ void SetItemText(int modal, int itemId, std::string_view text) {
 
 std::string GetItemText(int modal, int itemId) {
   return TakeBuffer(dravik_get_item_text(modal, itemId));
+}
+
+void SetItemUnicodeText(int modal, int itemId, std::string_view utf8) {
+  dravik_set_item_unicode_text(modal, itemId, utf8.data(), Length(utf8));
+}
+
+std::string GetItemUnicodeText(int modal, int itemId) {
+  return TakeBuffer(dravik_get_item_unicode_text(modal, itemId));
 }
 
 void SetItemPicture(int modal, int itemId, const std::uint8_t* rgba, int width, int height) {

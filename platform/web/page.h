@@ -59,6 +59,9 @@ void FocusDialog(int modal);
 void CloseModal(int modal);
 void SetItemText(int modal, int itemId, std::string_view text);
 std::string GetItemText(int modal, int itemId);
+// A player's name, in UTF-8 both ways.
+void SetItemUnicodeText(int modal, int itemId, std::string_view utf8);
+std::string GetItemUnicodeText(int modal, int itemId);
 void SetItemPicture(int modal, int itemId, const std::uint8_t* rgba, int width, int height);
 void EnableItem(int modal, int itemId, bool enabled);
 void ResizeItem(int modal, int itemId, int width, int height);

@@ -8,6 +8,7 @@
 #include "platform/web/rgba_pixels.h"
 #include "platform/web/web_main_window.h"
 #include "resources/dialog_templates.h"
+#include "shell/text/utf8.h"
 
 namespace dravik {
 namespace {
@@ -49,6 +50,20 @@ std::string WebDialog::GetItemText(int itemId, int maxCount) {
   std::string text = page::GetItemText(modal_, itemId);
   // Room for the terminating NUL counts, so maxCount - 1 characters at most.
   text.resize(std::min(text.size(), static_cast<std::size_t>(std::max(maxCount - 1, 0))));
+  return text;
+}
+
+bool WebDialog::SetItemUnicodeText(int itemId, std::string_view utf8) {
+  page::SetItemUnicodeText(modal_, itemId, utf8);
+  return true;
+}
+
+std::optional<std::string> WebDialog::GetItemUnicodeText(int itemId) {
+  std::string text = page::GetItemUnicodeText(modal_, itemId);
+  // The page hands over what the box holds; only well-formed UTF-8 is a name.
+  if (!IsValidUtf8(text)) {
+    return std::nullopt;
+  }
   return text;
 }
 

@@ -26,6 +26,8 @@ class WebDialog : public DialogPort {
   void EnableItem(int itemId, bool enabled) override;
   void ResizeItem(int itemId, int width, int height) override;
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  bool SetItemUnicodeText(int itemId, std::string_view utf8) override;
+  std::optional<std::string> GetItemUnicodeText(int itemId) override;
 
  private:
   WebMainWindow& window_;

@@ -7,7 +7,7 @@
 #include "platform/win32/gdi_pictures.h"
 #include "platform/win32/message_boxes.h"
 #include "platform/win32/win32_text.h"
-#include "store/high_score_entry.h"
+#include "store/entry_names.h"
 
 namespace dravik {
 
@@ -15,8 +15,9 @@ namespace {
 
 // "MAINICON" names the icon; its 32-pixel picture is the one dialogs show.
 constexpr std::string_view kIconPicture = "MAINICON32";
-// The one edit box takes a player's name: the table keeps 19 characters of it.
-constexpr int kEditLength = static_cast<int>(std::tuple_size_v<decltype(HighScoreEntry::name)>) - 1;
+// The one edit box takes a player's name, in any script: the table keeps 19 characters of it as
+// a player sees them (CutName), which the box's own limit, in places of UTF-16, never cuts first.
+constexpr int kEditLength = static_cast<int>(kExactNameSize);
 
 bool IsHighSurrogate(wchar_t c) {
   return c >= 0xd800 && c <= 0xdbff;
@@ -360,8 +361,8 @@ std::optional<int> Win32Dialog::FocusedButton() const {
   return ::GetDlgCtrlID(focus);
 }
 
-// A character the table cannot keep shows as the '?' it is kept as, however it came in
-// (typed, pasted); the caret stays behind what was typed.
+// A name longer than the table keeps is cut to what it keeps, however it came in (typed,
+// pasted); the caret stays behind what was typed.
 void Win32Dialog::KeepStorableText(HWND edit) {
   const int length = ::GetWindowTextLengthW(edit);
   std::wstring typed(static_cast<std::size_t>(length) + 1, L'\0');
@@ -372,17 +373,11 @@ void Win32Dialog::KeepStorableText(HWND edit) {
   if (caret > 0 && caret <= typed.size() && IsHighSurrogate(typed[caret - 1])) {
     return;
   }
-  std::wstring kept = WideFromProgramText(ProgramTextFromWide(typed));
-  kept.resize(std::min(kept.size(), static_cast<std::size_t>(kEditLength)));
+  const std::wstring kept = WideFromUtf8(CutName(Utf8FromWide(typed)));
   if (kept == typed) {
     return;
   }
-  // Each character outside the basic plane took two places before the caret and takes one.
-  const std::wstring_view before = std::wstring_view(typed).substr(0, caret);
-  const auto pairs = std::count_if(before.begin(), before.end(),
-                                   [](wchar_t c) { return c >= 0xdc00 && c <= 0xdfff; });
-  const auto at =
-      std::min(static_cast<std::size_t>(caret) - static_cast<std::size_t>(pairs), kept.size());
+  const auto at = std::min(static_cast<std::size_t>(caret), kept.size());
   ::SetWindowTextW(edit, kept.c_str());
   ::SendMessageW(edit, EM_SETSEL, at, static_cast<LPARAM>(at));
 }
@@ -395,6 +390,19 @@ void Win32Dialog::EndDialog(int result) {
 
 void Win32Dialog::SetItemText(int itemId, std::string_view text) {
   ::SetDlgItemTextW(window_, itemId, shown_(text).c_str());
+}
+
+bool Win32Dialog::SetItemUnicodeText(int itemId, std::string_view utf8) {
+  ::SetDlgItemTextW(window_, itemId, WideFromUtf8(utf8).c_str());
+  return true;
+}
+
+std::optional<std::string> Win32Dialog::GetItemUnicodeText(int itemId) {
+  HWND item = ::GetDlgItem(window_, itemId);
+  const int length = ::GetWindowTextLengthW(item);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(::GetWindowTextW(item, text.data(), length + 1)));
+  return Utf8FromWide(text);
 }
 
 void Win32Dialog::SetItemUnsigned(int itemId, std::uint32_t value) {

@@ -48,6 +48,8 @@ class Win32Dialog final : public DialogPort {
   // dialog units, and a picture on it is drawn at the item's new size.
   void ResizeItem(int itemId, int width, int height) override;
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  bool SetItemUnicodeText(int itemId, std::string_view utf8) override;
+  std::optional<std::string> GetItemUnicodeText(int itemId) override;
 
  private:
   static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

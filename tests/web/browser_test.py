@@ -184,6 +184,26 @@ class PageTest(unittest.TestCase):
         self.show(self.page, ratio=1)
         self.assert_table_has("Ada")
 
+    def test_1b_a_name_in_any_script_is_kept_and_shown_again_exactly(self):
+        name = "\u674e\u5c0f\u9f8d"
+        self.play_first_game()  # 242 at Slow again: above Ada, in the first row
+        self.page.wait_for("document.activeElement instanceof HTMLInputElement")
+        self.page.send("Input.insertText", {"text": name})  # as an input method commits it
+        self.page.key("Enter", virtual=VK_RETURN)
+        self.wait_modal(name)
+        self.page.key("Escape", virtual=VK_ESCAPE)
+        self.wait_no_modal()
+        self.wait_saved()
+        last = self.kept_file("/dravik/replays/last.dvr")
+        self.assertEqual(last[8], 2)  # the format's version that keeps the exact name
+        self.assertIn(name.encode(), last)
+        self.reload()
+        self.assert_table_has(name)
+        settings = self.kept_file("/dravik/registry.reg")
+        # The record keeps its closest form, the exact name stands beside it.
+        self.assertIn(b'"FirstGame"=hex:3f,3f,3f,00,', settings)
+        self.assertIn(b'"FirstGameName"=hex:e6,9d,8e,e5,b0,8f,e9,be,8d', settings)
+
     def test_2_a_shared_game_says_match_and_a_forged_one_mismatch(self):
         last = type(self).last_game
         _, score, _ = recording_fields(last)

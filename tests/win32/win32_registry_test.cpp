@@ -13,6 +13,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/win32/registry_journal.h"
 #include "shell/main_window.h"
+#include "store/entry_names.h"
 #include "store/high_scores.h"
 #include "store/settings.h"
 #include "store/stored_layout.h"
@@ -92,6 +93,46 @@ TEST_F(WindowsSave, AValueTheRunChangedIsWrittenAsBinaryOverAnyOther) {
   Win32Registry registry(root_);
   RunAndExit(registry, [](App& app) { HandleCommand(app, IDM_SOUND); });
   EXPECT_EQ(Stored(L"Sound"), std::make_pair(static_cast<DWORD>(REG_BINARY), Bytes{1, 0, 0, 0}));
+}
+
+// A name the 8-bit record cannot hold is kept beside it in the registry, as UTF-8, and read
+// back with the record; an empty value over it leaves the record its own name.
+TEST_F(WindowsSave, AnExactNameIsKeptBesideItsRecordAndReadBack) {
+  const std::string name = "\xe6\x9d\x8e\xe5\xb0\x8f\xe9\xbe\x8d";
+  HighScores scores;
+  scores.exactNames[0] = SetEntryName(scores.table[0], name);
+  scores.table[0].score = 242;
+  scores.table[0].level = 1;
+  {
+    Win32Registry registry(root_);
+    ASSERT_TRUE(SaveSettings(scores, SoundSwitches{}, registry));
+  }
+  EXPECT_EQ(Stored(L"FirstGameName"),
+            std::make_pair(static_cast<DWORD>(REG_BINARY), Bytes(name.begin(), name.end())));
+  EXPECT_EQ(Stored(L"SecondGameName").first, static_cast<DWORD>(REG_NONE)) << "none for no name";
+  HighScores read;
+  {
+    Win32Registry registry(root_);
+    SoundSwitches switches;
+    LoadSettings(read, switches, registry);
+    LoadExactNames(read, registry);
+  }
+  EXPECT_EQ(ShownName(read.table[0], read.exactNames[0]), name);
+
+  SettingsValueSet emptied;
+  emptied.exactNames[0] = true;
+  scores.exactNames[0].clear();
+  {
+    Win32Registry registry(root_);
+    ASSERT_TRUE(SaveSettings(scores, SoundSwitches{}, registry, emptied));
+  }
+  {
+    Win32Registry registry(root_);
+    SoundSwitches switches;
+    LoadSettings(read, switches, registry);
+    LoadExactNames(read, registry);
+  }
+  EXPECT_EQ(ShownName(read.table[0], read.exactNames[0]), "???");
 }
 
 // Below a volatile key no key that outlives the machine's restart can be made: the save

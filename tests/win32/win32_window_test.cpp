@@ -20,6 +20,7 @@
 #include "ports/command_ids.h"
 #include "shell/dialogs.h"
 #include "shell/replay_picker.h"
+#include "store/entry_names.h"
 
 namespace dravik {
 namespace {
@@ -278,32 +279,40 @@ TEST_F(WindowTest, AControllerInWatchAGameMovesWithUpAndDownAndAPressesTheGameMo
   }
 }
 
-TEST(NameBox, TakesTheNineteenCharactersTheTableKeepsAndEachInTheProgramsCodePage) {
+// A name in any script: the box keeps 19 characters as a player sees them, the record their
+// closest 8-bit form, and the name as typed goes beside it.
+TEST(NameBox, TakesNineteenCharactersAPlayerSeesInAnyScript) {
   struct Case {
-    const wchar_t* typed;
-    const char* kept;
+    std::wstring typed;
+    const char* record;
+    std::wstring kept;  // what the box shows, and the table shows again
   };
   const Case cases[] = {
-      {L"J\u00fcrgen \u0141ukasz", "J\xfcrgen ?ukasz"},
-      {L"\u2603 \U0001F600 iiiiiiiiiiiiiiiiiiiiiiii", "? ? iiiiiiiiiiiiiii"},
-      {L"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrs"},
-      {L"\U0001F600ab", "?ab"},
+      {L"J\u00fcrgen \u0141ukasz", "J\xfcrgen Lukasz", L"J\u00fcrgen \u0141ukasz"},
+      {L"\u2603 \U0001F600 iiiiiiiiiiiiiiiiiiiiiiii", "? ? iiiiiiiiiiiiiii",
+       L"\u2603 \U0001F600 iiiiiiiiiiiiiii"},
+      {L"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrs", L"abcdefghijklmnopqrs"},
+      {L"\U0001F600ab", "?ab", L"\U0001F600ab"},
+      {L"\u674e\u5c0f\u9f8d", "???", L"\u674e\u5c0f\u9f8d"},
+      {L"\u0926\u0947\u0935\u0940", "??", L"\u0926\u0947\u0935\u0940"},  // two characters
   };
   for (const Case& c : cases) {
     HighScoreEntry entry{};
+    std::string exact;
     std::wstring shown;
     ScriptedDialog dialog("ENTERNAME", [&](DialogPort& port, DialogMessage message, int id) {
-      return EnterNameDlgProc(entry, port, message, id);
+      return EnterNameDlgProc(entry, exact, port, message, id);
     });
     dialog.Run([&](HWND open) {
-      Type(open, c.typed);
-      shown.resize(64);
+      Type(open, c.typed.c_str());
+      shown.resize(600);
       shown.resize(static_cast<std::size_t>(
           ::GetDlgItemTextW(open, kNameEditItem, shown.data(), static_cast<int>(shown.size()))));
       Press(open, VK_RETURN);
     });
-    EXPECT_EQ(std::string(entry.name.data()), c.kept);
-    EXPECT_EQ(shown, WideFromProgramText(c.kept)) << "the box shows what is kept";
+    EXPECT_EQ(std::string(entry.name.data()), c.record);
+    EXPECT_EQ(shown, c.kept) << "the box shows what is kept";
+    EXPECT_EQ(ShownName(entry, exact), Utf8FromWide(c.kept));
   }
 }
 

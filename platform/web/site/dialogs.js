@@ -267,7 +267,8 @@ function makeControl(modal, control, spread) {
     case 'edit':
       element = document.createElement('input');
       element.type = 'text';
-      element.maxLength = 19;
+      element.maxLength = 255;  // places of UTF-16; the name's own limit is cutName's
+      element.addEventListener('input', () => cutName(element));
       element.autocomplete = 'off';
       element.spellcheck = false;
       break;
@@ -358,6 +359,18 @@ export function closeModal(number) {
     before.focus();
   } else {
     focusPlayfield();
+  }
+}
+
+// A name holds 19 characters as a player sees them, in any script: a letter with its marks is
+// one, as the program counts them when it takes the name.
+const nameCharacters = 19;
+const graphemes = new Intl.Segmenter(undefined, { granularity: 'grapheme' });
+
+function cutName(edit) {
+  const characters = Array.from(graphemes.segment(edit.value), (part) => part.segment);
+  if (characters.length > nameCharacters) {
+    edit.value = characters.slice(0, nameCharacters).join('');
   }
 }
 
