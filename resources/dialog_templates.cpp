@@ -12,21 +12,21 @@ namespace {
 using enum ControlKind;
 constexpr int kNone = kNoControlId;
 
-constexpr ControlAccess kIconAccess{.name = "DRAVIK", .description = "The program's icon"};
+constexpr ControlAccess kIconAccess{.name = "DRAVIK", .description = SHOWN_TEXT("The program's icon")};
 // The text "KEY" names the picture resource; a player hears this instead.
 constexpr ControlAccess kPictureKeyAccess{
-    .name = "Picture key",
-    .description =
+    .name = SHOWN_TEXT("Picture key"),
+    .description = SHOWN_TEXT(
         "Your ship, steered with the arrows; a rock, not to be touched; the two red "
-        "sweeper balls, which clear rocks. Press it for a note on the picture."};
+        "sweeper balls, which clear rocks. Press it for a note on the picture.")};
 constexpr ControlAccess kNameBoxAccess{
-    .description = "Up to 19 characters, kept with your score in the table"};
-constexpr ControlAccess kNameOkAccess{.description = "Puts the name in the high-score table"};
+    .description = SHOWN_TEXT("Up to 19 characters, kept with your score in the table")};
+constexpr ControlAccess kNameOkAccess{.description = SHOWN_TEXT("Puts the name in the high-score table")};
 
 constexpr std::array kAboutControls{
-    DialogControl{kNone, SunkenFrame, 3, 4, 141, 221, "", {.name = "About DRAVIK"}},
+    DialogControl{kNone, SunkenFrame, 3, 4, 141, 221, "", {.name = SHOWN_TEXT("About DRAVIK")}},
     DialogControl{
-        1, PushButton, 9, 17, 27, 85, SHOWN_TEXT("OK"), {.description = "Closes the About box"}},
+        1, PushButton, 9, 17, 27, 85, SHOWN_TEXT("OK"), {.description = SHOWN_TEXT("Closes the About box")}},
     DialogControl{kNone, GroupBox, 43, 15, 97, 88, "'DRAVIK'"},
     DialogControl{kNone,
                   CentredText,
@@ -68,7 +68,7 @@ constexpr std::array kAboutControls{
 
 constexpr std::array kHelpControls{
     DialogControl{
-        1, PushButton, 231, 43, 20, 165, SHOWN_TEXT("OK"), {.description = "Closes How to Play"}},
+        1, PushButton, 231, 43, 20, 165, SHOWN_TEXT("OK"), {.description = SHOWN_TEXT("Closes How to Play")}},
     DialogControl{kNone, CentredText, 45, 13, 170, 8,
                   SHOWN_TEXT("DRAVIK, by the DRAVIK developers")},
     DialogControl{kNone, CentredText, 79, 25, 169, 8,
@@ -122,22 +122,22 @@ constexpr std::array kHighScoresControls{
                   20,
                   88,
                   SHOWN_TEXT("OK"),
-                  {.description = "Closes the table"}},
-    NameField(1, "Name of the first result"),
-    ScoreField(1, "Score of the first result"),
-    LevelField(1, "Speed of the first result"),
-    NameField(2, "Name of the second result"),
-    ScoreField(2, "Score of the second result"),
-    LevelField(2, "Speed of the second result"),
-    NameField(3, "Name of the third result"),
-    ScoreField(3, "Score of the third result"),
-    LevelField(3, "Speed of the third result"),
-    NameField(4, "Name of the fourth result"),
-    ScoreField(4, "Score of the fourth result"),
-    LevelField(4, "Speed of the fourth result"),
-    NameField(5, "Name of the fifth result"),
-    ScoreField(5, "Score of the fifth result"),
-    LevelField(5, "Speed of the fifth result"),
+                  {.description = SHOWN_TEXT("Closes the table")}},
+    NameField(1, SHOWN_TEXT("Name of the first result")),
+    ScoreField(1, SHOWN_TEXT("Score of the first result")),
+    LevelField(1, SHOWN_TEXT("Speed of the first result")),
+    NameField(2, SHOWN_TEXT("Name of the second result")),
+    ScoreField(2, SHOWN_TEXT("Score of the second result")),
+    LevelField(2, SHOWN_TEXT("Speed of the second result")),
+    NameField(3, SHOWN_TEXT("Name of the third result")),
+    ScoreField(3, SHOWN_TEXT("Score of the third result")),
+    LevelField(3, SHOWN_TEXT("Speed of the third result")),
+    NameField(4, SHOWN_TEXT("Name of the fourth result")),
+    ScoreField(4, SHOWN_TEXT("Score of the fourth result")),
+    LevelField(4, SHOWN_TEXT("Speed of the fourth result")),
+    NameField(5, SHOWN_TEXT("Name of the fifth result")),
+    ScoreField(5, SHOWN_TEXT("Score of the fifth result")),
+    LevelField(5, SHOWN_TEXT("Speed of the fifth result")),
     DialogControl{kNone, GroupBox, 1, 2, 116, 92, SHOWN_TEXT("Name:")},
     DialogControl{kNone, GroupBox, 119, 2, 38, 92, SHOWN_TEXT("Score:")},
     DialogControl{kNone, GroupBox, 159, 2, 34, 92, SHOWN_TEXT("Speed:")},
@@ -168,7 +168,7 @@ constexpr std::array kReplaysControls{
                   160,
                   14,
                   "1.",
-                  {.description = "Watches the game of the first result"}},
+                  {.description = SHOWN_TEXT("Watches the game of the first result")}},
     DialogControl{1102,
                   PushButton,
                   8,
@@ -176,7 +176,7 @@ constexpr std::array kReplaysControls{
                   160,
                   14,
                   "2.",
-                  {.description = "Watches the game of the second result"}},
+                  {.description = SHOWN_TEXT("Watches the game of the second result")}},
     DialogControl{1103,
                   PushButton,
                   8,
@@ -184,7 +184,7 @@ constexpr std::array kReplaysControls{
                   160,
                   14,
                   "3.",
-                  {.description = "Watches the game of the third result"}},
+                  {.description = SHOWN_TEXT("Watches the game of the third result")}},
     DialogControl{1104,
                   PushButton,
                   8,
@@ -192,7 +192,7 @@ constexpr std::array kReplaysControls{
                   160,
                   14,
                   "4.",
-                  {.description = "Watches the game of the fourth result"}},
+                  {.description = SHOWN_TEXT("Watches the game of the fourth result")}},
     DialogControl{1105,
                   PushButton,
                   8,
@@ -200,7 +200,7 @@ constexpr std::array kReplaysControls{
                   160,
                   14,
                   "5.",
-                  {.description = "Watches the game of the fifth result"}},
+                  {.description = SHOWN_TEXT("Watches the game of the fifth result")}},
     DialogControl{1106,
                   PushButton,
                   8,
@@ -208,7 +208,7 @@ constexpr std::array kReplaysControls{
                   160,
                   14,
                   SHOWN_TEXT("Last game"),
-                  {.description = "Watches the last game played"}},
+                  {.description = SHOWN_TEXT("Watches the last game played")}},
     DialogControl{1,
                   PushButton,
                   118,
@@ -216,7 +216,7 @@ constexpr std::array kReplaysControls{
                   50,
                   14,
                   SHOWN_TEXT("Close"),
-                  {.description = "Closes the list without watching a game"}},
+                  {.description = SHOWN_TEXT("Closes the list without watching a game")}},
 };
 
 constexpr std::array kTemplates{

@@ -107,12 +107,14 @@ QWidget* MakeWidget(QWidget* parent, const ShownTexts& shown, const DialogContro
 }
 
 // A control whose text names it needs no name of its own; a picture or a frame gets one here.
-void DescribeForScreenReaders(QWidget& widget, const ControlAccess& access) {
+// A screen reader speaks them in the language the player reads.
+void DescribeForScreenReaders(QWidget& widget, const ControlAccess& access,
+                              const ShownTexts& shown) {
   if (!access.name.empty()) {
-    widget.setAccessibleName(DecodeText(access.name));
+    widget.setAccessibleName(shown(access.name));
   }
   if (!access.description.empty()) {
-    widget.setAccessibleDescription(DecodeText(access.description));
+    widget.setAccessibleDescription(shown(access.description));
   }
 }
 
@@ -306,7 +308,7 @@ void QtDialog::FitToTexts() {
 
 QWidget* QtDialog::AddControl(const DialogControl& control, QWidget* parent) {
   QWidget* widget = MakeWidget(parent, shown_, control);
-  DescribeForScreenReaders(*widget, control.access);
+  DescribeForScreenReaders(*widget, control.access, shown_);
   placed_.push_back({widget, control.kind, ToPixels(units_, control)});
   // The template counts from the dialog; a control inside a group box from the box.
   QRect geometry = ToPixels(units_, control).translated(-parent->mapTo(this, QPoint(0, 0)));

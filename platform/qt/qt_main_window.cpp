@@ -23,6 +23,7 @@
 #include "platform/qt/text_codec.h"
 #include "platform/qt/zoom_menu.h"
 #include "platform/qt/zoom_rule.h"
+#include "ports/marked_text.h"
 #include "resources/dialog_templates.h"
 #include "resources/menu.h"
 #include "shell/text/languages.h"
@@ -46,6 +47,16 @@ class CommandEvent : public QEvent {
 // The popup that the Zoom and Language submenus are added to, after a separator.
 constexpr std::string_view kZoomMenuHome = "&Options";
 constexpr std::string_view kLanguageContext = "Language menu";
+
+// What a screen reader says of the playfield and the panes, whose pictures and changing texts
+// say nothing of what they are.
+constexpr std::string_view kPlayfieldName = SHOWN_TEXT("Playfield");
+constexpr std::string_view kPlayfieldDescription =
+    SHOWN_TEXT("Your ship, the rocks and the two sweeper balls; steer with the arrows");
+
+std::string_view PaneDescription(Pane pane) {
+  return pane == Pane::Score ? SHOWN_TEXT("Score pane") : SHOWN_TEXT("Status pane");
+}
 
 constexpr QPoint kScorePanePosition{6, 326};
 constexpr QSize kScorePaneSize{308, 22};
@@ -71,9 +82,7 @@ QtMainWindow::QtMainWindow()
   setCentralWidget(stage_);
   // Screen readers name the menu items without their key hints, which become key bindings.
   QAccessible::installFactory(MakeMenuItemAccess);
-  client_->setAccessibleName(QStringLiteral("Playfield"));
-  client_->setAccessibleDescription(
-      QStringLiteral("Your ship, the rocks and the two sweeper balls; steer with the arrows"));
+  DescribePlayfield();
   BuildMenuBar();
   SetUpLooks();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -240,12 +249,22 @@ void QtMainWindow::ShowTexts() {
   for (const MenuText& text : menuTexts_) {
     text.action->setText(shown_.Show(text.context, text.english));
   }
+  DescribePlayfield();
   for (const Pane pane : {Pane::Status, Pane::Score}) {
-    if (TextPane* label = panes_[PaneIndex(pane)];
-        label && label->SetText(shown_(paneTexts_[PaneIndex(pane)]))) {
+    TextPane* label = panes_[PaneIndex(pane)];
+    if (label == nullptr) {
+      continue;
+    }
+    label->setAccessibleDescription(shown_(PaneDescription(pane)));
+    if (label->SetText(shown_(paneTexts_[PaneIndex(pane)]))) {
       client_->ShowPlaced(*label);
     }
   }
+}
+
+void QtMainWindow::DescribePlayfield() {
+  client_->setAccessibleName(shown_(kPlayfieldName));
+  client_->setAccessibleDescription(shown_(kPlayfieldDescription));
 }
 
 void QtMainWindow::SetUpLooks() {
@@ -302,8 +321,7 @@ void QtMainWindow::CreatePane(Pane pane, std::string_view text) {
   label->setAutoFillBackground(true);
   label->setBackgroundRole(QPalette::Window);
   // Its text is its name, which a screen reader hears change; this says which pane it is.
-  label->setAccessibleDescription(pane == Pane::Score ? QStringLiteral("Score pane")
-                                                      : QStringLiteral("Status pane"));
+  label->setAccessibleDescription(shown_(PaneDescription(pane)));
   if (pane == Pane::Score) {
     client_->Place(label, QRect(kScorePanePosition, kScorePaneSize));
   } else {

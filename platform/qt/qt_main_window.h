@@ -104,6 +104,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   void BuildMenuBar();
   QMenu* BuildLanguageMenu(QMenu* parent);
   void ShowTexts();
+  void DescribePlayfield();
   void SetUpLooks();
   void OnMenuItem(int commandId);
   void OnKey(QKeyEvent& event);

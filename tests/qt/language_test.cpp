@@ -165,8 +165,24 @@ bool FromTheCatalogue(const QString& text) {
   return true;
 }
 
-std::vector<std::string> TextsNotFromTheCatalogue(QWidget& widget) {
+// What a screen reader says of a widget and of each one inside it, which a player hears as
+// the others read it.
+std::vector<std::string> SpokenTextsNotFromTheCatalogue(QWidget& widget) {
   std::vector<std::string> found;
+  QList<QWidget*> spoken = widget.findChildren<QWidget*>();
+  spoken.prepend(&widget);
+  for (const QWidget* each : spoken) {
+    for (const QString& text : {each->accessibleName(), each->accessibleDescription()}) {
+      if (!text.isEmpty() && !FromTheCatalogue(text)) {
+        found.push_back("spoken: " + text.toStdString());
+      }
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> TextsNotFromTheCatalogue(QWidget& widget) {
+  std::vector<std::string> found = SpokenTextsNotFromTheCatalogue(widget);
   const auto check = [&](const QString& text) {
     if (!text.isEmpty() && !FromTheCatalogue(text)) {
       found.push_back(text.toStdString());
@@ -380,6 +396,9 @@ TEST_F(LanguageTest, InTheTestLanguageEveryTextComesFromTheCatalogue) {
     if (!FromTheCatalogue(window().PaneLabel(pane)->text())) {
       bypassing.push_back("pane: " + window().PaneLabel(pane)->text().toStdString());
     }
+  }
+  for (const std::string& text : SpokenTextsNotFromTheCatalogue(window().client())) {
+    bypassing.push_back("window: " + text);
   }
   EXPECT_EQ(bypassing, std::vector<std::string>{});
 }
