@@ -10,7 +10,7 @@ set(DRAVIK_WEB_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2
 set(site_dir ${CMAKE_CURRENT_SOURCE_DIR}/site)
 set(site_files index.html dravik.css manifest.webmanifest
     page.js program.js labels.js notices.js playfield.js menubar.js dialogs.js sound.js storage.js
-    links.js keyboard.js gamepads.js touch.js vibration.js)
+    links.js keyboard.js gamepads.js touch.js vibration.js updates.js)
 set(site_outputs)
 foreach(file ${site_files})
   add_custom_command(OUTPUT ${DRAVIK_WEB_SITE}/${file}
@@ -19,9 +19,6 @@ foreach(file ${site_files})
   list(APPEND site_outputs ${DRAVIK_WEB_SITE}/${file})
 endforeach()
 
-# The service worker's cache is named after the build.
-set(DRAVIK_WEB_BUILD "${PROJECT_VERSION}-${DRAVIK_SOURCE_DATE_EPOCH}")
-configure_file(${site_dir}/sw.js ${DRAVIK_WEB_SITE}/sw.js @ONLY)
 
 set(sounds ${PROJECT_SOURCE_DIR}/resources/sounds)
 foreach(wave Boom.wav Pop.wav Swish.wav)
@@ -73,3 +70,14 @@ list(APPEND site_outputs ${screenshots})
 
 add_custom_target(web_site ALL DEPENDS ${site_outputs})
 add_dependencies(dravik-web web_site)
+
+# The service worker, last: its cache is named after every other file of the site, the
+# program's own included.
+set(worker_script ${CMAKE_CURRENT_SOURCE_DIR}/worker_cache_name.cmake)
+add_custom_command(OUTPUT ${DRAVIK_WEB_SITE}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${DRAVIK_WEB_SITE} -DWORKER=${site_dir}/sw.js
+          -P ${worker_script}
+  DEPENDS ${site_outputs} dravik-web ${site_dir}/sw.js ${worker_script}
+  COMMENT "Naming the service worker's cache after the site"
+  VERBATIM)
+add_custom_target(web_worker ALL DEPENDS ${DRAVIK_WEB_SITE}/sw.js)

@@ -20,6 +20,7 @@ import { listenToPads } from './gamepads.js';
 import { showVibrationOption, vibrateAtCrash } from './vibration.js';
 import { buildTouchButtons, hideTouchControls, pressHeldAgain, releasePad, setUpTouch,
          showTouchControls, touchControlsShown } from './touch.js';
+import { keepSiteUpToDate } from './updates.js';
 
 const texts = {
   kept: 'Your results are kept.',
@@ -146,9 +147,7 @@ function setUp() {
     forgetWatchLink();
     location.reload();
   });
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
+  keepSiteUpToDate();
   return stage;
 }
 
