@@ -13,9 +13,8 @@ bool Contains(const auto& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// The table as stored now, with this run's changes made on it, and each row's recording:
-// this run's own for its entries, else the kept recording of the row's entry. Returns the
-// values that the run changed or that are missing, which are the ones to write.
+}  // namespace
+
 SettingsValueSet TakeMergedSettings(App& app) {
   HighScores stored;
   SoundSwitches storedSwitches = app.settingsChanges.switchesAtStart;
@@ -38,6 +37,8 @@ SettingsValueSet TakeMergedSettings(App& app) {
   LinkStoredRecordings(app);
   return write;
 }
+
+namespace {
 
 // This run's recordings that no row took, then every other that belongs to no row.
 void RemoveRecordingsOfNoRow(App& app) {

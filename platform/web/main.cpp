@@ -6,6 +6,7 @@
 #include "platform/files/file_recording_store.h"
 #include "platform/files/file_registry.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/web/kept_settings.h"
 #include "platform/web/page.h"
 #include "platform/web/synced_file_system.h"
 #include "platform/web/tick_bench.h"
@@ -17,7 +18,6 @@
 #include "shell/app.h"
 #include "shell/main_window.h"
 #include "shell/replay_run.h"
-#include "store/settings.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ int main() {
   SyncedFileSystem files(posixFiles);
   FileRegistry registry(files, kSettingsFile,
                         [](const std::string& message) { page::Say(message); });
-  FileRecordingStore recordings(files, RecordingFolderBeside(kSettingsFile));
+  // The recordings share the settings' lock, which the page's tabs share in turn.
+  FileRecordingStore recordings(files, RecordingFolderBeside(kSettingsFile), &registry.lock());
   WebResources resources;
   WebCanvas canvas;
   WebMainWindow window;
@@ -51,28 +52,13 @@ int main() {
   if (!page::StorageKept()) {
     page::Say(kNotKept);
   }
-  // Only a zoom the player chose is kept: a plain visit stores what it always stored.
-  const std::optional<int> storedZoom = LoadZoom(registry);
-  window.RestoreZoom(storedZoom);
-  // So is a vibration the player turned on or off.
-  const bool storedVibration = LoadVibrateAtCrash(registry);
-  page::ShowVibrationOption(storedVibration);
-  const auto saveZoomChoice = [&] {
-    if (app.settingsLoaded && window.chosenZoom() && window.chosenZoom() != storedZoom) {
-      SaveZoom(*window.chosenZoom(), registry);
-    }
-    if (app.settingsLoaded && window.chosenVibration() &&
-        window.chosenVibration() != storedVibration) {
-      SaveVibrateAtCrash(*window.chosenVibration(), registry);
-    }
-  };
-  window.SetDestroyedHandler(saveZoomChoice);
+  KeptSettings kept(app, window, registry);
+  kept.RestoreChoices();
+  window.SetDestroyedHandler([&] { kept.SaveChanges(true); });
   // Closing or reloading the tab is the window's close box, but the page is not waited for:
-  // the settings file gets what an Exit would write as soon as the tab is hidden or left,
-  // and the game goes on (paused, as by any lost focus).
+  // what changed is kept already, and the game goes on (paused, as by any lost focus).
   window.SetLeavingHandler([&] {
-    SaveSettingsNow(app);
-    saveZoomChoice();
+    kept.SaveChanges(true);
     registry.Flush();
   });
 
@@ -89,6 +75,24 @@ int main() {
       page::TellCrash();
     }
     exploding = app.world.crashActive != 0;
+  });
+  // A recording opened from a file is watched once no box is open.
+  bool fileOpened = false;
+  window.SetPageEventHandler([&](const page::Event& event) {
+    if (event.kind == page::EventKind::WatchFile) {
+      fileOpened = true;
+    } else if (event.kind == page::EventKind::StoredElsewhere) {
+      kept.NoteStoredElsewhere();
+    }
+  });
+  window.SetAfterTurn([&](bool outermost) {
+    kept.AfterTurn(outermost);
+    if (outermost && fileOpened && app.openBrackets == 0) {
+      fileOpened = false;
+      if (const std::optional<page::OpenedFile> file = page::TakeOpenedFile()) {
+        watched.Start(app, *file);
+      }
+    }
   });
   if (const std::optional<page::WatchLink> link = page::TakeWatchLink()) {
     watched.Start(app, *link);

@@ -89,14 +89,26 @@ EM_JS(void, dravik_play_wave, (const char* name, int length), {
 EM_JS(void, dravik_music, (const char* verb, int length), {
   DravikPage.sound.music(UTF8ToString(verb, length));
 });
-EM_JS(void, dravik_sync_storage, (), {
-  DravikPage.storage.sync();
+EM_ASYNC_JS(void, dravik_begin_storage_change, (), {
+  await DravikPage.storage.beginChange();
+});
+EM_JS(void, dravik_end_storage_change, (), {
+  DravikPage.storage.endChange();
+});
+EM_JS(int, dravik_other_tabs_may_run, (), {
+  return DravikPage.storage.otherTabsMayRun ? 1 : 0;
 });
 EM_JS(int, dravik_storage_kept, (), {
   return DravikPage.storage.kept ? 1 : 0;
 });
 EM_JS(char*, dravik_take_watch_link, (int* kind), {
   return DravikPage.takeWatchLink(kind);
+});
+EM_JS(char*, dravik_opened_file_name, (), {
+  return DravikPage.openedFileName();
+});
+EM_JS(char*, dravik_take_opened_file, (int* kind), {
+  return DravikPage.takeOpenedFile(kind);
 });
 EM_JS(void, dravik_show_verdict, (const char* text, int length), {
   DravikPage.showVerdict(DravikPage.text(text, length));
@@ -128,6 +140,8 @@ int Length(std::string_view text) {
   return static_cast<int>(text.size());
 }
 
+}  // namespace
+
 // A buffer the page filled with malloc, as a string; the page sends a length first.
 std::string TakeBuffer(char* buffer) {
   if (buffer == nullptr) {
@@ -141,8 +155,6 @@ std::string TakeBuffer(char* buffer) {
   std::free(buffer);
   return bytes;
 }
-
-}  // namespace
 
 Event TakeEvent() {
   int out[3] = {};
@@ -248,8 +260,16 @@ void Music(std::string_view verb) {
   dravik_music(verb.data(), Length(verb));
 }
 
-void SyncStorage() {
-  dravik_sync_storage();
+void BeginStorageChange() {
+  dravik_begin_storage_change();
+}
+
+void EndStorageChange() {
+  dravik_end_storage_change();
+}
+
+bool OtherTabsMayRun() {
+  return dravik_other_tabs_may_run() != 0;
 }
 
 bool StorageKept() {
@@ -269,6 +289,18 @@ std::optional<WatchLink> TakeWatchLink() {
 
 void ForgetWatchLink() {
   dravik_forget_watch_link();
+}
+
+std::optional<OpenedFile> TakeOpenedFile() {
+  OpenedFile file;
+  file.name = TakeBuffer(dravik_opened_file_name());
+  int kind = 0;
+  std::string bytes = TakeBuffer(dravik_take_opened_file(&kind));
+  if (kind == 0) {
+    return std::nullopt;
+  }
+  (kind == 1 ? file.bytes : file.problem) = std::move(bytes);
+  return file;
 }
 
 void ShowVerdict(std::string_view text) {

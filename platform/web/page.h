@@ -17,10 +17,12 @@ enum class EventKind : int {
   Command = 3,    // a: a menu item's command
   FocusLoss = 4,  // the tab was hidden or the page lost the focus
   FocusGain = 5,
-  ModalAnswer = 6,  // a: the box or dialog, b: the command or answer
-  Zoom = 7,         // a: the zoom the player chose
-  Leaving = 8,      // the tab was hidden or is being left: what an Exit stores, now
-  Vibration = 9,    // a: 1 the player turned the vibration at a crash on, 0 off
+  ModalAnswer = 6,       // a: the box or dialog, b: the command or answer
+  Zoom = 7,              // a: the zoom the player chose
+  Leaving = 8,           // the tab was hidden or is being left: what is not kept yet, now
+  Vibration = 9,         // a: 1 the player turned the vibration at a crash on, 0 off
+  WatchFile = 10,        // a recording was opened from a file: TakeOpenedFile gives it
+  StoredElsewhere = 11,  // another tab of the page stored a change of the settings folder
 };
 
 struct Event {
@@ -70,9 +72,16 @@ void PlayWave(std::string_view fileName);
 // The music: load, play on, back to the start, pause, let go.
 void Music(std::string_view verb);
 
-// The IndexedDB mirror of the settings folder is written after each save.
-void SyncStorage();
+// A change of the settings folder, under the lock that every tab of the page shares: Begin
+// waits for it and takes in what other tabs stored meanwhile; End stores what this tab
+// changed, in the background.
+void BeginStorageChange();
+void EndStorageChange();
+// Whether another tab of the page may be running, as known at the last Begin.
+bool OtherTabsMayRun();
 bool StorageKept();
+// A buffer the page made for the program (four bytes of length, then the bytes), taken.
+std::string TakeBuffer(char* buffer);
 // The game that a link (#watch=...) brought, as the bytes of its .dvr file, or a line on why
 // it cannot be watched; nothing when the page came without one.
 struct WatchLink {
@@ -82,6 +91,14 @@ struct WatchLink {
 std::optional<WatchLink> TakeWatchLink();
 // The link leaves the page's address (a reload then brings no game).
 void ForgetWatchLink();
+// The recording the player opened from a file (EventKind::WatchFile): its name and bytes, or
+// a line on why it cannot be watched; nothing when none waits.
+struct OpenedFile {
+  std::string name;
+  std::string bytes;
+  std::string problem;
+};
+std::optional<OpenedFile> TakeOpenedFile();
 void ShowVerdict(std::string_view text);
 void HideVerdict();
 // The page's benchmark (bench/web): the ticks asked for by ?bench=N (0: none), and the

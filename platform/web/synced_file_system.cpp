@@ -4,6 +4,54 @@
 
 namespace dravik {
 
+namespace {
+
+// The lock that the page's tabs share, for as long as this tab holds it (see site/storage.js).
+class TabsLock : public FileLock {
+ public:
+  explicit TabsLock(int& changesUnderWay) : changesUnderWay_(changesUnderWay) {}
+
+  bool BeginChange() override {
+    page::BeginStorageChange();
+    ++changesUnderWay_;
+    return true;
+  }
+
+  void EndChange() override {
+    --changesUnderWay_;
+    page::EndStorageChange();
+  }
+
+  bool HeldElsewhere() override { return page::OtherTabsMayRun(); }
+
+ private:
+  int& changesUnderWay_;
+};
+
+}  // namespace
+
+// A write or removal that no change under the lock holds is made in one of its own.
+class SyncedFileSystem::ChangeOutsideLock {
+ public:
+  explicit ChangeOutsideLock(SyncedFileSystem& files)
+      : lock_(files.changesUnderWay_ == 0 ? std::make_unique<TabsLock>(files.changesUnderWay_)
+                                          : nullptr) {
+    if (lock_) {
+      lock_->BeginChange();
+    }
+  }
+  ~ChangeOutsideLock() {
+    if (lock_) {
+      lock_->EndChange();
+    }
+  }
+  ChangeOutsideLock(const ChangeOutsideLock&) = delete;
+  ChangeOutsideLock& operator=(const ChangeOutsideLock&) = delete;
+
+ private:
+  std::unique_ptr<TabsLock> lock_;
+};
+
 FileContents SyncedFileSystem::ReadSettingsFile(const std::filesystem::path& file,
                                                 std::size_t maxBytes) {
   return files_.ReadSettingsFile(file, maxBytes);
@@ -16,16 +64,14 @@ FileContents SyncedFileSystem::ReadBoundedFile(const std::filesystem::path& file
 
 SaveOutcome SyncedFileSystem::ReplaceFileAtomically(const std::filesystem::path& target,
                                                     std::string_view bytes) {
-  SaveOutcome replaced = files_.ReplaceFileAtomically(target, bytes);
-  page::SyncStorage();
-  return replaced;
+  const ChangeOutsideLock change(*this);
+  return files_.ReplaceFileAtomically(target, bytes);
 }
 
 std::optional<std::filesystem::path> SyncedFileSystem::KeepAside(
     const std::filesystem::path& target, std::time_t now) {
-  auto kept = files_.KeepAside(target, now);
-  page::SyncStorage();
-  return kept;
+  const ChangeOutsideLock change(*this);
+  return files_.KeepAside(target, now);
 }
 
 bool SyncedFileSystem::Exists(const std::filesystem::path& path) {
@@ -37,14 +83,13 @@ std::vector<std::string> SyncedFileSystem::ListRegularFiles(const std::filesyste
 }
 
 void SyncedFileSystem::RemoveFile(const std::filesystem::path& file) {
+  const ChangeOutsideLock change(*this);
   files_.RemoveFile(file);
-  page::SyncStorage();
 }
 
-// The lock file lives in the page's own memory: another tab holds a copy of the folder of its
-// own, so the lock orders only what this page does.
-std::unique_ptr<FileLock> SyncedFileSystem::LockBeside(const std::filesystem::path& file) {
-  return files_.LockBeside(file);
+// No lock file: the lock is the page's, shared by its tabs.
+std::unique_ptr<FileLock> SyncedFileSystem::LockBeside(const std::filesystem::path&) {
+  return std::make_unique<TabsLock>(changesUnderWay_);
 }
 
 std::vector<LeftTemporary> SyncedFileSystem::ListLeftTemporaries(

@@ -4,9 +4,11 @@
 
 namespace dravik {
 
-// The POSIX file operations on emscripten's file system, whose settings folder is mirrored
-// in the browser's IndexedDB: every change is written through to it at once, so a save is
-// kept when the tab closes right after.
+// The POSIX file operations on emscripten's file system, whose settings folder the page
+// keeps in the browser's IndexedDB (site/storage.js). Other tabs of the page keep the same
+// folder: the lock beside the settings file is one that every tab shares, and a change made
+// under it starts from what the other tabs stored and is stored when it ends. A change made
+// outside the lock is stored at once, under it.
 class SyncedFileSystem : public FileSystemPort {
  public:
   explicit SyncedFileSystem(FileSystemPort& files) : files_(files) {}
@@ -24,7 +26,10 @@ class SyncedFileSystem : public FileSystemPort {
   std::vector<LeftTemporary> ListLeftTemporaries(const std::filesystem::path& folder) override;
 
  private:
+  class ChangeOutsideLock;
+
   FileSystemPort& files_;
+  int changesUnderWay_ = 0;  // changes begun under the tabs' lock and not yet ended
 };
 
 }  // namespace dravik

@@ -21,12 +21,28 @@ void WatchedLink::Start(App& app, const page::WatchLink& link) {
     ShowRecordingProblem(app, problem);
     return;
   }
-  const Recording& recording = std::get<Recording>(read);
+  Watch(app, std::get<Recording>(std::move(read)));
+}
+
+void WatchedLink::Start(App& app, const page::OpenedFile& file) {
+  std::string problem = file.problem;
+  auto read = ReadNamedRecording(file.name, file.bytes);
+  if (const auto* unreadable = std::get_if<std::string>(&read); problem.empty() && unreadable) {
+    problem = *unreadable;
+  }
+  if (!problem.empty()) {
+    ShowRecordingProblem(app, problem);
+    return;
+  }
+  Watch(app, std::get<Recording>(std::move(read)));
+}
+
+void WatchedLink::Watch(App& app, Recording recording) {
   const Verdict verdict = VerifyRecording(recording);
   verdictText_ = "Recorded score " + std::to_string(verdict.recordedScore) + ", replayed score " +
                  std::to_string(verdict.replayedScore) + ": " +
                  (verdict.match ? "match" : "mismatch");
-  watching_ = StartReplay(app, std::get<Recording>(std::move(read)));
+  watching_ = StartReplay(app, std::move(recording));
   if (!watching_) {
     ShowVerdict();
   }

@@ -4,22 +4,28 @@
 #include <string>
 
 #include "platform/web/page.h"
+#include "replay/recording.h"
 #include "shell/app.h"
 
 namespace dravik {
 
-// A game brought by a link (index.html#watch=...), being watched in the page. Its verdict
-// is decided as dravik-sim --verify decides it, by a headless replay of the same file; the
-// page shows it once the watched replay has ended, until the next game or replay begins.
+// A game brought by a link (index.html#watch=...) or opened from a file, being watched in the
+// page. Its verdict is decided as dravik-sim --verify decides it, by a headless replay of the
+// same file; the page shows it once the watched replay has ended, until the next game or
+// replay begins.
 class WatchedLink {
  public:
   // Starts watching the link's game; a link that holds none is said in a box, and the page's
   // address lets go of it.
   void Start(App& app, const page::WatchLink& link);
+  // Starts watching a recording opened from a file; one that cannot be watched is said in a
+  // box, under the file's name.
+  void Start(App& app, const page::OpenedFile& file);
   // After each tick: once the replay has ended, the verdict goes to the page, once.
   void AfterTick(const App& app);
 
  private:
+  void Watch(App& app, Recording recording);
   void ShowVerdict();
 
   std::optional<std::string> verdictText_;

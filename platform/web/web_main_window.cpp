@@ -67,16 +67,21 @@ void WebMainWindow::Run() {
 }
 
 void WebMainWindow::RunUntil(const std::function<bool()>& finished) {
+  ++loopsRunning_;
   while (alive_ && !finished()) {
     HandlePageEvents();
     RunDueTick();
+    if (alive_ && afterTurn_) {
+      afterTurn_(loopsRunning_ == 1);
+    }
     if (!alive_ || finished()) {
-      return;
+      break;
     }
     // Every handler, and whatever was done to the program before the loop, has run by now.
     LetTimerRest(app_ != nullptr && TicksChangeNothing(*app_));
     page::Wait(MillisecondsToNextTick());
   }
+  --loopsRunning_;
 }
 
 // Ticks fall due on a fixed grid of 50 ms. Ticks missed while the program was busy (or the
@@ -167,6 +172,12 @@ void WebMainWindow::HandlePageEvents() {
         break;
       case page::EventKind::Vibration:
         chosenVibration_ = event.a != 0;
+        break;
+      case page::EventKind::WatchFile:
+      case page::EventKind::StoredElsewhere:
+        if (pageEvent_) {
+          pageEvent_(event);
+        }
         break;
     }
   }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/web/page.h"
 #include "ports/main_window_port.h"
 #include "shell/app.h"
 
@@ -38,6 +39,15 @@ class WebMainWindow : public MainWindowPort {
   void SetLeavingHandler(std::function<void()> handler) { leaving_ = std::move(handler); }
   // Called after every tick.
   void SetAfterTick(std::function<void()> handler) { afterTick_ = std::move(handler); }
+  // Called at the end of every turn of the loop; outermost: of the program's own loop, not
+  // of a box's or a dialog's.
+  void SetAfterTurn(std::function<void(bool outermost)> handler) {
+    afterTurn_ = std::move(handler);
+  }
+  // The page's events that are not the window's own (a file to watch, another tab's save).
+  void SetPageEventHandler(std::function<void(const page::Event&)> handler) {
+    pageEvent_ = std::move(handler);
+  }
   // Answers of modals arrive here; the modal with this number takes them.
   void SetModalAnswerHandler(std::function<void(int modal, int answer)> handler) {
     modalAnswer_ = std::move(handler);
@@ -76,6 +86,9 @@ class WebMainWindow : public MainWindowPort {
   std::function<void()> destroyed_;
   std::function<void()> leaving_;
   std::function<void()> afterTick_;
+  std::function<void(bool)> afterTurn_;
+  std::function<void(const page::Event&)> pageEvent_;
+  int loopsRunning_ = 0;  // the program's own loop, and one for each box or dialog open
   std::function<void(int, int)> modalAnswer_;
 };
 

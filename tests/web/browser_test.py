@@ -253,8 +253,7 @@ class PageTest(unittest.TestCase):
         page.send("Page.addScriptToEvaluateOnNewDocument", {"source":
                   "Object.defineProperty(window, 'indexedDB', { value: undefined });"})
         self.show(page, ratio=1)
-        notices = page.evaluate("document.getElementById('notices').textContent")
-        self.assertIn("will not be kept", notices)
+        page.wait_for("document.getElementById('notices').textContent.includes('will not be kept')")
         self.assertEqual(page.evaluate("document.getElementById('notices').children.length"), 1)
         # The program's waits that end on a timeout: one for every tick while ticks matter.
         page.evaluate("(() => { const wait = DravikPage.wait; window.timedWaits = 0;"

@@ -17,8 +17,10 @@ class BrowserError(Exception):
 
 
 class Browser:
-    def __init__(self, chromium="/usr/bin/chromium", extra_args=()):
-        self.profile = tempfile.mkdtemp(prefix="dravik-chromium-")
+    def __init__(self, chromium="/usr/bin/chromium", extra_args=(), profile=None):
+        """profile: a profile folder to start with, kept after close; else a fresh one."""
+        self.keep_profile = profile is not None
+        self.profile = profile or tempfile.mkdtemp(prefix="dravik-chromium-")
         to_browser_read, self._to_browser = os.pipe()
         self._from_browser, from_browser_write = os.pipe()
         os.set_inheritable(to_browser_read, True)
@@ -62,9 +64,19 @@ class Browser:
             self.process.wait(timeout=10)
         except subprocess.TimeoutExpired:
             self.process.kill()
+        self._let_go()
+
+    def kill(self):
+        """The browser's end as a crash or a power cut gives it: SIGKILL, no time to write."""
+        self.process.kill()
+        self.process.wait(timeout=10)
+        self._let_go()
+
+    def _let_go(self):
         os.close(self._to_browser)
         os.close(self._from_browser)
-        shutil.rmtree(self.profile, ignore_errors=True)
+        if not self.keep_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
 
     def _read_message(self, deadline):
         while b"\0" not in self._buffer:

@@ -14,7 +14,13 @@ const texts = {
   shareTitle: 'A game of DRAVIK',
   download: 'Download',
   noSettings: 'There are no settings to download yet: they are written when the game ends.',
+  tooLarge: (name, size) => `${name}: too large: ${size} bytes, at most ${kMaxRecordingBytes}`,
+  unreadable: (name) => `${name}: cannot be read`,
 };
+
+// The longest recording, a day of play (docs/recording-format.md); a larger file is refused
+// before it is read.
+const kMaxRecordingBytes = 864084;
 
 // The base64 of the longest recording, a day of play, with room to spare; longer is refused
 // before it is decoded.
@@ -125,17 +131,44 @@ function downloadSettings() {
   }
 }
 
-function openRecording(file) {
+// The recording opened from a file, until the program takes it: { name, bytes } or
+// { name, problem }.
+let opened = null;
+
+function openRecording(file, onOpened) {
+  if (file.size > kMaxRecordingBytes) {
+    opened = { name: file.name, problem: texts.tooLarge(file.name, file.size) };
+    onOpened();
+    return;
+  }
   file.arrayBuffer().then((buffer) => {
-    location.hash = `watch=${toBase64Url(new Uint8Array(buffer))}`;
-    location.reload();
-  });
+    opened = { name: file.name, bytes: new Uint8Array(buffer) };
+  }, () => {
+    opened = { name: file.name, problem: texts.unreadable(file.name) };
+  }).then(onOpened);
 }
 
-// The buttons below the game that download the settings and open a recording.
-export function setUpKeptGames() {
+export function openedFileName() {
+  return bytesForProgram(encode(opened ? opened.name : ''));
+}
+
+// kind: as for takeWatchLink.
+export function takeOpenedFile(kind) {
+  const file = opened;
+  opened = null;
+  Module.HEAP32[kind >> 2] = file === null ? 0 : file.bytes ? 1 : 2;
+  if (file === null) return 0;
+  return bytesForProgram(file.bytes ?? encode(file.problem));
+}
+
+// The buttons below the game that download the settings and open a recording; onOpened
+// runs when a recording from a file waits to be watched.
+export function setUpKeptGames(onOpened) {
   $('settings-download').addEventListener('click', downloadSettings);
   $('open-file').addEventListener('change', (event) => {
-    if (event.target.files[0]) openRecording(event.target.files[0]);
+    const file = event.target.files[0];
+    // The same file chosen again is a change too.
+    event.target.value = '';
+    if (file) openRecording(file, onOpened);
   });
 }

@@ -10,9 +10,9 @@ import * as menubar from './menubar.js';
 import * as dialogs from './dialogs.js';
 import { audioContext, commandMusic, playWave, soundUnlocked, stopAllSound,
          unlockSound } from './sound.js';
-import { keptFolder, startStorage, storageKept, storageLeaving, storageSettled,
-         storeFiles } from './storage.js';
-import { refreshGames, setUpKeptGames, shareLink, takeWatchLink,
+import { beginChange, endChange, keptFolder, otherTabsMayRun, startStorage, storageKept,
+         storageSettled } from './storage.js';
+import { openedFileName, refreshGames, setUpKeptGames, shareLink, takeOpenedFile, takeWatchLink,
          toBase64Url } from './links.js';
 import { hideVerdict, say, showVerdict } from './notices.js';
 import { listenToKeys } from './keyboard.js';
@@ -92,11 +92,9 @@ function keepScreenOn(wanted) {
 }
 
 // Closing or reloading the tab gives the program no time to end, and these are the last
-// events a browser surely sends: the program stores what an Exit would and starts the sync
-// to IndexedDB at once, in the microtasks that follow this handler.
+// events a browser surely sends: the program stores what it has not stored yet.
 function onLeaving() {
   onFocusLoss();
-  storageLeaving();
   queue(Kind.leaving);
 }
 
@@ -142,7 +140,7 @@ function setUp() {
   });
   window.addEventListener('pagehide', onLeaving);
   listenToPads(hideTouchControls);
-  setUpKeptGames();
+  setUpKeptGames(() => queue(Kind.watchFile));
   $('again').addEventListener('click', () => {
     forgetWatchLink();
     location.reload();
@@ -177,9 +175,11 @@ window.DravikPage = {
   resizeItem: dialogs.resizeItem,
   sound: { unlock: unlockSound, playWave, music: commandMusic, stopAll: stopAllSound,
            get context() { return audioContext(); }, get unlocked() { return soundUnlocked(); } },
-  storage: { folder: keptFolder, get kept() { return storageKept(); }, sync: storeFiles,
-             leaving: storageLeaving, get settled() { return storageSettled(); } },
-  takeWatchLink, forgetWatchLink, showVerdict, hideVerdict, showClosed, say,
+  storage: { folder: keptFolder, get kept() { return storageKept(); }, beginChange, endChange,
+             get otherTabsMayRun() { return otherTabsMayRun(); },
+             get settled() { return storageSettled(); } },
+  takeWatchLink, forgetWatchLink, openedFileName, takeOpenedFile, showVerdict, hideVerdict,
+  showClosed, say,
   // For the page itself and its tests.
   games: { refresh: refreshGames }, shareLink, toBase64Url, stage,
   get modals() { return dialogs.modals; },
@@ -193,7 +193,7 @@ window.DravikPage = {
 window.Module = {
   preRun: [() => {
     Module.addRunDependency('storage');
-    startStorage(refreshGames).then(() => {
+    startStorage(refreshGames, () => queue(Kind.storedElsewhere)).then(() => {
       refreshGames();
       Module.removeRunDependency('storage');
     });

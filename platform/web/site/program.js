@@ -3,7 +3,7 @@
 // program's texts are Windows-1252).
 
 export const Kind = { key: 1, char: 2, command: 3, focusLoss: 4, focusGain: 5, answer: 6, zoom: 7,
-                      leaving: 8, vibration: 9 };
+                      leaving: 8, vibration: 9, watchFile: 10, storedElsewhere: 11 };
 
 const decoder = new TextDecoder('windows-1252');
 const byteOf = new Map();

@@ -1,5 +1,11 @@
-// The settings folder is emscripten's IDBFS: IndexedDB under it, read before the program
-// starts and written after each save. Refused or full, the game plays from memory.
+// The settings folder (/dravik) lives in the page's memory and is kept in the browser's
+// IndexedDB, in the database and layout of emscripten's IDBFS, where earlier visits kept it.
+// Each tab has a copy of its own. The program changes it only inside a change of its
+// settings lock (beginChange .. endChange), which is a Web Lock that every tab of the site
+// shares: a change first takes in what other tabs stored meanwhile, and ends by storing what
+// this tab changed, and only that, so that nothing another tab wrote is ever undone or
+// removed. The other tabs hear of it on a BroadcastChannel. Refused or full, the game plays
+// from memory, says so once, and tries again at the next change.
 import { say } from './notices.js';
 
 const texts = {
@@ -7,112 +13,272 @@ const texts = {
 };
 
 export const keptFolder = '/dravik';
-const state = { kept: false, writing: false, again: false, leaving: false, synced: () => {} };
+const kStoreName = 'FILE_DATA';
+const kDatabaseVersion = 21;
+const kChangeLock = 'dravik-settings';
+const kRunningLock = 'dravik-running';
+const kChannel = 'dravik-storage';
+// A tab frozen in the middle of a change must not stop the others for ever.
+const kLockPatienceMs = 10000;
 
-function mount() {
-  FS.mkdir(keptFolder);
-  try {
-    if (!window.indexedDB) throw new Error('no IndexedDB');
-    FS.mount(IDBFS, {}, keptFolder);
-    letFsyncsGoWhileLeaving();
-  } catch (error) {
-    return Promise.resolve(false);
-  }
-  return new Promise((resolve) => {
-    FS.syncfs(true, (error) => resolve(!error));
+const state = {
+  db: null,           // the open database; none: the game plays from memory
+  kept: false,        // the last change reached the database
+  known: new Map(),   // path -> time of each entry as last read from or stored to it
+  release: null,      // lets go of the lock of the change under way
+  busy: 0,            // changes begun and not yet stored
+  othersRunning: true,
+  channel: null,
+  changed: () => {},  // the folder changed
+  heard: () => {},    // another tab stored a change
+};
+
+function request(operation) {
+  return new Promise((resolve, reject) => {
+    operation.onsuccess = () => resolve(operation.result);
+    operation.onerror = () => reject(operation.error);
   });
 }
 
-function lose() {
-  state.kept = false;
-  say(texts.refused);
-}
-
-// Each fsync of the program (a save makes two) waits for a whole sync to IndexedDB, which
-// reads it before it writes. A tab that is being closed or reloaded may go before that
-// comes back, and the program would wait on it for ever, its save unfinished: while the
-// tab is leaving, an fsync returns at once, and the sync after the save writes instead.
-function letFsyncsGoWhileLeaving() {
-  const syncfs = IDBFS.syncfs;
-  IDBFS.syncfs = (mount, populate, callback) => {
-    if (state.leaving && !populate) {
-      callback(null);
-      return;
+function openDatabase() {
+  let opening;
+  try {
+    opening = indexedDB.open(keptFolder, kDatabaseVersion);
+  } catch (error) {
+    return Promise.resolve(null);
+  }
+  opening.onupgradeneeded = () => {
+    const db = opening.result;
+    const files = db.objectStoreNames.contains(kStoreName)
+      ? opening.transaction.objectStore(kStoreName) : db.createObjectStore(kStoreName);
+    if (!files.indexNames.contains('timestamp')) {
+      files.createIndex('timestamp', 'timestamp', { unique: false });
     }
-    syncfs(mount, populate, callback);
   };
+  return request(opening).catch(() => null);
 }
 
-// The folder's files put in one transaction begun at once, in the same task as the
-// hiding: the last chance a leaving tab surely has.
-function writeAtOnce() {
-  try {
-    const mount = FS.lookupPath(keptFolder).node.mount;
-    IDBFS.getDB(mount.mountpoint, (error, db) => {
-      if (error) return;
-      const transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
-      const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
-      IDBFS.getLocalSet(mount, (failure, local) => {
-        if (failure) return;
-        for (const path of Object.keys(local.entries)) {
-          IDBFS.loadLocalEntry(path, (missing, entry) => {
-            if (!missing) IDBFS.storeRemoteEntry(store, path, entry, () => {});
-          });
-        }
-      });
-      // Committed now, not when the task ends, which a closing tab may not see.
-      transaction.commit?.();
-    });
-  } catch (error) {
-    // The usual sync tells of a refusal.
-  }
-}
+const timeOf = (value) => (value instanceof Date ? value.getTime() : Number(value));
 
-// Until the end of this task: the tab is hidden or left, and what is saved now may be the
-// last the page does.
-export function storageLeaving() {
-  state.leaving = true;
-  setTimeout(() => { state.leaving = false; }, 0);
-}
-
-export function storeFiles() {
-  if (!state.kept) return;
-  if (state.leaving) {
-    writeAtOnce();
-    // The usual sync, which also lets go of removed files, if the page is still there.
-    setTimeout(storeFiles, 0);
-    return;
-  }
-  if (state.writing) {
-    state.again = true;
-    return;
-  }
-  state.writing = true;
-  FS.syncfs(false, (error) => {
-    state.writing = false;
-    if (error) {
-      lose();
-      return;
+// Every entry of the folder here, with the time it was last changed.
+function localTimes() {
+  const times = new Map();
+  const look = (folder) => {
+    for (const name of FS.readdir(folder)) {
+      if (name === '.' || name === '..') continue;
+      const path = `${folder}/${name}`;
+      const stat = FS.stat(path);
+      times.set(path, stat.mtime.getTime());
+      if (FS.isDir(stat.mode)) look(path);
     }
-    if (state.again) {
-      state.again = false;
-      storeFiles();
-    }
-    state.synced();
+  };
+  look(keptFolder);
+  return times;
+}
+
+function changedHere(path, local) {
+  return local.get(path) !== state.known.get(path);
+}
+
+// The database's paths with their times, and the entries whose times differ from those known
+// here, read whole; in one transaction, so that the view is one that a whole change left.
+function readStored(db) {
+  return new Promise((resolve, reject) => {
+    const transaction = db.transaction([kStoreName], 'readonly');
+    const files = transaction.objectStore(kStoreName);
+    const times = new Map();
+    const entries = new Map();
+    files.index('timestamp').openKeyCursor().onsuccess = (event) => {
+      const cursor = event.target.result;
+      if (!cursor) return;
+      const path = cursor.primaryKey;
+      const time = timeOf(cursor.key);
+      times.set(path, time);
+      if (state.known.get(path) !== time) {
+        files.get(path).onsuccess = (got) => entries.set(path, got.target.result);
+      }
+      cursor.continue();
+    };
+    transaction.oncomplete = () => resolve({ times, entries });
+    transaction.onabort = () => reject(transaction.error);
   });
 }
 
-// Reads the folder from IndexedDB; onSynced runs after each write that succeeded.
-export function startStorage(onSynced) {
-  state.synced = onSynced;
-  return mount().then((kept) => { state.kept = kept; });
+// What other tabs stored since, made here too, but where this tab changed the same file
+// and has not stored it yet: that change is stored next.
+function takeIn({ times, entries }) {
+  const local = localTimes();
+  for (const path of [...entries.keys()].sort()) {
+    if (changedHere(path, local)) continue;
+    const entry = entries.get(path);
+    const time = times.get(path);
+    try {
+      if (FS.isDir(entry.mode)) {
+        FS.mkdirTree(path, entry.mode);
+      } else {
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        FS.writeFile(path, entry.contents);
+        FS.chmod(path, entry.mode);
+      }
+      FS.utime(path, time, time);
+      state.known.set(path, time);
+    } catch (error) {
+      // What cannot be made here stays in the database.
+    }
+  }
+  for (const path of [...state.known.keys()].sort().reverse()) {
+    if (times.has(path) || changedHere(path, local)) continue;
+    try {
+      if (FS.isDir(FS.stat(path).mode)) FS.rmdir(path); else FS.unlink(path);
+      state.known.delete(path);
+    } catch (error) {
+      // A folder that still holds files of this tab.
+    }
+  }
+}
+
+// The entries this tab made or changed, as they are now, and those it removed.
+function changesHere() {
+  const local = localTimes();
+  const put = [];
+  for (const [path, time] of local) {
+    if (!changedHere(path, local)) continue;
+    const stat = FS.stat(path);
+    const entry = { timestamp: new Date(time), mode: stat.mode };
+    if (FS.isFile(stat.mode)) entry.contents = FS.readFile(path);
+    put.push([path, entry]);
+  }
+  const removed = [...state.known.keys()].filter((path) => !local.has(path));
+  return { put, removed };
+}
+
+function store(db, { put, removed }) {
+  return new Promise((resolve) => {
+    let transaction;
+    try {
+      transaction = db.transaction([kStoreName], 'readwrite');
+      const files = transaction.objectStore(kStoreName);
+      for (const [path, entry] of put) files.put(entry, path);
+      for (const path of removed) files.delete(path);
+    } catch (error) {
+      resolve(false);
+      return;
+    }
+    transaction.oncomplete = () => {
+      for (const [path, entry] of put) state.known.set(path, entry.timestamp.getTime());
+      for (const path of removed) state.known.delete(path);
+      resolve(true);
+    };
+    // A full quota aborts the transaction; nothing of it is stored.
+    transaction.onabort = () => resolve(false);
+  });
+}
+
+function takeLock() {
+  if (!navigator.locks) return Promise.resolve(() => {});
+  return new Promise((resolve) => {
+    const options = typeof AbortSignal.timeout === 'function'
+      ? { signal: AbortSignal.timeout(kLockPatienceMs) } : {};
+    navigator.locks.request(kChangeLock, options, () => new Promise((release) => {
+      resolve(release);
+    })).catch(() => resolve(() => {}));
+  });
+}
+
+async function otherTabsRunning() {
+  if (!navigator.locks) return true;
+  try {
+    const { held, pending } = await navigator.locks.query();
+    return [...held, ...pending].filter((lock) => lock.name === kRunningLock).length > 1;
+  } catch (error) {
+    return true;
+  }
+}
+
+// While the page is open it is known to the other tabs as running.
+function holdWhileRunning() {
+  navigator.locks?.request(kRunningLock, { mode: 'shared' }, () => new Promise(() => {}))
+    .catch(() => {});
+}
+
+function listenToOtherTabs() {
+  if (typeof BroadcastChannel !== 'function') return;
+  state.channel = new BroadcastChannel(kChannel);
+  state.channel.onmessage = () => state.heard();
+}
+
+// The program's change of the folder begins: once no other tab changes it, with what they
+// stored meanwhile.
+export async function beginChange() {
+  ++state.busy;
+  state.release = await takeLock();
+  if (state.db) {
+    try {
+      takeIn(await readStored(state.db));
+    } catch (error) {
+      // Read again at the next change.
+    }
+  }
+  state.othersRunning = await otherTabsRunning();
+}
+
+// ... and ends: what this tab changed is stored, and the lock is let go once it is.
+export function endChange() {
+  const release = state.release ?? (() => {});
+  state.release = null;
+  const changes = changesHere();
+  const done = (stored) => {
+    release();
+    --state.busy;
+    if (stored) state.channel?.postMessage('stored');
+    state.changed();
+  };
+  if (!changes.put.length && !changes.removed.length) {
+    done(false);
+    return;
+  }
+  if (!state.db) {
+    done(false);
+    return;
+  }
+  store(state.db, changes).then((stored) => {
+    if (stored) {
+      state.kept = true;
+    } else if (state.kept) {
+      state.kept = false;
+      say(texts.refused);
+    }
+    done(stored);
+  });
+}
+
+export function otherTabsMayRun() {
+  return state.othersRunning;
+}
+
+// Reads the folder from IndexedDB. onChanged runs after each change of the folder;
+// onHeard when another tab stored one.
+export async function startStorage(onChanged, onHeard) {
+  state.changed = onChanged;
+  state.heard = onHeard;
+  FS.mkdir(keptFolder);
+  holdWhileRunning();
+  listenToOtherTabs();
+  state.db = window.indexedDB ? await openDatabase() : null;
+  if (!state.db) return;
+  try {
+    takeIn(await readStored(state.db));
+    state.kept = true;
+  } catch (error) {
+    state.db = null;
+  }
 }
 
 export function storageKept() {
   return state.kept;
 }
 
-// No write is under way or asked for.
+// No change is under way or being stored.
 export function storageSettled() {
-  return !state.writing && !state.again;
+  return state.busy === 0;
 }

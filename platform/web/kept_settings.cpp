@@ -1,0 +1,88 @@
+#include "platform/web/kept_settings.h"
+
+#include "platform/web/page.h"
+#include "ports/command_ids.h"
+#include "shell/main_window.h"
+#include "shell/settings_save.h"
+#include "sound/music.h"
+#include "store/settings.h"
+
+namespace dravik {
+
+void KeptSettings::RestoreChoices() {
+  // Only a zoom or a vibration the player chose is kept: a plain visit stores what it always
+  // stored.
+  storedZoom_ = LoadZoom(registry_);
+  window_.RestoreZoom(storedZoom_);
+  storedVibration_ = LoadVibrateAtCrash(registry_);
+  page::ShowVibrationOption(storedVibration_);
+}
+
+void KeptSettings::AfterTurn(bool outermost) {
+  SaveChanges();
+  if (outermost && storedElsewhere_ && app_.openBrackets == 0) {
+    TakeInStored();
+  }
+}
+
+void KeptSettings::SaveChanges(bool force) {
+  if (!app_.settingsLoaded) {
+    return;
+  }
+  if (TableOrSwitchesChanged() && (force || failed_ != LeftToSave())) {
+    const SoundSwitches before = app_.switches;
+    SaveSettingsNow(app_);
+    ShowChangedSwitches(before);  // the save takes the switches that other tabs set
+    failed_ = app_.settingsUnsaved ? std::optional<Unsaved>(LeftToSave()) : std::nullopt;
+  }
+  const std::optional<int> zoom = window_.chosenZoom();
+  if (zoom && zoom != storedZoom_) {
+    SaveZoom(*zoom, registry_);
+    storedZoom_ = zoom;
+  }
+  const std::optional<bool> vibration = window_.chosenVibration();
+  if (vibration && *vibration != storedVibration_) {
+    SaveVibrateAtCrash(*vibration, registry_);
+    storedVibration_ = *vibration;
+  }
+}
+
+KeptSettings::Unsaved KeptSettings::LeftToSave() const {
+  const SettingsChanges& changes = app_.settingsChanges;
+  return Unsaved{changes.cleared, changes.entered.size(), app_.switches.musicOn,
+                 app_.switches.soundOn};
+}
+
+bool KeptSettings::TableOrSwitchesChanged() const {
+  const SettingsChanges& changes = app_.settingsChanges;
+  return changes.cleared || !changes.entered.empty() ||
+         app_.switches.musicOn != changes.switchesAtStart.musicOn ||
+         app_.switches.soundOn != changes.switchesAtStart.soundOn;
+}
+
+void KeptSettings::TakeInStored() {
+  storedElsewhere_ = false;
+  const SoundSwitches before = app_.switches;
+  TakeMergedSettings(app_);
+  app_.settingsChanges.switchesAtStart = app_.switches;
+  ShowChangedSwitches(before);
+}
+
+void KeptSettings::ShowChangedSwitches(const SoundSwitches& before) {
+  MainWindowPort& window = app_.ports.window;
+  const bool soundOn = app_.switches.soundOn != 0;
+  if ((before.soundOn != 0) != soundOn) {
+    window.CheckMenuItem(IDM_SOUND, soundOn);
+  }
+  const bool musicOn = app_.switches.musicOn != 0;
+  if ((before.musicOn != 0) != musicOn) {
+    window.CheckMenuItem(IDM_MUSIC, musicOn);
+    if (musicOn) {
+      StartMusic(app_.ports.audio);
+    } else {
+      StopMusic(app_.ports.audio);
+    }
+  }
+}
+
+}  // namespace dravik

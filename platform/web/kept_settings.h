@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "platform/web/web_main_window.h"
+#include "ports/registry_port.h"
+#include "shell/app.h"
+
+namespace dravik {
+
+// On the page the settings are kept as they change, not only when the program ends: a tab
+// may be closed, or the browser quit, at any moment. A table entry, a Clear, a switch and the
+// page's own choices (the zoom, the vibration at a crash) are saved at the end of the turn of
+// the loop that made them, merged with what is stored (as the window's exit save merges what
+// its run changed). What another tab stored is taken in once no box or dialog is open, so
+// every tab shows the table as it is kept.
+class KeptSettings {
+ public:
+  KeptSettings(App& app, WebMainWindow& window, RegistryPort& registry)
+      : app_(app), window_(window), registry_(registry) {}
+
+  // The zoom and the vibration the player chose on an earlier visit, if any, shown.
+  void RestoreChoices();
+  // After each turn of the page's loop; outermost: the program's own loop, no box open.
+  void AfterTurn(bool outermost);
+  // force: also what a save could not keep before.
+  void SaveChanges(bool force = false);
+  void NoteStoredElsewhere() { storedElsewhere_ = true; }
+
+ private:
+  // What is left to save, to tell a new change from one whose save failed.
+  struct Unsaved {
+    bool cleared = false;
+    std::size_t entered = 0;
+    std::int32_t musicOn = 0;
+    std::int32_t soundOn = 0;
+    bool operator==(const Unsaved&) const = default;
+  };
+  Unsaved LeftToSave() const;
+  bool TableOrSwitchesChanged() const;
+  void TakeInStored();
+  void ShowChangedSwitches(const SoundSwitches& before);
+
+  App& app_;
+  WebMainWindow& window_;
+  RegistryPort& registry_;
+  std::optional<int> storedZoom_;
+  bool storedVibration_ = false;
+  std::optional<Unsaved> failed_;  // tried again once something else changes, or on leaving
+  bool storedElsewhere_ = false;
+};
+
+}  // namespace dravik
