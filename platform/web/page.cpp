@@ -140,8 +140,6 @@ int Length(std::string_view text) {
   return static_cast<int>(text.size());
 }
 
-}  // namespace
-
 // A buffer the page filled with malloc, as a string; the page sends a length first.
 std::string TakeBuffer(char* buffer) {
   if (buffer == nullptr) {
@@ -155,6 +153,8 @@ std::string TakeBuffer(char* buffer) {
   std::free(buffer);
   return bytes;
 }
+
+}  // namespace
 
 Event TakeEvent() {
   int out[3] = {};

@@ -80,8 +80,6 @@ void EndStorageChange();
 // Whether another tab of the page may be running, as known at the last Begin.
 bool OtherTabsMayRun();
 bool StorageKept();
-// A buffer the page made for the program (four bytes of length, then the bytes), taken.
-std::string TakeBuffer(char* buffer);
 // The game that a link (#watch=...) brought, as the bytes of its .dvr file, or a line on why
 // it cannot be watched; nothing when the page came without one.
 struct WatchLink {

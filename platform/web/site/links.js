@@ -13,7 +13,8 @@ const texts = {
   share: 'Share this game',
   shareTitle: 'A game of DRAVIK',
   download: 'Download',
-  noSettings: 'There are no settings to download yet: they are written when the game ends.',
+  noSettings: 'There are no settings to download yet: they are written once a game enters the ' +
+              'table or a setting is changed.',
   tooLarge: (name, size) => `${name}: too large: ${size} bytes, at most ${kMaxRecordingBytes}`,
   unreadable: (name) => `${name}: cannot be read`,
 };
