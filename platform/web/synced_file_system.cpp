@@ -7,11 +7,13 @@ namespace dravik {
 namespace {
 
 // The lock that the page's tabs share, for as long as this tab holds it (see site/storage.js).
+// A try waits for it, asleep until another tab's change is stored (ten seconds at most): the
+// page goes on meanwhile, and the tabs' changes are milliseconds long.
 class TabsLock : public FileLock {
  public:
   explicit TabsLock(int& changesUnderWay) : changesUnderWay_(changesUnderWay) {}
 
-  bool BeginChange() override {
+  bool TryBeginChange() override {
     page::BeginStorageChange();
     ++changesUnderWay_;
     return true;
@@ -37,7 +39,7 @@ class SyncedFileSystem::ChangeOutsideLock {
       : lock_(files.changesUnderWay_ == 0 ? std::make_unique<TabsLock>(files.changesUnderWay_)
                                           : nullptr) {
     if (lock_) {
-      lock_->BeginChange();
+      lock_->TryBeginChange();
     }
   }
   ~ChangeOutsideLock() {

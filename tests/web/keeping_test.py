@@ -94,6 +94,7 @@ def play_and_enter(page, name):
     """The first idle game at Slow, to its crash; the name typed in; the table shown."""
     page.key("F2", virtual=VK_F2)
     wait_modal(page, "New game?")
+    page.wait_for("DravikPage.modals.at(-1).box.contains(document.activeElement)")
     page.key("Enter", virtual=VK_RETURN)
     wait_no_modal(page)
     wait_modal(page, "High Score", timeout=60)
@@ -104,6 +105,8 @@ def play_and_enter(page, name):
 
 
 def close_modal(page):
+    """Escape, once the box has the keyboard."""
+    page.wait_for("DravikPage.modals.at(-1).box.contains(document.activeElement)")
     page.key("Escape", virtual=VK_ESCAPE)
     wait_no_modal(page)
 
@@ -311,6 +314,7 @@ class KeptGamesTest(unittest.TestCase):
 
         page.evaluate("document.querySelector('[data-command=\"112\"]').run()")
         wait_modal(page, "clear the High Scores")
+        page.wait_for("DravikPage.modals.at(-1).box.contains(document.activeElement)")
         page.key("Enter", virtual=VK_RETURN)
         wait_no_modal(page)
         page.wait_for("DravikPage.storage.settled && document.querySelectorAll('#games li')"
@@ -331,12 +335,10 @@ class KeptGamesTest(unittest.TestCase):
         self.assertIn("A table entry, score 242", listed_games(page))
         page.key("F2", virtual=VK_F2)
         wait_modal(page, "New game?")
-        page.key("Escape", virtual=VK_ESCAPE)
-        wait_no_modal(page)
+        close_modal(page)
         page.key("F4", virtual=VK_F4)
         wait_modal(page, "leave")
-        page.key("Escape", virtual=VK_ESCAPE)
-        wait_no_modal(page)
+        close_modal(page)
         self.assertEqual(notices(page).count("refused"), 1)
 
     def test_with_site_data_blocked_your_games_lists_the_game_just_played(self):
@@ -374,13 +376,11 @@ class KeptGamesTest(unittest.TestCase):
                 self.open_file(page, folder / name)
                 wait_modal(page, says)
                 self.assertNotIn("link", modal_text(page))
-                page.key("Enter", virtual=VK_RETURN)
-                wait_no_modal(page)
+                close_modal(page)
                 self.assertTrue(page.evaluate("location.href.endsWith('/index.html')"))
                 page.key("F2", virtual=VK_F2)
                 wait_modal(page, "New game?")
-                page.key("Escape", virtual=VK_ESCAPE)
-                wait_no_modal(page)
+                close_modal(page)
         self.open_file(page, folder / "stopped.dvr")
         page.wait_for("!document.getElementById('verdict').hidden", timeout=30)
         self.assertEqual(page.evaluate("document.getElementById('verdict').textContent"),
