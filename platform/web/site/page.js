@@ -10,8 +10,8 @@ import * as menubar from './menubar.js';
 import * as dialogs from './dialogs.js';
 import { audioContext, commandMusic, playWave, soundUnlocked, stopAllSound,
          unlockSound } from './sound.js';
-import { beginChange, endChange, keptFolder, otherTabsMayRun, startStorage, storageKept,
-         storageSettled } from './storage.js';
+import { beginChange, endChange, keptFolder, otherTabsMayRun, programWaits, startStorage,
+         storageKept, storageSettled } from './storage.js';
 import { openedFileName, refreshGames, setUpKeptGames, shareLink, takeOpenedFile, takeWatchLink,
          toBase64Url } from './links.js';
 import { hideVerdict, say, showVerdict } from './notices.js';
@@ -30,6 +30,7 @@ const texts = {
 const $ = (id) => document.getElementById(id);
 
 function showClosed() {
+  programWaits();  // a start that failed lets go of the storage lock too
   closeProgram();
   stopAllSound();
   $('game').hidden = true;
@@ -165,7 +166,11 @@ window.DravikPage = {
   // For the program (page.cpp).
   benchTicks, benchResult, get bench() { return bench; },
   get firstFrameAt() { return playfield.firstFrameTime(); },
-  text, encode, bytesForProgram, takeEvent, wait,
+  text, encode, bytesForProgram, takeEvent,
+  wait: (milliseconds) => {
+    programWaits();
+    return wait(milliseconds);
+  },
   buildMenuBar, enableMenuItem: menubar.enableMenuItem, checkMenuItem: menubar.checkMenuItem,
   setPaneText, showZoom: playfield.showZoom, present: playfield.present,
   showVibrationOption, vibrateAtCrash,

@@ -26,6 +26,7 @@ const state = {
   kept: false,        // the last change reached the database
   known: new Map(),   // path -> time of each entry as last read from or stored to it
   release: null,      // lets go of the lock of the change under way
+  starting: false,    // the lock is held from the first reading to the program's first wait
   busy: 0,            // changes begun and not yet stored
   othersRunning: true,
   channel: null,
@@ -208,9 +209,12 @@ function listenToOtherTabs() {
 }
 
 // The program's change of the folder begins: once no other tab changes it, with what they
-// stored meanwhile.
+// stored meanwhile. While the program starts, the folder read before is still as stored,
+// and the change begins at once: no event of the page comes between the program's start
+// and its first wait.
 export async function beginChange() {
   ++state.busy;
+  if (state.starting) return;
   state.release = await takeLock();
   if (state.db) {
     try {
@@ -224,8 +228,8 @@ export async function beginChange() {
 
 // ... and ends: what this tab changed is stored, and the lock is let go once it is.
 export function endChange() {
-  const release = state.release ?? (() => {});
-  state.release = null;
+  const release = state.starting ? () => {} : state.release ?? (() => {});
+  if (!state.starting) state.release = null;
   const changes = changesHere();
   const done = (stored) => {
     release();
@@ -252,18 +256,31 @@ export function endChange() {
   });
 }
 
+// The program has started and waits for the page's events: the lock goes to other tabs.
+export function programWaits() {
+  if (!state.starting) return;
+  state.starting = false;
+  const release = state.release;
+  state.release = null;
+  release?.();
+}
+
 export function otherTabsMayRun() {
   return state.othersRunning;
 }
 
-// Reads the folder from IndexedDB. onChanged runs after each change of the folder;
-// onHeard when another tab stored one.
+// Reads the folder from IndexedDB, under the lock, which is kept until the program waits
+// for the first time. onChanged runs after each change of the folder; onHeard when another
+// tab stored one.
 export async function startStorage(onChanged, onHeard) {
   state.changed = onChanged;
   state.heard = onHeard;
   FS.mkdir(keptFolder);
   holdWhileRunning();
   listenToOtherTabs();
+  state.release = await takeLock();
+  state.starting = true;
+  state.othersRunning = await otherTabsRunning();
   state.db = window.indexedDB ? await openDatabase() : null;
   if (!state.db) return;
   try {
