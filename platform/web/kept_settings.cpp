@@ -9,13 +9,14 @@
 
 namespace dravik {
 
-void KeptSettings::RestoreChoices() {
+void KeptSettings::Start() {
   // Only a zoom or a vibration the player chose is kept: a plain visit stores what it always
   // stored.
   storedZoom_ = LoadZoom(registry_);
   window_.RestoreZoom(storedZoom_);
   storedVibration_ = LoadVibrateAtCrash(registry_);
   page::ShowVibrationOption(storedVibration_);
+  SaveChanges(true);
 }
 
 void KeptSettings::AfterTurn(bool outermost) {
@@ -25,11 +26,14 @@ void KeptSettings::AfterTurn(bool outermost) {
   }
 }
 
-void KeptSettings::SaveChanges(bool force) {
+void KeptSettings::SaveChanges(bool leaving) {
   if (!app_.settingsLoaded) {
     return;
   }
-  if (TableOrSwitchesChanged() && (force || failed_ != LeftToSave())) {
+  // Leaving is the window's close box: what an Exit writes (what is missing too) is written,
+  // but not under a box, whose caller may still be entering a result in the table.
+  const bool asExit = leaving && app_.openBrackets == 0;
+  if (asExit || (TableOrSwitchesChanged() && failed_ != LeftToSave())) {
     const SoundSwitches before = app_.switches;
     SaveSettingsNow(app_);
     ShowChangedSwitches(before);  // the save takes the switches that other tabs set

@@ -21,12 +21,16 @@ class KeptSettings {
   KeptSettings(App& app, WebMainWindow& window, RegistryPort& registry)
       : app_(app), window_(window), registry_(registry) {}
 
-  // The zoom and the vibration the player chose on an earlier visit, if any, shown.
-  void RestoreChoices();
+  // At the start: the zoom and the vibration the player chose on an earlier visit, if any,
+  // shown; and the settings written as an Exit writes them where they are missing (the
+  // first visit), while the start still holds the storage lock: a tab that is closed has no
+  // time to wait for it.
+  void Start();
   // After each turn of the page's loop; outermost: the program's own loop, no box open.
   void AfterTurn(bool outermost);
-  // force: also what a save could not keep before.
-  void SaveChanges(bool force = false);
+  // leaving: the tab is hidden or left, or the program ends; what an Exit writes is written,
+  // what a save could not keep before too.
+  void SaveChanges(bool leaving = false);
   void NoteStoredElsewhere() { storedElsewhere_ = true; }
 
  private:

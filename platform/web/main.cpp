@@ -53,8 +53,8 @@ int main() {
     page::Say(kNotKept);
   }
   KeptSettings kept(app, window, registry);
-  kept.RestoreChoices();
-  window.SetDestroyedHandler([&] { kept.SaveChanges(true); });
+  kept.Start();
+  window.SetDestroyedHandler([&] { kept.SaveChanges(); });
   // Closing or reloading the tab is the window's close box, but the page is not waited for:
   // what changed is kept already, and the game goes on (paused, as by any lost focus).
   window.SetLeavingHandler([&] {

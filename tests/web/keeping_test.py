@@ -325,9 +325,10 @@ class KeptGamesTest(unittest.TestCase):
 
     def test_a_full_quota_plays_on_from_memory_and_says_so_once(self):
         self.start_browser()
-        page = self.open_tab()
+        page = self.browser.new_page()
         origin = self.host.url.rsplit("/", 1)[0]
         page.send("Storage.overrideQuotaForOrigin", {"origin": origin, "quotaSize": 1})
+        visit(page, self.host.url)
         play_and_enter(page, "Ada")
         page.wait_for("document.getElementById('notices').textContent.includes('refused')")
         close_modal(page)
