@@ -108,6 +108,7 @@ void LoadAsTheProgramDoes(std::string_view bytes) {
         [&](const std::string&) { saveFailed = true; });
     CheckedRegistry registry(file);
     LoadSettings(scores, switches, registry);
+    LoadExactNames(scores, registry);
     LoadZoom(registry);
     SaveSettings(scores, switches, registry);
     saveFailed = !file.Flush() || saveFailed;
@@ -125,9 +126,11 @@ void LoadAsTheProgramDoes(std::string_view bytes) {
   HighScores scoresAgain;
   SoundSwitches switchesAgain;
   LoadSettings(scoresAgain, switchesAgain, next);
+  LoadExactNames(scoresAgain, next);
   Require(takenAsItStands);
   for (std::size_t row = 0; row < scores.table.size(); ++row) {
     Require(EncodeEntry(scoresAgain.table[row]) == EncodeEntry(scores.table[row]));
+    Require(scoresAgain.exactNames[row] == scores.exactNames[row]);
   }
   Require(switchesAgain.musicOn == switches.musicOn && switchesAgain.soundOn == switches.soundOn);
 }
