@@ -9,6 +9,9 @@ if(failed)
 endif()
 file(READ ${english} text)
 string(REPLACE "charset=CHARSET" "charset=UTF-8" text "${text}")
+# Its texts are English ones, whose numbers take English's two forms.
+string(REPLACE "nplurals=INTEGER; plural=EXPRESSION;" "nplurals=2; plural=(n != 1);" text
+       "${text}")
 file(WRITE ${english} "${text}")
 execute_process(COMMAND ${MSGFMT} --check-format -o ${OUTPUT} ${english} RESULT_VARIABLE failed)
 if(failed)

@@ -12,12 +12,12 @@ output=${1:-$here/dravik.pot}
 version=$(sed -n 's/^project(dravik VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
 cd "$root"
-mapfile -t sources < <(grep -rlE --include='*.cpp' --include='*.h' 'SHOWN_TEXT\(|TEXT_IN_CONTEXT\(' \
+mapfile -t sources < <(grep -rlE --include='*.cpp' --include='*.h' 'SHOWN_TEXT\(|TEXT_IN_CONTEXT\(|SHOWN_PLURAL\(' \
   ports resources shell platform/qt platform/win32 | grep -v '^ports/marked_text.h$' | LC_ALL=C sort)
 temporary=$(mktemp)
 trap 'rm -f "$temporary"' EXIT
 xgettext --language=C++ --from-code=UTF-8 --no-wrap --sort-by-file --add-location=file \
-  --keyword= --keyword=SHOWN_TEXT --keyword=TEXT_IN_CONTEXT:1c,2 \
+  --keyword= --keyword=SHOWN_TEXT --keyword=TEXT_IN_CONTEXT:1c,2 --keyword=SHOWN_PLURAL:1,2 \
   --add-comments=TRANSLATORS: \
   --package-name=dravik --package-version="$version" \
   --copyright-holder="the DRAVIK developers" \

@@ -6,3 +6,6 @@
 // English text that needs two translations (a menu's access letters are chosen per menu).
 #define SHOWN_TEXT(english) english
 #define TEXT_IN_CONTEXT(context, english) english
+// A message whose number the words follow ("%d byte" / "%d bytes"): its two English forms,
+// for an initializer that takes both; each language has as many forms as its grammar needs.
+#define SHOWN_PLURAL(singular, plural) singular, plural

@@ -1,6 +1,8 @@
 #include "shell/composed_texts.h"
 
 #include <array>
+#include <charconv>
+#include <cstdint>
 
 #include "ports/marked_text.h"
 #include "shell/text/message_values.h"
@@ -9,22 +11,79 @@ namespace dravik {
 namespace {
 
 // The most particular first: a text is read by the first message that fits it.
-constexpr std::array<ComposedText, 7> kMessages{{
+constexpr std::array kMessages{
     // TRANSLATORS: the score pane, as the game goes on.
-    {SHOWN_TEXT("Score: %d")},
+    ComposedText{SHOWN_TEXT("Score: %d")},
     // TRANSLATORS: in About; %s is the program's version, such as 1.0.0.
-    {SHOWN_TEXT("Version %s")},
+    ComposedText{SHOWN_TEXT("Version %s")},
     // TRANSLATORS: a row of the high-score table in Watch a Game: its place, the name, the
     // score and the speed (Slow, Medium or Fast). The blanks set the parts apart.
-    {SHOWN_TEXT("%d.  %s   %d   %s"), 1u << 3},
+    ComposedText{SHOWN_TEXT("%d.  %s   %d   %s"), {}, 1u << 3},
     // TRANSLATORS: a row of the table whose game was not recorded: its place and the name.
-    {SHOWN_TEXT("%d.  %s  (no recording)")},
+    ComposedText{SHOWN_TEXT("%d.  %s  (no recording)")},
     // TRANSLATORS: a row whose recording, played again, does not end with its score.
-    {SHOWN_TEXT("%d.  %s  (recording does not match)")},
+    ComposedText{SHOWN_TEXT("%d.  %s  (recording does not match)")},
     // TRANSLATORS: the last game played, in Watch a Game: its score and its speed.
-    {SHOWN_TEXT("Last game   %d   %s"), 1u << 1},
-    {SHOWN_TEXT("Last game  (recording does not match)")},
-}};
+    ComposedText{SHOWN_TEXT("Last game   %d   %s"), {}, 1u << 1},
+    ComposedText{SHOWN_TEXT("Last game  (recording does not match)")},
+
+    // What keeps a recording from being watched, in a box. %s before the colon is the
+    // recording's file (or "the link"); the words after it say what is wrong.
+    // TRANSLATORS: a recording that cannot be watched: its file, its size in bytes and the
+    // largest size a recording has.
+    ComposedText{SHOWN_PLURAL("%s: too large: %d byte, at most %d",
+                              "%s: too large: %d bytes, at most %d"),
+                 0, 1},
+    // TRANSLATORS: a recording's file larger than the game reads: its file and that size.
+    ComposedText{SHOWN_PLURAL("%s: too large: more than %d byte",
+                              "%s: too large: more than %d bytes"),
+                 0, 1},
+    ComposedText{SHOWN_TEXT("%s: not a DRAVIK recording")},
+    // TRANSLATORS: a recording cut short: its file, its size in bytes and the smallest size a
+    // recording has.
+    ComposedText{SHOWN_PLURAL("%s: truncated: %d byte, a recording has at least %d",
+                              "%s: truncated: %d bytes, a recording has at least %d"),
+                 0, 1},
+    // TRANSLATORS: a recording cut short before the player's name it holds: its file and size.
+    ComposedText{SHOWN_PLURAL("%s: truncated: %d byte, without its name",
+                              "%s: truncated: %d bytes, without its name"),
+                 0, 1},
+    // TRANSLATORS: a recording cut short: its file, its size in bytes and the size it says.
+    ComposedText{SHOWN_PLURAL("%s: truncated: %d byte of %d", "%s: truncated: %d bytes of %d"),
+                 0, 1},
+    // TRANSLATORS: a recording with more bytes than it says: its file and how many more.
+    ComposedText{SHOWN_PLURAL("%s: %d byte after the end", "%s: %d bytes after the end"), 0, 1},
+    // TRANSLATORS: a recording made by a newer program: its file, its format's version and the
+    // two versions this program reads.
+    ComposedText{SHOWN_TEXT("%s: format version %d, this program reads version %d or %d")},
+    // TRANSLATORS: the fields of a damaged recording: how the game ended, the speed, the
+    // direction the ship faced, and the number of steps the game lasted.
+    ComposedText{SHOWN_TEXT("%s: unknown game end %d")},
+    ComposedText{SHOWN_TEXT("%s: reserved byte is not zero")},
+    ComposedText{SHOWN_TEXT("%s: unknown speed %d")},
+    ComposedText{SHOWN_TEXT("%s: unknown facing %d")},
+    ComposedText{SHOWN_TEXT("%s: program version is not a NUL-padded text")},
+    ComposedText{SHOWN_TEXT("%s: too many ticks: %d")},
+    ComposedText{SHOWN_TEXT("%s: empty exact name")},
+    ComposedText{SHOWN_TEXT("%s: checksum mismatch: the file was changed or damaged")},
+    ComposedText{SHOWN_TEXT("%s: stray arrows after the last tick")},
+    // TRANSLATORS: the player's name a recording holds is not good UTF-8.
+    ComposedText{SHOWN_TEXT("%s: exact name is not well-formed UTF-8")},
+    // TRANSLATORS: a recording kept by the game that cannot be read: its file.
+    ComposedText{SHOWN_TEXT("%s: cannot be read")},
+    ComposedText{SHOWN_TEXT("%s: not a regular file")},
+    // TRANSLATORS: the system's own words for the commonest reasons a file cannot be opened,
+    // after its name (a system in another language says them in its own words).
+    ComposedText{SHOWN_TEXT("%s: No such file or directory")},
+    ComposedText{SHOWN_TEXT("%s: Permission denied")},
+    ComposedText{SHOWN_TEXT("%s: Is a directory")},
+};
+
+std::uint64_t CountOf(std::string_view part) {
+  std::uint64_t n = 0;
+  std::from_chars(part.data(), part.data() + part.size(), n);
+  return n;
+}
 
 }  // namespace
 
@@ -35,21 +94,29 @@ std::span<const ComposedText> ComposedTextMessages() {
 std::optional<std::string> TranslateComposed(
     const Texts& texts, std::string_view english,
     const std::function<std::string(std::string_view)>& asUtf8) {
-  for (const auto& [message, textParts] : ComposedTextMessages()) {
-    auto parts = MatchMessage(message, english);
+  for (const ComposedText& composed : ComposedTextMessages()) {
+    auto parts = MatchMessage(composed.message, english);
+    if (!parts && !composed.plural.empty()) {
+      parts = MatchMessage(composed.plural, english);
+    }
     if (!parts) {
       continue;
     }
-    const auto translated = texts.Translate(message);
-    if (!translated) {
+    if (!texts.Translate(composed.message)) {
       return std::nullopt;
     }
+    const std::string translated =
+        composed.plural.empty()
+            ? *texts.Translate(composed.message)
+            : texts.TranslatePlural({}, composed.message, composed.plural,
+                                    CountOf((*parts)[composed.countPart]));
     for (std::size_t i = 0; i < parts->size(); ++i) {
       std::string& part = (*parts)[i];
-      const auto partTranslated = (textParts >> i & 1u) != 0 ? texts.Translate(part) : std::nullopt;
+      const auto partTranslated =
+          (composed.textParts >> i & 1u) != 0 ? texts.Translate(part) : std::nullopt;
       part = partTranslated ? *partTranslated : asUtf8(part);
     }
-    return FillMessage(*translated, *parts);
+    return FillMessage(translated, *parts);
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -11,12 +12,17 @@
 namespace dravik {
 
 // The messages of the texts the program puts together from parts (a score, a name, the
-// version), as gettext writes them. A platform that shows such a text in another language
-// finds the message it was made with and shows that message's translation, filled with the
-// same parts.
+// version, what is wrong with a recording), as gettext writes them. A platform that shows such
+// a text in another language finds the message it was made with and shows that message's
+// translation, filled with the same parts.
 struct ComposedText {
   std::string_view message;
+  // The English plural form, for a message whose words follow one of its numbers (part
+  // countPart): the English text reads as either form, and a language shows the form that
+  // fits the number.
+  std::string_view plural = {};
   unsigned textParts = 0;  // bit i set: part i is itself a text of the program (a speed)
+  std::size_t countPart = 0;
 };
 std::span<const ComposedText> ComposedTextMessages();
 

@@ -27,6 +27,7 @@
 
 #include "modal_script.h"
 #include "platform/files/file_registry.h"
+#include "platform/files/recording_file.h"
 #include "platform/files/registry_path.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/posix/posix_file_system.h"
@@ -35,9 +36,12 @@
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_resources.h"
 #include "ports/command_ids.h"
+#include "replay/recording_format.h"
 #include "resources/key_labels.h"
 #include "shell/text/languages.h"
+#include "shell/replay_run.h"
 #include "shell/text/pseudo_language.h"
+#include "tests/replay/sample_recordings.h"
 
 namespace dravik {
 namespace {
@@ -400,6 +404,43 @@ TEST_F(LanguageTest, InTheTestLanguageEveryTextComesFromTheCatalogue) {
   for (const std::string& text : SpokenTextsNotFromTheCatalogue(window().client())) {
     bypassing.push_back("window: " + text);
   }
+  EXPECT_EQ(bypassing, std::vector<std::string>{});
+}
+
+// What keeps a recording from being watched, as the box says it: damaged files, one cut
+// short, one too long by one byte or by several, a file that is missing and a folder.
+std::vector<std::string> RecordingProblems(FileSystemPort& files, const QString& folder) {
+  const std::string whole = WriteRecording(SampleRecording(9));
+  std::string changed = whole;
+  changed.back() ^= 1;
+  std::vector<std::string> problems;
+  for (const std::string& bytes :
+       {changed, whole.substr(0, 50), whole.substr(0, whole.size() - 1), whole + "x",
+        whole + "xyz", std::string("not a game"), std::string(whole).replace(8, 1, "\x07")}) {
+    const auto read = ReadNamedRecording("game.drr", bytes);
+    problems.push_back(std::get<std::string>(read));
+  }
+  for (const QString& path : {folder + QStringLiteral("/missing.drr"), folder}) {
+    const auto loaded = LoadRecordingFile(files, path.toStdString());
+    problems.push_back(std::get<std::string>(loaded));
+  }
+  return problems;
+}
+
+TEST_F(LanguageTest, InTheTestLanguageARecordingThatCannotBeWatchedIsSaidFromTheCatalogue) {
+  Start(std::string(kPseudoLanguage));
+  std::vector<std::string> bypassing;
+  for (const std::string& problem : RecordingProblems(files, dataHome.path())) {
+    script.Then([&bypassing, problem](QWidget& modal) {
+      for (const std::string& text : TextsNotFromTheCatalogue(modal)) {
+        bypassing.push_back(problem + " -> " + text);
+      }
+      qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::Ok)->click();
+    });
+    ShowRecordingProblem(program->app(), problem);
+    Settle();
+  }
+  EXPECT_TRUE(script.done());
   EXPECT_EQ(bypassing, std::vector<std::string>{});
 }
 

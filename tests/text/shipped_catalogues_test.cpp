@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "resources/dialog_templates.h"
@@ -144,13 +145,58 @@ TEST(ShippedCatalogues, ComposedTextsKeepTheirParts) {
     if (texts.IsEnglish()) {
       continue;
     }
-    for (const auto& [message, textParts] : ComposedTextMessages()) {
-      const auto translated = texts.Translate(message);
-      ASSERT_TRUE(translated) << code << ": " << message;
+    for (const ComposedText& composed : ComposedTextMessages()) {
+      const auto translated = texts.Translate(composed.message);
+      ASSERT_TRUE(translated) << code << ": " << composed.message;
       const std::vector<std::string> parts{"7", "Ada", "9", "Slow"};
-      const std::string filled = FillMessage(*translated, parts);
-      EXPECT_EQ(filled.find('%'), std::string::npos) << code << ": " << filled;
+      std::vector<std::string> forms{*translated};
+      // Every form a number can take in the language, for a message that has forms.
+      for (std::uint64_t n = 0; !composed.plural.empty() && n < 200; ++n) {
+        forms.push_back(texts.TranslatePlural({}, composed.message, composed.plural, n));
+      }
+      for (const std::string& form : forms) {
+        const std::string filled = FillMessage(form, parts);
+        EXPECT_EQ(filled.find('%'), std::string::npos) << code << ": " << filled;
+      }
     }
+  }
+}
+
+}  // namespace
+}  // namespace dravik
+
+namespace dravik {
+namespace {
+
+// What keeps a recording from being watched, in the words of the language and with the form
+// its number takes; the file's name stays as it is.
+TEST(ShippedCatalogues, ARecordingsProblemIsSaidWithTheFormItsNumberTakes) {
+  struct Case {
+    const char* language;
+    const char* english;
+    std::optional<std::string> shown;
+  };
+  const Case cases[] = {
+      {"de", "game.drr: checksum mismatch: the file was changed or damaged",
+       "game.drr: Prüfsumme stimmt nicht: Die Datei wurde verändert oder beschädigt"},
+      {"de", "a: b.drr: 1 byte after the end", "a: b.drr: 1 Byte nach dem Ende"},
+      {"de", "game.drr: 2 bytes after the end", "game.drr: 2 Bytes nach dem Ende"},
+      {"pl", "game.drr: 1 byte after the end", "game.drr: 1 bajt za końcem"},
+      {"pl", "game.drr: 3 bytes after the end", "game.drr: 3 bajty za końcem"},
+      {"pl", "game.drr: 25 bytes after the end", "game.drr: 25 bajtów za końcem"},
+      {"ru", "x.drr: truncated: 21 bytes of 90", "x.drr: обрезан: 21 байт из 90"},
+      {"ru", "x.drr: truncated: 50 bytes, a recording has at least 84",
+       "x.drr: обрезан: 50 байтов, в записи не меньше 84"},
+      {"fr", "the link: not a DRAVIK recording", "the link\u00a0: pas un enregistrement DRAVIK"},
+      {"ja", "game.drr: cannot be read", "game.drr: 読み込めません"},
+      // Words the program does not write stay as they are.
+      {"de", "game.drr: something else", std::nullopt},
+      {"en", "game.drr: checksum mismatch: the file was changed or damaged", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto shown = TranslateComposed(Texts(c.language), c.english,
+                                         [](std::string_view part) { return std::string(part); });
+    EXPECT_EQ(shown, c.shown) << c.language << ": " << c.english;
   }
 }
 
