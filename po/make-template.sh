@@ -3,7 +3,8 @@
 #   po/make-template.sh [OUTPUT]        (default: po/dravik.pot beside this script)
 # The texts are those the sources mark with SHOWN_TEXT or TEXT_IN_CONTEXT (ports/marked_text.h),
 # with the comments above them that begin "TRANSLATORS:", and those of the desktop entry and
-# the AppStream metadata in packaging/. The template carries no creation
+# the AppStream metadata in packaging/, and the Windows installer's own texts
+# (platform/win32/packaging/installer-texts.txt). The template carries no creation
 # date, so that it changes only when the texts do.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,5 +30,10 @@ xgettext --join-existing --no-wrap --add-location=file -L Desktop -o "$temporary
 xgettext --join-existing --no-wrap --add-location=file \
   --its=/usr/share/gettext/its/metainfo.its -o "$temporary" \
   packaging/org.dravik.Dravik.metainfo.xml.in
+# The Windows installer's texts, which the package's build writes into its language tables.
+installer_texts=$(mktemp)
+trap 'rm -f "$temporary" "$installer_texts"' EXIT
+bash platform/win32/packaging/installer-texts.sh template >"$installer_texts"
+xgettext --join-existing --no-wrap --add-location=file -L PO -o "$temporary" "$installer_texts"
 sed -e '/^"POT-Creation-Date:/d' -e 's/^# SOME DESCRIPTIVE TITLE\./# The texts of DRAVIK, for its translations./' \
   -e 's/^# Copyright (C) YEAR /# Copyright (C) /' "$temporary" > "$output"

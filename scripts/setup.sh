@@ -28,12 +28,14 @@ if [[ ${1:-} == --bench ]]; then
   packages+=(fluid-soundfont-gm)
 fi
 if [[ ${1:-} == --windows ]]; then
-  # The cross compiler and Debian's GoogleTest source, wine for the tests, the packagers.
+  # The cross compiler and Debian's GoogleTest source, wine for the tests, the packagers; the
+  # locales' sources, from which the installer's test makes the languages it runs wine in.
   packages=(
     cmake make git
     g++-mingw-w64-x86-64-posix googletest
     wine wine64 xvfb xauth
     nsis zip gettext libz-mingw-w64-dev
+    locales python3
   )
 fi
 

@@ -5,11 +5,13 @@
 # while a copy of the game runs there, setup and uninstall change nothing (and say so in
 # their exit code where they can: setup, and the uninstall that Settings > Apps and its tools
 # run); and the uninstaller takes it all away again, shortcut, folder and all, however it is
-# run.
+# run. Its boxes speak the user's language where the game ships one (German and Japanese
+# here), and English, as they always have, where it does not.
 #
 #   installer_test.sh SETUP_EXE
 set -euo pipefail
 setup=$1
+here=$(cd "$(dirname "$0")" && pwd)
 : "${WINEPREFIX:?the tests run in one wine prefix}"
 export WINEDEBUG=-all
 local_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
@@ -89,6 +91,33 @@ quiet_uninstall() {
   wine "$program" "${arguments[@]}"
 }
 
+# Wine speaks the language of LANG, when the system has that locale: the test makes its own
+# from the system's locale sources (LOCPATH), so that no system setting changes.
+mkdir -p "$work/locales"
+for locale in de_DE ja_JP; do
+  localedef -i "$locale" -f UTF-8 "$work/locales/$locale.UTF-8" >/dev/null 2>&1 || true
+done
+# Runs a program as a player would, with LANG=LANGUAGE, in a virtual desktop on a virtual X
+# display of its own, until a window shows the text WAITED_FOR (as wine's trace writes it);
+# leaves in $work/texts wine's trace of every text its windows were given.
+run_in_language() {
+  local language=$1 waited_for=$2 pid
+  shift 2
+  LOCPATH=$work/locales LANG=$language WINEDEBUG=+win setsid xvfb-run -a -s "-screen 0 1024x768x24" \
+    wine explorer /desktop=languages,800x600 "$@" >"$work/texts" 2>&1 &
+  pid=$!
+  for _ in $(seq 150); do
+    grep -aqF -- "$waited_for" "$work/texts" && break
+    sleep 0.2
+  done
+  sleep 0.5
+  kill -- -"$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+shown() {
+  python3 "$here/window_texts.py" "$work/texts" "$1"
+}
+
 # Wine here stands for Windows 7 unless told otherwise, per program.
 windows_version() {
   wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$1" /v Version /d "$2" /f >/dev/null 2>&1
@@ -98,6 +127,16 @@ windows_version old-windows-setup.exe win7
 windows_version "$(basename "$setup")" win10
 check "setup refuses Windows 7 and ends with 2" '[[ $(status_of wine "$work/old-windows-setup.exe" /S) == 2 ]]'
 check "and installs nothing there" '[[ ! -e $folder ]]'
+# The box setup shows there, in the user's language or in English.
+while IFS='|' read -r language refusal; do
+  run_in_language "$language" "Windows 11" "$work/old-windows-setup.exe"
+  check "setup's refusal of Windows 7 in $language" 'shown "$refusal"'
+done <<'END'
+C|DRAVIK needs Windows 10 version 1607 or later, or Windows 11.
+de_DE.UTF-8|DRAVIK braucht Windows 10 Version 1607 oder neuer oder Windows 11.
+ja_JP.UTF-8|DRAVIK には Windows 10 バージョン 1607 以降、または Windows 11 が必要です。
+END
+check "and it installed nothing" '[[ ! -e $folder ]]'
 
 check "setup ends with 0" '[[ $(status_of wine "$setup" /S) == 0 ]]'
 wineserver --wait
@@ -131,6 +170,22 @@ for program in dravik.exe dravik-sim.exe; do
     '[[ $(status_of quiet_uninstall) == 2 ]]'
   check "and changes nothing" \
     '[[ -f $folder/dravik.exe && -f $folder/uninstall.exe && -f $shortcut && -n $(entry_value DisplayName) ]]'
+  if [[ $program == dravik-sim.exe ]]; then
+    # The uninstaller, run as from Settings > Apps, asks to close the game: the box names it
+    # and its folder in every language.
+    windows_folder=$(winepath -w "$folder")
+    while IFS='|' read -r language question; do
+      question=${question//'{folder}'/$windows_folder}
+      question=${question//'\n'/$'\n'}
+      run_in_language "$language" "dravik-sim.exe" "$folder/uninstall.exe"
+      for _ in $(seq 75); do pgrep -f -- '~nsu.*\.tmp.Un' >/dev/null || break; sleep 0.2; done
+      check "the uninstaller asks to close $program in $language" 'shown "$question"'
+    done <<'END'
+C|DRAVIK is running (dravik-sim.exe in {folder}).\n\nClose it, then choose Retry.
+de_DE.UTF-8|DRAVIK läuft (dravik-sim.exe in {folder}).\n\nBeende es und wähle dann „Wiederholen“.
+ja_JP.UTF-8|DRAVIK が実行中です ({folder} の dravik-sim.exe)。\n\nDRAVIK を終了してから「再試行」を選んでください。
+END
+  fi
   wine "$folder/uninstall.exe" /S
   # It goes on in a copy of itself, ~nsuA.tmp\Un.exe in the temporary folder (wineserver
   # --wait would wait for the running copy too).

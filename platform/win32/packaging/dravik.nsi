@@ -2,7 +2,7 @@
 ; licence, for the current user alone (no administrator rights), with a Start-menu shortcut
 ; and an uninstaller that Settings > Apps lists.
 ;   makensis -DVERSION=... -DSTAGE=... -DLICENCE_PAGE=... -DICON=... -DSIDE_PICTURE=...
-;            -DOUTFILE=...
+;            -DOUTFILE=... -DLANGUAGES=...
 ;            [-DHOME_PAGE=URL]
 ; A 64-bit installer, like the programs (and wine here runs 64-bit programs only).
 Target amd64-unicode
@@ -42,16 +42,16 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 The DRAVIK devel
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\dravik.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Run DRAVIK"
+!define MUI_FINISHPAGE_RUN_TEXT "$(RunGame)"
 !insertmacro MUI_PAGE_FINISH
 
-!define MUI_UNCONFIRMPAGE_TEXT_TOP "DRAVIK will be removed from the folder below. Your high \
-scores, your settings and your kept recordings stay (in the registry and in \
-%LOCALAPPDATA%\dravik), for the next time you install DRAVIK."
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "$(UninstallKept)"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-!insertmacro MUI_LANGUAGE "English"
+; English first, then every translation NSIS has a language for, each with the installer's own
+; texts (installer-texts.txt): setup speaks the user's Windows display language, or English.
+!include "${LANGUAGES}"
 
 ; A program file cannot be opened for writing while a copy of it runs: that is how a running
 ; DRAVIK (or dravik-sim) in the folder is found. Sets $0 to the program's name if it runs.
@@ -86,8 +86,7 @@ scores, your settings and your kept recordings stay (in the registry and in \
         Return
       ${EndIf}
       ${If} ${Silent}
-      ${OrIf} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "DRAVIK is running ($0 in \
-$INSTDIR).$\n$\nClose it, then choose Retry." IDCANCEL`
+      ${OrIf} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(RunningCopy)" IDCANCEL`
         SetErrors
         Return
       ${EndIf}
@@ -101,8 +100,7 @@ $INSTDIR).$\n$\nClose it, then choose Retry." IDCANCEL`
 Function .onInit
   ${IfNot} ${AtLeastBuild} 14393
     ${IfNot} ${Silent}
-      MessageBox MB_OK|MB_ICONSTOP "DRAVIK needs Windows 10 version 1607 or later, or \
-Windows 11."
+      MessageBox MB_OK|MB_ICONSTOP "$(OldWindows)"
     ${EndIf}
     SetErrorLevel ${CHANGED_NOTHING}
     Quit

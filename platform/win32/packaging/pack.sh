@@ -53,7 +53,11 @@ home_page=()
 if [[ -n ${DRAVIK_HOME_PAGE:-} ]]; then
   home_page=("-DHOME_PAGE=$DRAVIK_HOME_PAGE")
 fi
-makensis -V2 -INPUTCHARSET UTF8 \
+# The installer's languages, from the translations the game ships. A text missing from a
+# table would make NSIS show nothing there: its warnings fail the build (-WX).
+bash "$packaging/installer-texts.sh" tables "$source/po" $(grep -v '^#' "$source/po/LINGUAS") \
+  >"$stage/languages.nsh"
+makensis -V2 -WX -INPUTCHARSET UTF8 "-DLANGUAGES=$stage/languages.nsh" \
   "-DVERSION=$version" "-DSTAGE=$folder" "-DLICENCE_PAGE=$stage/licence-page.txt" \
   "-DICON=$icon" "-DSIDE_PICTURE=$side_picture" "${home_page[@]}" \
   "-DOUTFILE=$out/dravik-$version-setup.exe" "$packaging/dravik.nsi"
