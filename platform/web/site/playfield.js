@@ -8,6 +8,7 @@ const texts = {
 };
 
 const kPlayfield = 320;
+const kPaneHeight = 18;  // as dravik.css draws a pane
 const stage = {
   canvas: null,
   context: null,
@@ -175,19 +176,73 @@ export function focusPlayfield() {
   stage.canvas.focus();
 }
 
-// The score changes with nearly every tick: its text is changed in place, and a text that
-// is already shown is left alone. It stands in a box of its own size (dravik.css), so the
-// page lays out and draws again only that box.
+// The panes' texts are changed in place, and a text that is already shown is left alone.
 const paneTexts = new Map();
 export function setPaneText(pane, value) {
+  if (pane === 1) {
+    showScore(value);
+    return;
+  }
   let shown = paneTexts.get(pane);
   if (!shown) {
     const holder = document.createElement('span');
     holder.className = 'pane-text';
     shown = document.createTextNode('');
     holder.append(shown);
-    document.getElementById(pane === 1 ? 'score' : 'status').replaceChildren(holder);
+    document.getElementById('status').replaceChildren(holder);
     paneTexts.set(pane, shown);
   }
   if (shown.data !== value) shown.data = value;
+}
+
+// The score changes with nearly every tick. As text of the page it would have the page laid
+// out, painted and composited again twenty times a second, which costs a phone more than the
+// playfield does: it is drawn on a small canvas of its own instead, named by its text for a
+// screen reader, and the same text (not shown) stays in the pane for whatever reads the page.
+const score = { pane: null, canvas: null, context: null, words: null, width: 0 };
+
+function showScore(value) {
+  if (!score.pane) setUpScorePane();
+  if (score.words.data === value && score.width) return;
+  score.words.data = value;
+  score.canvas.setAttribute('aria-label', value);
+  drawScore();
+}
+
+function setUpScorePane() {
+  score.pane = document.getElementById('score');
+  score.canvas = document.createElement('canvas');
+  score.canvas.className = 'pane-picture';
+  score.canvas.setAttribute('role', 'img');
+  const hidden = document.createElement('span');
+  hidden.hidden = true;
+  score.words = document.createTextNode('');
+  hidden.append(score.words);
+  score.pane.replaceChildren(score.canvas, hidden);
+  score.context = score.canvas.getContext('2d');
+  new ResizeObserver(drawScore).observe(score.pane);
+}
+
+// At the pane's width, in whole device pixels, in the pane's own font and colour.
+function drawScore() {
+  const ratio = window.devicePixelRatio || 1;
+  const width = score.pane.clientWidth;
+  const height = kPaneHeight;
+  if (!width) return;
+  if (width !== score.width || score.canvas.width !== Math.round(width * ratio)) {
+    score.width = width;
+    score.canvas.width = Math.round(width * ratio);
+    score.canvas.height = Math.round(height * ratio);
+    score.canvas.style.width = `${width}px`;
+    score.canvas.style.height = `${height}px`;
+  }
+  const style = getComputedStyle(score.pane);
+  const context = score.context;
+  context.setTransform(ratio, 0, 0, ratio, 0, 0);
+  context.clearRect(0, 0, width, height);
+  context.font = style.font;
+  context.fillStyle = style.color;
+  context.textAlign = 'center';
+  context.textBaseline = 'middle';
+  context.fillText(score.words.data, width / 2, height / 2 + 0.5);
 }
