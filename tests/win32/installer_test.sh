@@ -182,7 +182,7 @@ for program in dravik.exe dravik-sim.exe; do
       check "the uninstaller asks to close $program in $language" 'shown "$question"'
     done <<'END'
 C|DRAVIK is running (dravik-sim.exe in {folder}).\n\nClose it, then choose Retry.
-de_DE.UTF-8|DRAVIK läuft (dravik-sim.exe in {folder}).\n\nBeende es und wähle dann „Wiederholen“.
+de_DE.UTF-8|DRAVIK läuft (dravik-sim.exe in {folder}).\n\nBeenden Sie es und wählen Sie dann „Wiederholen“.
 ja_JP.UTF-8|DRAVIK が実行中です ({folder} の dravik-sim.exe)。\n\nDRAVIK を終了してから「再試行」を選んでください。
 END
   fi
@@ -198,6 +198,18 @@ END
     '[[ $(status_of wine "$setup" /S) == 0 && $(tail -n 1 "$folder/README.txt") != "a file of this installation" ]]'
 done
 wineserver --wait
+
+# The uninstaller's first page, as Settings > Apps opens it: what it keeps, in the user's
+# language or in English.
+while IFS='|' read -r language kept; do
+  run_in_language "$language" "LOCALAPPDATA" "$folder/uninstall.exe"
+  for _ in $(seq 75); do pgrep -f -- '~nsu.*\.tmp.Un' >/dev/null || break; sleep 0.2; done
+  check "the uninstaller's first page says what it keeps, in $language" 'shown "$kept"'
+done <<'END'
+C|DRAVIK will be removed from the folder below. Your high scores, your settings and your kept recordings stay (in the registry and in %LOCALAPPDATA%\dravik), for the next time you install DRAVIK.
+de_DE.UTF-8|DRAVIK wird aus dem Ordner unten entfernt. Ihre Rangliste, Ihre Einstellungen und Ihre gespeicherten Aufnahmen bleiben erhalten (in der Registrierung und in %LOCALAPPDATA%\dravik), für das nächste Mal, wenn Sie DRAVIK installieren.
+END
+check "and, left there, changes nothing" '[[ -f $folder/dravik.exe && -f $folder/uninstall.exe && -f $shortcut ]]'
 
 wine "$folder/uninstall.exe" /S
 wineserver --wait
