@@ -77,6 +77,28 @@ constexpr std::array kMessages{
     ComposedText{SHOWN_TEXT("%s: No such file or directory")},
     ComposedText{SHOWN_TEXT("%s: Permission denied")},
     ComposedText{SHOWN_TEXT("%s: Is a directory")},
+
+    // Why the scores and settings of a run could not be saved, in a box as the game ends; the
+    // reason (%s) is one of the texts below, and %s in those is the settings file or folder.
+    // TRANSLATORS: %s is the reason, such as "/home/ada/.local/share/dravik/settings.ini
+    // cannot be opened (Permission denied)".
+    ComposedText{SHOWN_TEXT("The scores and settings of this run could not be saved: %s."), {},
+                 1u << 0},
+    ComposedText{SHOWN_TEXT("neither XDG_DATA_HOME nor HOME names a folder to keep them in")},
+    ComposedText{SHOWN_TEXT("%s would be larger than the game can read again")},
+    ComposedText{SHOWN_TEXT("%s: not enough memory to write it")},
+    ComposedText{SHOWN_TEXT("%s cannot be kept under another name before a save")},
+    // TRANSLATORS: the settings file, the folder, and the system's words for what went wrong.
+    ComposedText{SHOWN_TEXT("%s: cannot make the folder %s: %s")},
+    ComposedText{SHOWN_TEXT("%s: cannot make a new file in %s: %s")},
+    // TRANSLATORS: the settings file, and the system's words for what went wrong.
+    ComposedText{SHOWN_TEXT("%s: cannot write the new file: %s")},
+    ComposedText{SHOWN_TEXT("%s: cannot put the new file in place: %s")},
+    ComposedText{SHOWN_TEXT("%s cannot be opened (%s)")},
+    ComposedText{SHOWN_TEXT("%s cannot be examined (%s)")},
+    ComposedText{SHOWN_TEXT("%s cannot be read (%s)")},
+    ComposedText{SHOWN_TEXT("%s is a folder, not a file")},
+    ComposedText{SHOWN_TEXT("%s is not a regular file")},
 };
 
 std::uint64_t CountOf(std::string_view part) {
@@ -112,8 +134,12 @@ std::optional<std::string> TranslateComposed(
                                     CountOf((*parts)[composed.countPart]));
     for (std::size_t i = 0; i < parts->size(); ++i) {
       std::string& part = (*parts)[i];
-      const auto partTranslated =
-          (composed.textParts >> i & 1u) != 0 ? texts.Translate(part) : std::nullopt;
+      // A part that is a text of the program may itself be put together from parts.
+      const bool text = (composed.textParts >> i & 1u) != 0;
+      auto partTranslated = text ? texts.Translate(part) : std::nullopt;
+      if (text && !partTranslated) {
+        partTranslated = TranslateComposed(texts, part, asUtf8);
+      }
       part = partTranslated ? *partTranslated : asUtf8(part);
     }
     return FillMessage(translated, *parts);

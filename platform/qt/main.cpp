@@ -15,6 +15,7 @@
 #include "platform/qt/display_check.h"
 #include "platform/qt/polite_end.h"
 #include "platform/qt/program.h"
+#include "platform/qt/unsaved_results.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gamepads.h"
 #include "replay/recording.h"
@@ -58,14 +59,29 @@ void WatchAtStart(dravik::FileSystemPort& files, dravik::Program& program,
 // of its own (the window may be closing), whose text names the file and the reason. When the
 // system is ending the program no one is there to close a box, which would only hold up the
 // logout: standard error and the exit status say it.
-void ReportUnsavedResults(const std::string& message, bool playerPresent) {
+void ReportUnsavedResults(const std::string& message, bool playerPresent,
+                          const dravik::Texts& texts) {
   dravik::ReportOnStandardError(message);
   if (playerPresent) {
-    QString text = QString::fromUtf8(message);
-    text[0] = text[0].toUpper();
-    QMessageBox::warning(nullptr, QStringLiteral("DRAVIK"), text + QLatin1Char('.'));
+    QMessageBox::warning(nullptr, QStringLiteral("DRAVIK"),
+                         dravik::UnsavedResultsText(message, texts));
   }
 }
+
+// The program whose language a box follows, while it is there: the settings may yet be saved
+// as the program ends, after it is gone.
+class ProgramInUse {
+ public:
+  ProgramInUse(dravik::Program*& slot, dravik::Program& program) : slot_(slot) {
+    slot_ = &program;
+  }
+  ~ProgramInUse() { slot_ = nullptr; }
+  ProgramInUse(const ProgramInUse&) = delete;
+  ProgramInUse& operator=(const ProgramInUse&) = delete;
+
+ private:
+  dravik::Program*& slot_;
+};
 
 }  // namespace
 
@@ -105,12 +121,16 @@ int main(int argc, char** argv) {
   const std::optional<std::filesystem::path> settingsFile = DefaultRegistryPathFromEnvironment();
   PosixFileSystem files;
   std::unique_ptr<PoliteEnd> politeEnd;
+  Program* running = nullptr;
   FileRegistry registry(files, settingsFile, ReportOnStandardError,
                         [&](const std::string& message) {
-                          ReportUnsavedResults(message, !politeEnd || !politeEnd->asked());
+                          ReportUnsavedResults(message, !politeEnd || !politeEnd->asked(),
+                                               running ? running->window().shown().texts()
+                                                       : Texts());
                         });
   const auto recordings = MakeRecordingStore(files, settingsFile, registry.lock());
   Program program(audio, registry, *recordings);
+  const ProgramInUse inUse(running, program);
   program.UseSystemLanguage(ChooseLanguage(
       PreferredLanguagesFromEnvironment([](const char* name) { return std::getenv(name); }),
       ChoosableLanguageCodes()));

@@ -35,6 +35,7 @@
 #include "platform/qt/program.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_resources.h"
+#include "platform/qt/unsaved_results.h"
 #include "ports/command_ids.h"
 #include "replay/recording_format.h"
 #include "resources/key_labels.h"
@@ -442,6 +443,47 @@ TEST_F(LanguageTest, InTheTestLanguageARecordingThatCannotBeWatchedIsSaidFromThe
   }
   EXPECT_TRUE(script.done());
   EXPECT_EQ(bypassing, std::vector<std::string>{});
+}
+
+// The box of results that could not be kept says why in the language, a reason inside a
+// reason; the files' names are shown as the system gives them.
+TEST(UnsavedResults, TheBoxSaysWhyInTheLanguage) {
+  const std::string prefix = "the scores and settings of this run could not be saved: ";
+  struct Case {
+    const char* language;
+    std::string message;
+    QString shown;
+  };
+  const Case cases[] = {
+      {"en", prefix + "/home/łukasz/settings.ini cannot be opened (Permission denied)",
+       QStringLiteral("The scores and settings of this run could not be saved: "
+                      "/home/łukasz/settings.ini cannot be opened (Permission denied).")},
+      {"de", prefix + "/home/łukasz/settings.ini cannot be opened (Permission denied)",
+       QStringLiteral("Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert "
+                      "werden: /home/łukasz/settings.ini kann nicht geöffnet werden "
+                      "(Permission denied).")},
+      {"de", prefix + "neither XDG_DATA_HOME nor HOME names a folder to keep them in",
+       QStringLiteral("Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert "
+                      "werden: weder XDG_DATA_HOME noch HOME nennt einen Ordner, in dem sie "
+                      "bleiben können.")},
+      // A reason the program does not know is shown as it stands, in a translated sentence.
+      {"de", prefix + "something else",
+       QStringLiteral("Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert "
+                      "werden: something else.")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UnsavedResultsText(c.message, Texts(c.language)), c.shown) << c.message;
+  }
+  for (const std::string& reason :
+       {std::string("/s/settings.ini: cannot make the folder /s: Permission denied"),
+        std::string("/s/settings.ini: cannot write the new file: No space left on device"),
+        std::string("/s/settings.ini would be larger than the game can read again"),
+        std::string("/s/settings.ini is a folder, not a file")}) {
+    const QString shown = UnsavedResultsText(prefix + reason, Texts(kPseudoLanguage));
+    // The reason's own brackets stand inside the sentence's.
+    EXPECT_TRUE(FromTheCatalogue(shown) && shown.count(QLatin1Char('[')) == 2)
+        << shown.toStdString();
+  }
 }
 
 // In Arabic and Hebrew the window and its dialogs read from the right; the playfield does not.
