@@ -56,7 +56,11 @@ msgctxt "Installer"
 msgid "Run DRAVIK"
 msgstr "Falsch"
 PO
-bash "$generator" tables "$work/po" de xx >"$work/fixture.nsh" 2>"$work/skipped"
+# NSIS's language files as far as the generator asks: German is there, "xx" is not.
+mkdir "$work/language-files"
+touch "$work/language-files/German.nsh"
+NSIS_LANGUAGE_FILES=$work/language-files bash "$generator" tables "$work/po" de xx \
+  >"$work/fixture.nsh" 2>"$work/skipped"
 check "a translation with texts missing still has every text" \
   '[[ $(names_in LANG_GERMAN "$work/fixture.nsh") == "$names" ]]'
 check "a missing text is written in English" \
