@@ -573,6 +573,9 @@ TEST_F(LanguageTest, TheLanguageMenuAppliesAChoiceAtOnceAndKeepsIt) {
   Settle();
   EXPECT_EQ(window().PaneLabel(Pane::Status)->text(), "Status");  // the same word in German
   EXPECT_EQ(window().MenuAction(IDM_NEW)->text(), QString::fromUtf8("&Neu\tN oder F2"));
+  // What a screen reader says changes with it.
+  EXPECT_EQ(window().client().accessibleName(), "Spielfeld");
+  EXPECT_EQ(window().PaneLabel(Pane::Status)->accessibleDescription(), "Statusanzeige");
   EXPECT_TRUE(LanguageItem("de")->isChecked());
   Stop();
   std::ifstream file(DefaultRegistryPathFromEnvironment()->string());
@@ -585,6 +588,8 @@ TEST_F(LanguageTest, TheLanguageMenuAppliesAChoiceAtOnceAndKeepsIt) {
   LanguageItem("")->trigger();
   Settle();
   EXPECT_EQ(window().MenuAction(IDM_NEW)->text(), "&New\tN or F2");
+  EXPECT_EQ(window().client().accessibleName(), "Playfield");
+  EXPECT_EQ(window().PaneLabel(Pane::Status)->accessibleDescription(), "Status pane");
 }
 
 TEST_F(LanguageTest, APlainStartStoresNoLanguageAndTheSystemsLanguageIsShown) {
