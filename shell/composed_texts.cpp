@@ -99,6 +99,15 @@ constexpr std::array kMessages{
     ComposedText{SHOWN_TEXT("%s cannot be read (%s)")},
     ComposedText{SHOWN_TEXT("%s is a folder, not a file")},
     ComposedText{SHOWN_TEXT("%s is not a regular file")},
+    ComposedText{SHOWN_TEXT("%s is a named pipe, not a file")},
+    ComposedText{SHOWN_TEXT("%s is a device, not a file")},
+    // TRANSLATORS: the settings file is a link to a file of another user.
+    ComposedText{SHOWN_TEXT("%s belongs to another user")},
+    ComposedText{SHOWN_TEXT("%s is a link that leads to no file (%s)")},
+    // TRANSLATORS: the settings file, and the most the game reads of it, in mebibytes.
+    ComposedText{SHOWN_PLURAL("%s is larger than %d MiB, far too large for settings",
+                              "%s is larger than %d MiB, far too large for settings"),
+                 0, 1},
 };
 
 std::uint64_t CountOf(std::string_view part) {

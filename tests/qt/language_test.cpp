@@ -478,7 +478,8 @@ TEST(UnsavedResults, TheBoxSaysWhyInTheLanguage) {
        {std::string("/s/settings.ini: cannot make the folder /s: Permission denied"),
         std::string("/s/settings.ini: cannot write the new file: No space left on device"),
         std::string("/s/settings.ini would be larger than the game can read again"),
-        std::string("/s/settings.ini is a folder, not a file")}) {
+        std::string("/s/settings.ini is a folder, not a file"),
+        std::string("/s/settings.ini is larger than 1 MiB, far too large for settings")}) {
     const QString shown = UnsavedResultsText(prefix + reason, Texts(kPseudoLanguage));
     // The reason's own brackets stand inside the sentence's.
     EXPECT_TRUE(FromTheCatalogue(shown) && shown.count(QLatin1Char('[')) == 2)
