@@ -22,7 +22,9 @@ set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/normalize_deb_modes.cma
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont | sf3-soundfont-gm | sf2-soundfont-gm")
 # The fonts of the texts: Latin, Greek and Cyrillic, and the scripts of the shipped
 # translations (Arabic, Hebrew, Devanagari in Noto's core, Japanese, Chinese, Korean in its CJK).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core | fonts-liberation2, fonts-noto-core, fonts-noto-cjk")
+# Qt's own texts (the name box's Undo, Copy, Paste) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-dejavu-core | fonts-liberation2, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n")
 # cpack reads SOURCE_DATE_EPOCH for the dates of the files in the package; this gives it the
 # build's own when the environment has none.
 configure_file(cpack_options.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/cpack_options.cmake @ONLY)

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev libxcb-shm0-dev libxcb-xtest0-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  fontconfig fonts-dejavu-core fonts-noto-core fonts-noto-cjk
+  fontconfig fonts-dejavu-core fonts-noto-core fonts-noto-cjk qt6-translations-l10n
   desktop-file-utils appstream dpkg-dev file lintian mandoc reuse
   xvfb xauth dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev

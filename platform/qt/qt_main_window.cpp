@@ -236,6 +236,7 @@ void QtMainWindow::SetLanguage(std::string_view language) {
     return;
   }
   shown_ = ShownTexts(Texts(language));
+  qtOwnTexts_.Follow(shown_.texts().language());
   ShowTexts();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/qt/beat_timer.h"
 #include "platform/qt/client_area.h"
 #include "platform/qt/held_keys.h"
+#include "platform/qt/qt_own_texts.h"
 #include "platform/qt/shown_texts.h"
 #include "platform/qt/stage.h"
 #include "platform/qt/text_pane.h"
@@ -133,6 +134,7 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
     std::string_view english;
   };
   ShownTexts shown_;
+  QtOwnTexts qtOwnTexts_;
   std::vector<MenuText> menuTexts_;
   std::array<std::string, 2> paneTexts_;  // as the program last set them
   QMenu* languageMenu_ = nullptr;

@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -21,6 +24,7 @@
 #include <QTimer>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -590,6 +594,29 @@ TEST_F(LanguageTest, TheLanguageMenuAppliesAChoiceAtOnceAndKeepsIt) {
   Settle();
   EXPECT_EQ(window().MenuAction(IDM_NEW)->text(), "&New\tN or F2");
   EXPECT_EQ(window().client().accessibleName(), "Playfield");
+}
+
+// Qt's own texts, such as those of the name box's menu, follow the language where Qt has
+// them translated.
+TEST_F(LanguageTest, QtsOwnTextsFollowTheLanguage) {
+  if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                         QStringLiteral("/qtbase_de.qm"))) {
+    GTEST_SKIP() << "Qt's translations are not installed";
+  }
+  Start();
+  QLineEdit nameBox;
+  const auto firstItem = [&nameBox] {
+    const std::unique_ptr<QMenu> menu(nameBox.createStandardContextMenu());
+    return menu->actions().front()->text();
+  };
+  const QString english = firstItem();
+  window().SetLanguage("de");
+  EXPECT_NE(firstItem(), english);
+  window().SetLanguage("qps");  // Qt has no texts of its own for the test language
+  EXPECT_EQ(firstItem(), english);
+  window().SetLanguage("de");
+  window().SetLanguage("en");
+  EXPECT_EQ(firstItem(), english);
   EXPECT_EQ(window().PaneLabel(Pane::Status)->accessibleDescription(), "Status pane");
 }
 
