@@ -3,8 +3,9 @@
 #   po/make-template.sh [OUTPUT]        (default: po/dravik.pot beside this script)
 # The texts are those the sources mark with SHOWN_TEXT or TEXT_IN_CONTEXT (ports/marked_text.h),
 # with the comments above them that begin "TRANSLATORS:", and those of the desktop entry and
-# the AppStream metadata in packaging/, and the Windows installer's own texts
-# (platform/win32/packaging/installer-texts.txt). The template carries no creation
+# the AppStream metadata in packaging/, the Windows installer's own texts
+# (platform/win32/packaging/installer-texts.txt) and those the page's modules mark with N_ or
+# NC_ (platform/web/site/language.js). The template carries no creation
 # date, so that it changes only when the texts do.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +15,8 @@ version=$(sed -n 's/^project(dravik VERSION \([0-9.]*\).*/\1/p' "$root/CMakeList
 
 cd "$root"
 mapfile -t sources < <(grep -rlE --include='*.cpp' --include='*.h' 'SHOWN_TEXT\(|TEXT_IN_CONTEXT\(|SHOWN_PLURAL\(' \
-  ports resources shell platform/qt platform/win32 | grep -v '^ports/marked_text.h$' | LC_ALL=C sort)
+  ports resources shell platform/qt platform/win32 \
+  platform/web | grep -v '^ports/marked_text.h$' | LC_ALL=C sort)
 temporary=$(mktemp)
 trap 'rm -f "$temporary"' EXIT
 xgettext --language=C++ --from-code=UTF-8 --no-wrap --sort-by-file --add-location=file \
@@ -24,6 +26,11 @@ xgettext --language=C++ --from-code=UTF-8 --no-wrap --sort-by-file --add-locatio
   --copyright-holder="the DRAVIK developers" \
   -o "$temporary" "${sources[@]}"
 sed -i 's/charset=CHARSET/charset=UTF-8/' "$temporary"
+# The page's own texts, looked up through the program's catalogues.
+mapfile -t modules < <(grep -lE '\bNC?_\(' platform/web/site/*.js | LC_ALL=C sort)
+xgettext --join-existing --language=JavaScript --from-code=UTF-8 --no-wrap --sort-by-file \
+  --add-location=file --keyword= --keyword=N_ --keyword=NC_:1c,2 --add-comments=TRANSLATORS: \
+  -o "$temporary" "${modules[@]}"
 # The desktop entry and the AppStream metadata, translated by msgfmt when the package is built.
 xgettext --join-existing --no-wrap --add-location=file -L Desktop -o "$temporary" \
   packaging/dravik.desktop

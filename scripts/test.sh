@@ -35,4 +35,5 @@ bash scripts/web.sh --build
 python3 tests/web/browser_test.py build/web
 python3 tests/web/phone_test.py build/web
 python3 tests/web/keeping_test.py build/web
+python3 tests/web/language_test.py build/web
 bash scripts/windows.sh --test

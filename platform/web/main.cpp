@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/files/file_recording_store.h"
 #include "platform/files/file_registry.h"
@@ -15,18 +17,76 @@
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_main_window.h"
 #include "platform/web/web_resources.h"
+#include "ports/marked_text.h"
 #include "shell/app.h"
 #include "shell/main_window.h"
 #include "shell/replay_run.h"
+#include "shell/text/language_choice.h"
+#include "shell/text/languages.h"
+#include "store/settings.h"
 
 namespace {
 
 // The folder the page mirrors in IndexedDB (site/storage.js mounts it before the program runs).
 const std::filesystem::path kSettingsFile = "/dravik/registry.reg";
 
-constexpr const char* kNotKept =
-    "This browser does not let the page keep anything: you can play, but your results and "
-    "settings will not be kept after this visit.";
+constexpr const char* kNotKept = SHOWN_TEXT(
+    "This browser does not let the page keep anything: you can play, but your results "
+    "and settings will not be kept after this visit.");
+
+// The browser's languages in their order, the first shipped one chosen as the core chooses.
+std::string BrowserLanguage() {
+  std::vector<std::string> preferred;
+  for (const std::string& tag : dravik::page::BrowserLanguages()) {
+    preferred.push_back(dravik::NormaliseLanguageTag(tag));
+  }
+  return dravik::ChooseLanguage(preferred, dravik::ChoosableLanguageCodes());
+}
+
+// The language shown: the one the address asks for (?lang=xx, for this visit alone), else
+// the one chosen in the Language menu and kept, else the browser's. What the player chooses
+// is shown at once and kept at once, beside the zoom.
+class LanguageChoice {
+ public:
+  LanguageChoice(const dravik::App& app, dravik::WebMainWindow& window,
+                 dravik::RegistryPort& registry)
+      : app_(app), window_(window), registry_(registry) {}
+
+  void Start() {
+    stored_ = dravik::LoadLanguage(registry_);
+    if (const std::string asked = dravik::page::AddressLanguage(); !asked.empty()) {
+      const std::vector<std::string> preferred{dravik::NormaliseLanguageTag(asked)};
+      ofTheVisit_ = dravik::ChooseLanguage(preferred, dravik::ChoosableLanguageCodes());
+    }
+    Show(stored_.value_or(""));
+    window_.SetLanguageChosenHandler([this](std::string_view code) {
+      chosen_ = std::string(code);
+      ofTheVisit_.reset();
+      Show(*chosen_);
+      Save();
+    });
+  }
+
+  void Save() {
+    if (app_.settingsLoaded && chosen_ && chosen_ != stored_.value_or("")) {
+      dravik::SaveLanguage(*chosen_, registry_);
+      stored_ = chosen_;
+    }
+  }
+
+ private:
+  void Show(const std::string& chosen) {
+    window_.SetLanguage(ofTheVisit_ ? *ofTheVisit_ : chosen.empty() ? system_ : chosen, chosen);
+  }
+
+  const dravik::App& app_;
+  dravik::WebMainWindow& window_;
+  dravik::RegistryPort& registry_;
+  std::string system_ = BrowserLanguage();
+  std::optional<std::string> ofTheVisit_;
+  std::optional<std::string> stored_;  // as the settings file held it
+  std::optional<std::string> chosen_;  // in this visit; "" for the browser's
+};
 
 }  // namespace
 
@@ -44,13 +104,15 @@ int main() {
   WebMainWindow window;
   App app(Ports{window, canvas, resources, audio, registry, recordings});
   window.Attach(app);
+  LanguageChoice language(app, window, registry);
+  language.Start();
   if (!window.Create()) {
-    page::Say("No Window");
+    page::Say(window.shown()(SHOWN_TEXT("No Window")));
     page::ShowClosed();
     return 1;
   }
   if (!page::StorageKept()) {
-    page::Say(kNotKept);
+    page::Say(window.shown()(kNotKept));
   }
   KeptSettings kept(app, window, registry);
   kept.Start();
@@ -66,7 +128,7 @@ int main() {
     RunTickBench(app, ticks);
   }
 
-  WatchedLink watched;
+  WatchedLink watched(window.shown());
   // The first tick of a played game's explosion tells the page of the crash.
   bool exploding = false;
   window.SetAfterTick([&] {

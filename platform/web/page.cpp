@@ -3,6 +3,7 @@
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 // Each call is one line of JavaScript into DravikPage, the page's glue (site/page.js).
@@ -17,6 +18,21 @@ EM_JS(int, dravik_page_has_focus, (), {
 });
 EM_ASYNC_JS(void, dravik_wait, (double milliseconds), {
   await DravikPage.wait(milliseconds);
+});
+EM_JS(char*, dravik_browser_languages, (), {
+  return DravikPage.bytesForProgram(new TextEncoder().encode(
+      (navigator.languages || [navigator.language || ""]).join(String.fromCharCode(10))));
+});
+EM_JS(char*, dravik_address_language, (), {
+  return DravikPage.bytesForProgram(new TextEncoder().encode(
+      new URLSearchParams(location.search).get("lang") || ""));
+});
+EM_JS(char*, dravik_page_texts, (), {
+  return DravikPage.bytesForProgram(
+      new TextEncoder().encode(DravikPage.pageTexts().join(String.fromCharCode(30))));
+});
+EM_JS(void, dravik_set_language, (const char* json, int length), {
+  DravikPage.setLanguage(JSON.parse(DravikPage.text(json, length)));
 });
 EM_JS(void, dravik_build_menu_bar, (const char* json, int length), {
   DravikPage.buildMenuBar(DravikPage.text(json, length));
@@ -154,7 +170,33 @@ std::string TakeBuffer(char* buffer) {
   return bytes;
 }
 
+std::vector<std::string> Split(std::string_view whole, char separator) {
+  std::vector<std::string> parts;
+  while (!whole.empty()) {
+    const std::size_t end = std::min(whole.find(separator), whole.size());
+    parts.emplace_back(whole.substr(0, end));
+    whole.remove_prefix(std::min(end + 1, whole.size()));
+  }
+  return parts;
+}
+
 }  // namespace
+
+std::vector<std::string> BrowserLanguages() {
+  return Split(TakeBuffer(dravik_browser_languages()), '\n');
+}
+
+std::string AddressLanguage() {
+  return TakeBuffer(dravik_address_language());
+}
+
+std::vector<std::string> PageTexts() {
+  return Split(TakeBuffer(dravik_page_texts()), '\x1e');
+}
+
+void SetLanguage(std::string_view languageJson) {
+  dravik_set_language(languageJson.data(), Length(languageJson));
+}
 
 Event TakeEvent() {
   int out[3] = {};

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The calls into the page (site/page.js) and what the page hands back. Texts cross as the
-// program's own bytes (Windows-1252); the page decodes and encodes them.
+// The calls into the page (site/page.js) and what the page hands back. Texts go to the page as
+// UTF-8, in the language shown (see web_texts.h); what the page hands back (a typed name, a
+// link's problem) comes as the program's own bytes (Windows-1252), as the program keeps them.
 namespace dravik::page {
 
 // What the page has queued for the program since it last looked.
@@ -23,6 +25,7 @@ enum class EventKind : int {
   Vibration = 9,         // a: 1 the player turned the vibration at a crash on, 0 off
   WatchFile = 10,        // a recording was opened from a file: TakeOpenedFile gives it
   StoredElsewhere = 11,  // another tab of the page stored a change of the settings folder
+  Language = 12,         // a: the item of the Language menu chosen (0: the system's language)
 };
 
 struct Event {
@@ -37,6 +40,16 @@ bool PageHasFocus();
 // Sleeps until the page queues an event or the time has passed; negative: no time limit.
 void Wait(double milliseconds);
 double Now();
+
+// The languages the browser asks for, as navigator.languages lists them; and the one the
+// page's address asks for (?lang=xx), empty when it asks for none.
+std::vector<std::string> BrowserLanguages();
+std::string AddressLanguage();
+// The page's own texts, each "context\x04english", for the program to look up.
+std::vector<std::string> PageTexts();
+// The language shown (see LanguageJson): the page's own texts, <html lang dir>, the Language
+// menu. Told before the menu bar is built, and again at each change.
+void SetLanguage(std::string_view languageJson);
 
 void BuildMenuBar(std::string_view menuJson);
 void EnableMenuItem(int commandId, bool enabled);

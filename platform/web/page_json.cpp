@@ -1,5 +1,10 @@
 #include "platform/web/page_json.h"
 
+#include <algorithm>
+#include <span>
+
+#include "platform/web/web_texts.h"
+#include "ports/marked_text.h"
 #include "resources/menu.h"
 
 namespace dravik {
@@ -57,19 +62,24 @@ std::string JsonText(std::string_view text) {
   return out + '"';
 }
 
-std::string MenuBarJson() {
+// The pop-up the page adds the zoom and the Language menu to.
+constexpr std::string_view kOptionsPopup = "&Options";
+
+std::string MenuBarJson(const WebTexts& shown) {
   std::string json = "[";
   for (const MenuPopup& popup : MainMenu()) {
     if (json.size() > 1) {
       json += ',';
     }
-    json += "{\"text\":" + JsonText(popup.text) +
-            ",\"right\":" + (popup.rightAligned ? "true" : "false") + ",\"items\":[";
+    json += "{\"text\":" + JsonText(shown.Show(kMenuBarContext, popup.text)) +
+            ",\"right\":" + (popup.rightAligned ? "true" : "false") +
+            ",\"options\":" + (popup.text == kOptionsPopup ? "true" : "false") + ",\"items\":[";
     bool first = true;
     for (const MenuItem& item : popup.items) {
       json += first ? "" : ",";
       first = false;
-      json += "{\"text\":" + JsonText(item.text) + ",\"id\":" + std::to_string(item.commandId) +
+      json += "{\"text\":" + JsonText(shown.Show(popup.itemContext, item.text)) +
+              ",\"id\":" + std::to_string(item.commandId) +
               ",\"checkable\":" + (item.checkable ? "true" : "false") + "}";
     }
     json += "]}";
@@ -85,26 +95,94 @@ int DialogUnitsToPixelsY(int units) {
   return Scaled(units, kDialogBaseY, 8);
 }
 
-std::string DialogJson(const DialogTemplate& dialog) {
-  std::string json = "{\"title\":" + JsonText(dialog.title) +
+namespace {
+
+// A sentence the template breaks over several texts, as one text over all their rectangles:
+// in another language its words fall where the language puts them.
+DialogControl JoinedSentence(std::span<const DialogControl> controls, std::size_t first) {
+  DialogControl joined = controls[first];
+  joined.text = joined.sentence;
+  int right = joined.x + joined.width;
+  int bottom = joined.y + joined.height;
+  for (std::size_t i = first + 1; i < controls.size() && controls[i].continuesSentence; ++i) {
+    joined.x = std::min(joined.x, controls[i].x);
+    joined.y = std::min(joined.y, controls[i].y);
+    right = std::max(right, controls[i].x + controls[i].width);
+    bottom = std::max(bottom, controls[i].y + controls[i].height);
+  }
+  joined.width = right - joined.x;
+  joined.height = bottom - joined.y;
+  return joined;
+}
+
+// The control is named by its place in the template, the same in every language.
+std::string ControlJson(const DialogControl& control, std::size_t index, const WebTexts& shown) {
+  return "{\"index\":" + std::to_string(index) + ",\"id\":" + std::to_string(control.id) +
+         ",\"kind\":\"" + std::string(KindName(control.kind)) + "\"" +
+         ",\"x\":" + std::to_string(DialogUnitsToPixelsX(control.x)) +
+         ",\"y\":" + std::to_string(DialogUnitsToPixelsY(control.y)) +
+         ",\"width\":" + std::to_string(DialogUnitsToPixelsX(control.width)) +
+         ",\"height\":" + std::to_string(DialogUnitsToPixelsY(control.height)) + ",\"text\":" +
+         JsonText(control.kind == ControlKind::Icon ? control.text : shown(control.text)) +
+         ",\"name\":" + JsonText(shown(control.access.name)) +
+         ",\"description\":" + JsonText(shown(control.access.description)) +
+         ",\"labels\":" + std::to_string(control.access.labels) + "}";
+}
+
+}  // namespace
+
+std::string DialogJson(const DialogTemplate& dialog, const WebTexts& shown) {
+  std::string json = "{\"title\":" + JsonText(shown(dialog.title)) +
                      ",\"x\":" + std::to_string(DialogUnitsToPixelsX(dialog.x)) +
                      ",\"y\":" + std::to_string(DialogUnitsToPixelsY(dialog.y)) +
                      ",\"width\":" + std::to_string(DialogUnitsToPixelsX(dialog.width)) +
                      ",\"height\":" + std::to_string(DialogUnitsToPixelsY(dialog.height)) +
                      ",\"controls\":[";
+  const bool joinSentences = !shown.IsEnglish();
+  const std::span<const DialogControl> controls = dialog.controls;
   bool first = true;
-  for (const DialogControl& control : dialog.controls) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (joinSentences && controls[i].continuesSentence) {
+      continue;
+    }
     json += first ? "" : ",";
     first = false;
-    json += "{\"id\":" + std::to_string(control.id) + ",\"kind\":\"" +
-            std::string(KindName(control.kind)) + "\"" +
-            ",\"x\":" + std::to_string(DialogUnitsToPixelsX(control.x)) +
-            ",\"y\":" + std::to_string(DialogUnitsToPixelsY(control.y)) +
-            ",\"width\":" + std::to_string(DialogUnitsToPixelsX(control.width)) +
-            ",\"height\":" + std::to_string(DialogUnitsToPixelsY(control.height)) +
-            ",\"text\":" + JsonText(control.text) + ",\"name\":" + JsonText(control.access.name) +
-            ",\"description\":" + JsonText(control.access.description) +
-            ",\"labels\":" + std::to_string(control.access.labels) + "}";
+    json += ControlJson(
+        joinSentences && !controls[i].sentence.empty() ? JoinedSentence(controls, i) : controls[i],
+        i, shown);
+  }
+  return json + "]}";
+}
+
+std::string LanguageJson(const WebTexts& shown, std::string_view chosen,
+                         const std::vector<std::string>& pageTexts) {
+  std::string tag = shown.texts().language();
+  std::replace(tag.begin(), tag.end(), '_', '-');
+  std::string json = "{\"tag\":" + JsonText(tag) + ",\"dir\":\"" +
+                     (shown.texts().IsRightToLeft() ? "rtl" : "ltr") +
+                     "\",\"english\":" + (shown.IsEnglish() ? "true" : "false") +
+                     ",\"menu\":" + JsonText(shown.Show(kOptionsContext, kLanguageMenuText)) +
+                     ",\"choices\":[";
+  constexpr std::string_view kSystemDefault = TEXT_IN_CONTEXT("Language menu", "System default");
+  json += "{\"code\":\"\",\"name\":" + JsonText(shown.Show("Language menu", kSystemDefault)) + "}";
+  for (const LanguageName& language : ShippedLanguages()) {
+    json +=
+        ",{\"code\":" + JsonText(language.code) + ",\"name\":" + JsonText(language.ownName) + "}";
+  }
+  json += "],\"chosen\":" + JsonText(chosen) + ",\"texts\":[";
+  bool first = true;
+  for (const std::string& key : pageTexts) {
+    const std::size_t split = key.find('\x04');
+    if (split == std::string::npos || shown.IsEnglish()) {
+      continue;
+    }
+    const std::string_view whole(key);
+    if (const auto translated =
+            shown.texts().Translate(whole.substr(0, split), whole.substr(split + 1))) {
+      json += first ? "[" : ",[";
+      first = false;
+      json += JsonText(key) + "," + JsonText(*translated) + "]";
+    }
   }
   return json + "]}";
 }

@@ -3,8 +3,10 @@
 #include <variant>
 
 #include "platform/web/page.h"
+#include "ports/marked_text.h"
 #include "replay/recording_format.h"
 #include "shell/replay_run.h"
+#include "shell/text/message_values.h"
 #include "sim/verify.h"
 
 namespace dravik {
@@ -38,10 +40,7 @@ void WatchedLink::Start(App& app, const page::OpenedFile& file) {
 }
 
 void WatchedLink::Watch(App& app, Recording recording) {
-  const Verdict verdict = VerifyRecording(recording);
-  verdictText_ = "Recorded score " + std::to_string(verdict.recordedScore) + ", replayed score " +
-                 std::to_string(verdict.replayedScore) + ": " +
-                 (verdict.match ? "match" : "mismatch");
+  verdict_ = VerifyRecording(recording);
   watching_ = StartReplay(app, std::move(recording));
   if (!watching_) {
     ShowVerdict();
@@ -61,7 +60,13 @@ void WatchedLink::AfterTick(const App& app) {
 
 void WatchedLink::ShowVerdict() {
   verdictShown_ = true;
-  page::ShowVerdict(*verdictText_);
+  const std::string_view message =
+      verdict_->match ? SHOWN_TEXT("Recorded score %d, replayed score %d: match")
+                      : SHOWN_TEXT("Recorded score %d, replayed score %d: mismatch");
+  const std::string values[] = {std::to_string(verdict_->recordedScore),
+                                std::to_string(verdict_->replayedScore)};
+  page::ShowVerdict(
+      FillMessage(shown_.texts().Translate(message).value_or(std::string(message)), values));
 }
 
 }  // namespace dravik

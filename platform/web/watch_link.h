@@ -5,7 +5,9 @@
 
 #include "platform/web/page.h"
 #include "replay/recording.h"
+#include "platform/web/web_texts.h"
 #include "shell/app.h"
+#include "sim/verify.h"
 
 namespace dravik {
 
@@ -15,6 +17,9 @@ namespace dravik {
 // replay begins.
 class WatchedLink {
  public:
+  // The verdict is said in the language shown when it is said.
+  explicit WatchedLink(const WebTexts& shown) : shown_(shown) {}
+
   // Starts watching the link's game; a link that holds none is said in a box, and the page's
   // address lets go of it.
   void Start(App& app, const page::WatchLink& link);
@@ -28,7 +33,8 @@ class WatchedLink {
   void Watch(App& app, Recording recording);
   void ShowVerdict();
 
-  std::optional<std::string> verdictText_;
+  const WebTexts& shown_;
+  std::optional<Verdict> verdict_;
   bool watching_ = false;
   bool verdictShown_ = false;
 };

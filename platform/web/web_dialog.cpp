@@ -7,6 +7,7 @@
 #include "platform/web/page_json.h"
 #include "platform/web/rgba_pixels.h"
 #include "platform/web/web_main_window.h"
+#include "ports/marked_text.h"
 #include "resources/dialog_templates.h"
 #include "shell/text/utf8.h"
 
@@ -21,13 +22,13 @@ struct PageText {
 };
 constexpr PageText kPageTexts[] = {
     {"ABOUT", kAboutUsageId,
-     "Your games, below the game, can be\nwatched again, shared and downloaded."},
+     SHOWN_TEXT("Your games, below the game, can be\nwatched again, shared and downloaded.")},
 };
 
-void SayInPageWords(const DialogTemplate& dialog, int modal) {
+void SayInPageWords(const DialogTemplate& dialog, int modal, const WebTexts& shown) {
   for (const PageText& own : kPageTexts) {
     if (own.dialog == dialog.name) {
-      page::SetItemText(modal, own.itemId, own.text);
+      page::SetItemText(modal, own.itemId, shown(own.text));
     }
   }
 }
@@ -39,7 +40,7 @@ void WebDialog::EndDialog(int /*result*/) {
 }
 
 void WebDialog::SetItemText(int itemId, std::string_view text) {
-  page::SetItemText(modal_, itemId, text);
+  page::SetItemText(modal_, itemId, window_.shown()(text));
 }
 
 void WebDialog::SetItemUnsigned(int itemId, std::uint32_t value) {
@@ -90,8 +91,8 @@ void RunWebDialog(WebMainWindow& window, std::string_view templateName, DialogPr
   if (!found) {
     return;
   }
-  WebDialog dialog(window, page::OpenDialog(DialogJson(*found)));
-  SayInPageWords(*found, dialog.modal());
+  WebDialog dialog(window, page::OpenDialog(DialogJson(*found, window.shown())));
+  SayInPageWords(*found, dialog.modal(), window.shown());
   window.SetModalAnswerHandler([&dialog, &procedure](int from, int commandId) {
     if (from == dialog.modal() && !dialog.ended()) {
       procedure(dialog, DialogMessage::Command, commandId);

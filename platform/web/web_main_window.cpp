@@ -8,6 +8,7 @@
 #include "shell/commands.h"
 #include "shell/keyboard.h"
 #include "shell/main_window.h"
+#include "shell/text/languages.h"
 
 namespace dravik {
 namespace {
@@ -31,7 +32,8 @@ std::string_view IconName(MessageIcon icon) {
 // A box over the page, answered by a button, Enter or Escape; the loop runs until then.
 int RunMessageBox(WebMainWindow& window, std::string_view text, std::string_view caption,
                   MessageIcon icon, bool yesNo) {
-  const int modal = page::OpenMessageBox(text, caption, IconName(icon), yesNo);
+  const int modal =
+      page::OpenMessageBox(window.shown()(text), window.shown()(caption), IconName(icon), yesNo);
   std::optional<int> answer;
   window.SetModalAnswerHandler([&answer, modal](int from, int given) {
     if (from == modal) {
@@ -45,8 +47,37 @@ int RunMessageBox(WebMainWindow& window, std::string_view text, std::string_view
 
 }  // namespace
 
+// The page is told its language before the menu bar is built: the bar's Language menu is
+// the page's own.
+void WebMainWindow::SetLanguage(std::string_view language, std::string_view chosen) {
+  languageChoice_ = chosen;
+  if (pageTexts_.empty()) {
+    pageTexts_ = page::PageTexts();
+  }
+  if (shown_.texts().language() != language &&
+      !(shown_.IsEnglish() && Texts(language).IsEnglish())) {
+    shown_ = WebTexts(Texts(language));
+  }
+  page::SetLanguage(LanguageJson(shown_, languageChoice_, pageTexts_));
+  if (menuBuilt_) {
+    page::BuildMenuBar(MenuBarJson(shown_));
+    ShowPaneText(Pane::Status);
+    ShowPaneText(Pane::Score);
+  }
+}
+
+void WebMainWindow::OnLanguageItem(int item) {
+  const std::vector<LanguageName> shipped = ShippedLanguages();
+  if (item < 0 || item > static_cast<int>(shipped.size()) || !languageChosen_) {
+    return;
+  }
+  languageChosen_(item == 0 ? std::string_view{}
+                            : shipped[static_cast<std::size_t>(item - 1)].code);
+}
+
 bool WebMainWindow::Create() {
-  page::BuildMenuBar(MenuBarJson());
+  menuBuilt_ = true;
+  page::BuildMenuBar(MenuBarJson(shown_));
   if (app_ && HandleCreate(*app_)) {
     // The page keeps what was drawn, so the one paint request is the first.
     HandlePaint(*app_);
@@ -166,6 +197,9 @@ void WebMainWindow::HandlePageEvents() {
           leaving_();
         }
         break;
+      case page::EventKind::Language:
+        OnLanguageItem(event.a);
+        break;
       case page::EventKind::Zoom:
         chosenZoom_ = event.a;
         page::ShowZoom(event.a);
@@ -246,8 +280,16 @@ void WebMainWindow::CheckMenuItem(int commandId, bool checked) {
   page::CheckMenuItem(commandId, checked);
 }
 
+// The score pane is told its text on every tick: in English it goes as it is, plain ASCII.
 void WebMainWindow::SetPaneText(Pane pane, std::string_view text) {
-  page::SetPaneText(pane == Pane::Score ? 1 : 0, text);
+  std::string& kept = paneTexts_[pane == Pane::Score ? 1 : 0];
+  kept.assign(text);
+  ShowPaneText(pane);
+}
+
+void WebMainWindow::ShowPaneText(Pane pane) {
+  const std::string& text = paneTexts_[pane == Pane::Score ? 1 : 0];
+  page::SetPaneText(pane == Pane::Score ? 1 : 0, shown_(text));
 }
 
 void WebMainWindow::PostCommand(int commandId) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/web/page.h"
+#include "platform/web/web_texts.h"
 #include "ports/main_window_port.h"
 #include "shell/app.h"
 
@@ -33,6 +37,14 @@ class WebMainWindow : public MainWindowPort {
   // The vibration at a crash, when the player turned it on or off during this visit.
   std::optional<bool> chosenVibration() const { return chosenVibration_; }
   void RestoreZoom(std::optional<int> stored);
+  // The language shown, at once: the menu bar, the panes, the page's own texts and the next
+  // box. chosen is what the Language menu shows checked ("" for the system's language).
+  void SetLanguage(std::string_view language, std::string_view chosen);
+  const WebTexts& shown() const { return shown_; }
+  // Called with the code the player chose in the Language menu ("" for the system's).
+  void SetLanguageChosenHandler(std::function<void(std::string_view)> handler) {
+    languageChosen_ = std::move(handler);
+  }
   // Called once the window is gone, before the page shows its closed state.
   void SetDestroyedHandler(std::function<void()> handler) { destroyed_ = std::move(handler); }
   // Called when the tab is hidden or left, which may be the last the program hears of it.
@@ -68,6 +80,8 @@ class WebMainWindow : public MainWindowPort {
 
  private:
   void RunModal(const std::function<void()>& run);
+  void ShowPaneText(Pane pane);
+  void OnLanguageItem(int item);
   void HandlePageEvents();
   void RunDueTick();
   void LetTimerRest(bool rest);
@@ -83,6 +97,12 @@ class WebMainWindow : public MainWindowPort {
   std::deque<int> postedCommands_;
   std::optional<int> chosenZoom_;
   std::optional<bool> chosenVibration_;
+  WebTexts shown_;
+  std::string languageChoice_;
+  std::vector<std::string> pageTexts_;
+  bool menuBuilt_ = false;
+  std::array<std::string, 2> paneTexts_;  // in English, as the program set them
+  std::function<void(std::string_view)> languageChosen_;
   std::function<void()> destroyed_;
   std::function<void()> leaving_;
   std::function<void()> afterTick_;

@@ -4,12 +4,13 @@
 // clicks or tabs, and in full screen too.
 import { Kind, queue } from './program.js';
 import { labelled } from './labels.js';
+import { NC_, languageMenu, tc } from './language.js';
 import { currentZoom, focusPlayfield, inFullScreen, playfieldBox } from './playfield.js';
 
 const texts = {
-  yes: '&Yes',
-  no: '&No',
-  ok: 'OK',
+  yes: NC_('message box', '&Yes'),
+  no: NC_('message box', '&No'),
+  ok: NC_('message box', 'OK'),
   icon: 'DRAVIK',  // the program's icon in a dialog, when the dialog does not name it
 };
 
@@ -181,7 +182,7 @@ export function openMessageBox(message, caption, icon, yesNo) {
   const modal = openModal(box, caption, () => answer(modal, choices[0][1]),
                           () => answer(modal, yesNo ? kIdNo : kIdOk));
   for (const [label, value] of choices) {
-    const button = labelled(document.createElement('button'), label);
+    const button = labelled(document.createElement('button'), tc('message box', label));
     button.type = 'button';
     button.addEventListener('click', () => answer(modal, value));
     buttons.append(button);
@@ -279,11 +280,10 @@ function makeControl(modal, control, spread) {
       if (control.height < 16) element.classList.add('one-line');
   }
   element.classList.add('control');
+  element.dataset.index = control.index;
   const place = spread ? placeForFingers(control, spread) : control;
-  element.style.left = `${place.x}px`;
-  element.style.top = `${place.y}px`;
-  element.style.width = `${place.width}px`;
-  element.style.height = `${place.height}px`;
+  element.place = { x: place.x, y: place.y, width: place.width, height: place.height };
+  putInPlace(element);
   if (control.name) element.setAttribute('aria-label', control.name);
   if (control.description) element.title = control.description;
   if (element instanceof HTMLButtonElement && control.id >= 0) {
@@ -294,6 +294,117 @@ function makeControl(modal, control, spread) {
     modal.items.set(control.id, element);
   }
   return element;
+}
+
+// From the dialog's leading edge: the left, and the right in a language read from the right,
+// where the dialog is mirrored.
+function putInPlace(element) {
+  const { x, y, width, height } = element.place;
+  element.style.insetInlineStart = `${x}px`;
+  element.style.top = `${y}px`;
+  element.style.width = `${width}px`;
+  element.style.height = `${height}px`;
+}
+
+// ---- Controls that grow to their texts -----------------------------------------------------
+// In a language other than English a text may be longer than the template's control: the
+// control grows to it, the controls beyond it (across for a wider one, down for a taller
+// one) move on by as much, a group box around it grows with it, and the dialog grows around
+// them all, keeping its margins. In English every control keeps the template's size.
+const kTextRoom = 2;      // scaled edges round to whole pixels
+const kButtonMargin = 8;  // the room a push button leaves around its text
+
+function contains(outer, inner) {
+  const a = outer.place;
+  const b = inner.place;
+  return a.x <= b.x && a.y <= b.y && a.x + a.width >= b.x + b.width
+         && a.y + a.height >= b.y + b.height;
+}
+
+function spans(a0, a1, b0, b1) {
+  return Math.min(a1, b1) > Math.max(a0, b0);
+}
+
+// How much wider the control must be for its text to fit on its line(s).
+function widthWanted(element) {
+  if (element instanceof HTMLButtonElement) {
+    const caption = element.querySelector('.caption');
+    const hint = element.querySelector('.shortcut');
+    if (!caption) return 0;
+    const text = caption.getBoundingClientRect().width + (hint?.getBoundingClientRect().width ?? 0);
+    return Math.ceil(text + kButtonMargin + kTextRoom - element.clientWidth);
+  }
+  if (element instanceof HTMLFieldSetElement) {
+    // A group box is drawn at least as wide as its title: its own width is what it was given.
+    const legend = element.querySelector('legend');
+    return Math.ceil(legend.getBoundingClientRect().width + 2 * 8 + kTextRoom
+                     - element.place.width);
+  }
+  if (element.classList.contains('text')) {
+    const over = element.scrollWidth - element.clientWidth;
+    return over > 0 ? over + kTextRoom : 0;
+  }
+  return 0;
+}
+
+function heightWanted(element) {
+  if (!element.classList.contains('text')) return 0;
+  const over = element.scrollHeight - element.clientHeight;
+  return over > 0 ? over : 0;
+}
+
+// The control grows; what lies beyond it moves on, and what lies beyond that in turn, so that
+// nothing it pushes lands on another; a group box around it grows with it.
+function grow(elements, element, along, by) {
+  const side = along === 'x' ? 'width' : 'height';
+  const across = along === 'x' ? 'y' : 'x';
+  const acrossSide = along === 'x' ? 'height' : 'width';
+  const beyond = (other, pushing) => other.place[along] > pushing.place[along]
+    && spans(other.place[across], other.place[across] + other.place[acrossSide],
+             pushing.place[across], pushing.place[across] + pushing.place[acrossSide]);
+  const around = elements.filter((other) => other !== element && contains(other, element));
+  const moved = new Set();
+  const pushing = [element];
+  while (pushing.length) {
+    const pusher = pushing.shift();
+    for (const other of elements) {
+      if (other === element || moved.has(other) || around.includes(other)) continue;
+      if (beyond(other, pusher)) {
+        moved.add(other);
+        pushing.push(other);
+      }
+    }
+  }
+  for (const other of around) other.place[side] += by;
+  for (const other of moved) other.place[along] += by;
+  element.place[side] += by;
+  for (const each of elements) putInPlace(each);
+}
+
+function growToTexts(modal) {
+  const client = modal.box.querySelector('.client');
+  if (!client) return;
+  const elements = Array.from(client.children).filter((element) => element.place);
+  const reach = (along, side) => Math.max(0, ...elements.map((e) => e.place[along] + e.place[side]));
+  const before = { width: client.offsetWidth, height: client.offsetHeight,
+                   right: reach('x', 'width'), bottom: reach('y', 'height') };
+  for (const element of elements) {
+    const wider = widthWanted(element);
+    if (wider > 0) grow(elements, element, 'x', wider);
+  }
+  for (const element of elements) {
+    const taller = heightWanted(element);
+    if (taller > 0) grow(elements, element, 'y', taller);
+  }
+  const width = Math.max(before.width, reach('x', 'width') + before.width - before.right);
+  const height = Math.max(before.height, reach('y', 'height') + before.height - before.bottom);
+  client.style.width = `${width}px`;
+  client.style.height = `${height}px`;
+  // The title too: the box is as wide as its caption.
+  const bar = modal.box.querySelector('.title');
+  const over = bar.scrollWidth - bar.clientWidth;
+  if (over > 0) client.style.width = `${width + over + kTextRoom}px`;
+  placeModal(modal);
 }
 
 export function openDialog(layout) {
@@ -328,6 +439,7 @@ export function openDialog(layout) {
 // grayed one hands it on), unless a box opened over it meanwhile.
 export function focusDialog(number) {
   const modal = findModal(number);
+  if (modal && !languageMenu().english) growToTexts(modal);
   if (modal && modal === topModal()) focusInModal(modal);
 }
 
@@ -423,6 +535,10 @@ export function resizeItem(modal, id, width, height) {
     const finger = inTheHand.matches && element.matches('button, input') ? kFinger : 0;
     element.style.width = `${Math.max(finger, width)}px`;
     element.style.height = `${Math.max(finger, height)}px`;
+    if (element.place) {
+      element.place.width = Math.max(finger, width);
+      element.place.height = Math.max(finger, height);
+    }
   }
 }
 

@@ -4,17 +4,21 @@
 import { bytesForProgram, encode } from './program.js';
 import { keptFolder } from './storage.js';
 import { say } from './notices.js';
+import { N_, filled, t } from './language.js';
 
 const texts = {
-  tooLong: 'This link is far too long to hold a DRAVIK game.',
-  damaged: 'This link is damaged: it holds no DRAVIK game.',
-  lastGame: 'The last game',
-  tableEntry: (score) => `A table entry, score ${score}`,
-  share: 'Share this game',
-  shareTitle: 'A game of DRAVIK',
-  download: 'Download',
-  noSettings: 'There are no settings to download yet: they are written once a game enters the ' +
-              'table or a setting is changed.',
+  // Handed to the program in English, which shows them in a box in the player's language.
+  tooLong: N_('This link is far too long to hold a DRAVIK game.'),
+  damaged: N_('This link is damaged: it holds no DRAVIK game.'),
+  lastGame: N_('The last game'),
+  // TRANSLATORS: a game kept below the playfield; %s is its score.
+  tableEntry: N_('A table entry, score %s'),
+  share: N_('Share this game'),
+  shareTitle: N_('A game of DRAVIK'),
+  download: N_('Download'),
+  noSettings: N_('There are no settings to download yet: they are written once a game enters '
+                 + 'the table or a setting is changed.'),
+  // Handed to the program, which shows them in the player's language as its own.
   tooLarge: (name, size) => `${name}: too large: ${size} bytes, at most ${kMaxRecordingBytes}`,
   unreadable: (name) => `${name}: cannot be read`,
 };
@@ -96,15 +100,15 @@ export function refreshGames() {
     const row = document.createElement('li');
     const what = document.createElement('span');
     const score = /^game-\d+-(\d+)(?:-\d+)?\.dvr$/.exec(name);
-    what.textContent = name === 'last.dvr' ? texts.lastGame
-                                           : texts.tableEntry(score ? score[1] : '?');
+    what.textContent = name === 'last.dvr' ? t(texts.lastGame)
+                                           : filled(t(texts.tableEntry), score ? score[1] : '?');
     const share = document.createElement('button');
     share.type = 'button';
-    share.textContent = texts.share;
+    share.textContent = t(texts.share);
     share.addEventListener('click', () => offerLink(shareLink(bytes)));
     const save = document.createElement('button');
     save.type = 'button';
-    save.textContent = texts.download;
+    save.textContent = t(texts.download);
     save.addEventListener('click', () => download(name, bytes));
     row.append(what, share, save);
     list.append(row);
@@ -118,7 +122,7 @@ function offerLink(link) {
   $('share-link').value = link;
   $('share').hidden = false;
   if (navigator.share && navigator.canShare?.({ url: link }) !== false) {
-    navigator.share({ title: texts.shareTitle, url: link }).catch(() => {});
+    navigator.share({ title: t(texts.shareTitle), url: link }).catch(() => {});
   } else if (navigator.clipboard) {
     navigator.clipboard.writeText(link).catch(() => {});
   }
@@ -128,7 +132,7 @@ function downloadSettings() {
   try {
     download('registry.reg', FS.readFile(`${keptFolder}/registry.reg`));
   } catch (error) {
-    say(texts.noSettings);
+    say(t(texts.noSettings));
   }
 }
 

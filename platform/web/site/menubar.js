@@ -1,21 +1,30 @@
 // The menu bar: the program's pop-up menus (their items run the program's commands), the zoom
-// items under Options, and the menus' own keys while the bar has the keyboard.
+// items and the Language menu under Options, and the menus' own keys while the bar has the
+// keyboard. The program builds the bar again in each language it is told.
 import { Kind, queue } from './program.js';
+import { NC_, languageMenu, tc } from './language.js';
 import { labelled, plainCaption } from './labels.js';
 import { anyModalOpen } from './dialogs.js';
 import { chooseZoom, currentZoom, inFullScreen, largestZoom,
          toggleFullScreen } from './playfield.js';
 
 const texts = {
-  zoomHome: 'Options',  // the menu the zoom items are added to
-  fullScreen: '&Full Screen',
+  fullScreen: NC_('Zoom menu', '&Full Screen'),
 };
 
 const menu = { bar: null, titles: [], popups: [], items: new Map(), open: -1, active: false };
 
+// Built again in another language, the items keep their states: grayed, checked.
 export function buildMenuBar(json) {
+  const states = new Map(Array.from(menu.items, ([id, item]) => [id, {
+    role: item.getAttribute('role'), checked: item.getAttribute('aria-checked'),
+    disabled: item.getAttribute('aria-disabled') }]));
+  closeMenu();
   menu.bar = document.getElementById('menubar');
   menu.bar.replaceChildren();
+  menu.titles = [];
+  menu.popups = [];
+  menu.items = new Map();
   JSON.parse(json).forEach((popup, index) => {
     const holder = document.createElement('div');
     holder.className = popup.right ? 'menu right' : 'menu';
@@ -39,20 +48,68 @@ export function buildMenuBar(json) {
     for (const item of popup.items) {
       list.append(item.id === 0 ? separator() : menuItem(item.text, item.id, item.checkable));
     }
-    if (popup.text.replace('&', '') === texts.zoomHome) {
-      list.append(separator());
+    if (popup.options) {
+      list.append(separator(), ...languageItems());
       const zoom = document.createElement('div');
       zoom.className = 'zoom-items';
       const pageItems = document.createElement('div');
       pageItems.className = 'page-items';
       list.append(zoom, pageItems);
+      for (const entry of ownItems) showPageItem(entry);
     }
     holder.append(title, list);
     menu.bar.append(holder);
     menu.titles.push(title);
     menu.popups.push(list);
   });
+  for (const [id, state] of states) {
+    const item = menu.items.get(id);
+    if (!item) continue;
+    if (state.role) item.setAttribute('role', state.role);
+    for (const name of ['checked', 'disabled']) {
+      if (state[name] !== null) item.setAttribute(`aria-${name}`, state[name]);
+    }
+  }
   refreshZoomItems();
+}
+
+// Options > Language: an item that opens its list in place, "System default" and each shipped
+// language in its own name, the one chosen checked. Closed, the list holds no items.
+function languageItems() {
+  const language = languageMenu();
+  const list = document.createElement('div');
+  list.className = 'language-items';
+  list.setAttribute('role', 'group');
+  list.hidden = true;
+  const opener = menuItem(`${language.menu}\t\u25B8`, 0, false, () => {
+    list.hidden = !list.hidden;
+    opener.setAttribute('aria-expanded', String(!list.hidden));
+    if (list.hidden) {
+      list.replaceChildren();
+    } else {
+      list.append(...languageChoices(language));
+      list.querySelector('[aria-checked="true"]')?.focus();
+    }
+  });
+  opener.classList.add('language-menu');
+  opener.setAttribute('aria-haspopup', 'true');
+  opener.setAttribute('aria-expanded', 'false');
+  list.setAttribute('aria-label', opener.caption);
+  return [opener, list];
+}
+
+function languageChoices(language) {
+  return language.choices.map((choice, index) => {
+    const item = menuItem(choice.name, 0, true, () => queue(Kind.language, index));
+    item.setAttribute('role', 'menuitemradio');
+    item.setAttribute('aria-checked', String(choice.code === language.chosen));
+    // Each language's name is written in its own language and direction.
+    if (choice.code) {
+      item.lang = choice.code.replace('_', '-');
+      item.dir = 'auto';
+    }
+    return item;
+  });
 }
 
 function separator() {
@@ -94,19 +151,29 @@ export function refreshZoomItems() {
     if (full) item.setAttribute('aria-disabled', 'true');
     holder.append(item);
   }
-  const fullScreen = menuItem(texts.fullScreen, 0, true, toggleFullScreen);
+  const fullScreen = menuItem(tc('Zoom menu', texts.fullScreen), 0, true, toggleFullScreen);
   fullScreen.setAttribute('aria-checked', String(full));
   holder.append(fullScreen);
 }
 
-// A checkable item of the page's own under Options, after the zoom items.
+// A checkable item of the page's own under Options, after the zoom items; its label is an
+// English text of the Options menu, shown in the language of the bar, which keeps the item
+// when it is built again.
+const ownItems = [];
+
 export function addPageItem(label, checked, toggled) {
-  const item = menuItem(label, 0, true, () => {
-    const now = item.getAttribute('aria-checked') !== 'true';
-    item.setAttribute('aria-checked', String(now));
-    toggled(now);
+  const entry = { label, checked, toggled };
+  ownItems.push(entry);
+  return showPageItem(entry);
+}
+
+function showPageItem(entry) {
+  const item = menuItem(tc('Options menu', entry.label), 0, true, () => {
+    entry.checked = item.getAttribute('aria-checked') !== 'true';
+    item.setAttribute('aria-checked', String(entry.checked));
+    entry.toggled(entry.checked);
   });
-  item.setAttribute('aria-checked', String(checked));
+  item.setAttribute('aria-checked', String(entry.checked));
   document.querySelector('.page-items')?.append(item);
   return item;
 }
@@ -154,9 +221,10 @@ function usable(item) {
   return item.getAttribute('aria-disabled') !== 'true';
 }
 
+// An item that opens a list in place (Language) leaves the menu open.
 function activate(item) {
   if (!usable(item)) return;
-  closeMenu();
+  if (!item.classList.contains('language-menu')) closeMenu();
   item.run();
 }
 
@@ -187,6 +255,11 @@ export function selectMenuBar() {
 }
 
 export function closeMenu() {
+  for (const list of document.querySelectorAll('#menubar .language-items:not([hidden])')) {
+    list.hidden = true;
+    list.replaceChildren();
+    list.previousElementSibling.setAttribute('aria-expanded', 'false');
+  }
   if (menu.open >= 0) {
     menu.popups[menu.open].hidden = true;
     menu.titles[menu.open].setAttribute('aria-expanded', 'false');
@@ -215,7 +288,8 @@ export function openMenuWithAccess(letter) {
 }
 
 function popupItems(index) {
-  return Array.from(menu.popups[index].querySelectorAll('button'));
+  return Array.from(menu.popups[index].querySelectorAll('button'))
+    .filter((button) => !button.closest('[hidden]'));
 }
 
 // Arrows, Enter, Escape and the access letters while the menu bar has the keyboard.
@@ -239,7 +313,9 @@ export function menuKey(event) {
       return;
     case 'ArrowLeft':
     case 'ArrowRight': {
-      const next = (index + (event.key === 'ArrowLeft' ? count - 1 : 1)) % count;
+      // Read from the right, the bar's next menu is on the left.
+      const back = (event.key === 'ArrowLeft') !== (document.documentElement.dir === 'rtl');
+      const next = (index + (back ? count - 1 : 1)) % count;
       if (menu.open >= 0) openMenu(next, true); else menu.titles[next].focus();
       return;
     }

@@ -6,6 +6,7 @@
 import { bytesForProgram, closeProgram, encode, programClosed, queue, Kind, takeEvent, text,
          wait, whenTickingChanges } from './program.js';
 import * as playfield from './playfield.js';
+import { N_, followLanguage, languageMenu, pageTexts, setLanguage, t } from './language.js';
 import * as menubar from './menubar.js';
 import * as dialogs from './dialogs.js';
 import { audioContext, commandMusic, playWave, soundUnlocked, stopAllSound,
@@ -23,8 +24,8 @@ import { buildTouchButtons, hideTouchControls, pressHeldAgain, releasePad, setUp
 import { keepSiteUpToDate } from './updates.js';
 
 const texts = {
-  kept: 'Your results are kept.',
-  notKept: 'This browser did not let the page keep them.',
+  kept: N_('Your results are kept.'),
+  notKept: N_('This browser did not let the page keep them.'),
 };
 
 const $ = (id) => document.getElementById(id);
@@ -34,7 +35,7 @@ function showClosed() {
   closeProgram();
   stopAllSound();
   $('game').hidden = true;
-  $('closed-kept').textContent = storageKept() ? texts.kept : texts.notKept;
+  $('closed-kept').textContent = t(storageKept() ? texts.kept : texts.notKept);
   $('closed').hidden = false;
   $('again').focus();
 }
@@ -142,6 +143,7 @@ function setUp() {
   window.addEventListener('pagehide', onLeaving);
   listenToPads(hideTouchControls);
   setUpKeptGames(() => queue(Kind.watchFile));
+  followLanguage(refreshGames);
   $('again').addEventListener('click', () => {
     forgetWatchLink();
     location.reload();
@@ -166,7 +168,7 @@ window.DravikPage = {
   // For the program (page.cpp).
   benchTicks, benchResult, get bench() { return bench; },
   get firstFrameAt() { return playfield.firstFrameTime(); },
-  text, encode, bytesForProgram, takeEvent,
+  text, encode, bytesForProgram, takeEvent, pageTexts, setLanguage,
   wait: (milliseconds) => {
     programWaits();
     return wait(milliseconds);
@@ -188,6 +190,7 @@ window.DravikPage = {
   // For the page itself and its tests.
   games: { refresh: refreshGames }, shareLink, toBase64Url, stage,
   get modals() { return dialogs.modals; },
+  get language() { return languageMenu(); },
   get lastFrame() { return playfield.lastFrame(); },
   get closed() { return programClosed(); },
   touch: { show: showTouchControls, get shown() { return touchControlsShown(); } },

@@ -2,9 +2,10 @@
 // the frames the program puts on it, the two panes below it, and full screen.
 import { Kind, queue } from './program.js';
 import { say } from './notices.js';
+import { N_, t } from './language.js';
 
 const texts = {
-  noFullScreen: 'This browser does not allow full screen.',
+  noFullScreen: N_('This browser does not allow full screen.'),
 };
 
 const kPlayfield = 320;
@@ -164,7 +165,7 @@ export function toggleFullScreen() {
   if (document.fullscreenElement) {
     document.exitFullscreen();
   } else if (game.requestFullscreen) {
-    game.requestFullscreen().catch(() => say(texts.noFullScreen));
+    game.requestFullscreen().catch(() => say(t(texts.noFullScreen)));
   }
 }
 

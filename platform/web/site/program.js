@@ -1,14 +1,17 @@
 // The page's side of the program: the queue of the player's input that the program takes in
-// its own loop, the waits it sleeps in between, and the bytes that pass between the two (the
-// program's texts are Windows-1252).
+// its own loop, the waits it sleeps in between, and the bytes that pass between the two: the
+// program shows its texts in UTF-8, and takes back what the player typed in its own code page,
+// Windows-1252, in which it keeps it.
 
 export const Kind = { key: 1, char: 2, command: 3, focusLoss: 4, focusGain: 5, answer: 6, zoom: 7,
-                      leaving: 8, vibration: 9, watchFile: 10, storedElsewhere: 11 };
+                      leaving: 8, vibration: 9, watchFile: 10, storedElsewhere: 11,
+                      language: 12 };
 
-const decoder = new TextDecoder('windows-1252');
+const decoder = new TextDecoder('utf-8');
+const codePage = new TextDecoder('windows-1252');
 const byteOf = new Map();
 for (let byte = 0; byte < 256; ++byte) {
-  byteOf.set(decoder.decode(new Uint8Array([byte])), byte);
+  byteOf.set(codePage.decode(new Uint8Array([byte])), byte);
 }
 
 const events = [];
@@ -78,7 +81,7 @@ export function programClosed() {
 }
 
 // A short text of plain ASCII (the score, every tick) is read without the decoder, which
-// costs more than the text itself; Windows-1252 is ASCII below 0x80.
+// costs more than the text itself; UTF-8 is ASCII below 0x80.
 export function text(pointer, length) {
   const bytes = Module.HEAPU8.subarray(pointer, pointer + length);
   if (length <= 32 && bytes.every((byte) => byte < 0x80)) {

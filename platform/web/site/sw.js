@@ -7,7 +7,8 @@
 const CACHE = 'dravik-site-@DRAVIK_WEB_CACHE@';
 const FILES = [
   './', 'index.html', 'dravik.css', 'dravik.js', 'dravik.wasm',
-  'page.js', 'program.js', 'labels.js', 'notices.js', 'playfield.js', 'menubar.js', 'dialogs.js',
+  'page.js', 'program.js', 'language.js', 'labels.js', 'notices.js', 'playfield.js', 'menubar.js',
+  'dialogs.js',
   'sound.js', 'storage.js', 'links.js', 'keyboard.js', 'gamepads.js', 'touch.js',
   'vibration.js', 'updates.js',
   'manifest.webmanifest', 'icons/icon-32.png', 'icons/icon-192.png', 'icons/icon-512.png',

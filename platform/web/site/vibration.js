@@ -3,9 +3,10 @@
 // have the call but no motor). The program keeps the choice with its settings.
 import { Kind, queue } from './program.js';
 import { addPageItem } from './menubar.js';
+import { NC_ } from './language.js';
 
 const texts = {
-  item: '&Vibrate at a Crash',
+  item: NC_('Options menu', '&Vibrate at a Crash'),
 };
 
 const kCrashMilliseconds = 200;

@@ -1,0 +1,94 @@
+// The page's language: the page's own texts (its buttons, notices, the Language menu, the
+// labels of its controls) looked up in the program's catalogues as they are shown, and the
+// page's lang and dir. The program chooses the language (the address's ?lang=, the one kept
+// from the Language menu, or the browser's) and tells the page, with the translations of the
+// page's texts, before it builds the menu bar and at each change.
+//
+// N_ and NC_ mark a text in the sources (po/make-template.sh takes them into the template)
+// and give it back unchanged; t and tc give its translation where it is shown.
+
+const marked = new Set();
+let translations = new Map();
+let current = { tag: 'en', dir: 'ltr', english: true, menu: '&Language', choices: [],
+                chosen: '' };
+let shownOnce = false;
+const followers = [];
+
+const key = (context, english) => `${context}\x04${english}`;
+
+export function N_(english) {
+  marked.add(key('', english));
+  return english;
+}
+
+export function NC_(context, english) {
+  marked.add(key(context, english));
+  return english;
+}
+
+export function t(english) {
+  return translations.get(key('', english)) ?? english;
+}
+
+export function tc(context, english) {
+  return translations.get(key(context, english)) ?? english;
+}
+
+// A text of the page with its placeholders ("%s", "%d") filled in their order.
+export function filled(message, ...values) {
+  let next = 0;
+  return message.replace(/%[sd]/g, () => String(values[next++] ?? ''));
+}
+
+// The page's texts that stand in index.html: set again in each language but English, and back
+// in English once another was shown.
+const kDocumentTexts = [
+  ['#closed-ended', null, N_('DRAVIK has ended.')],
+  ['#again', null, N_('Play again')],
+  ['#fullscreen', null, N_('Full screen')],
+  ['#settings-download', null, N_('Download the settings')],
+  ['#open-file-text', null, N_('Watch a recording (.dvr)\u2026')],
+  ['#kept h2', null, N_('Your games')],
+  ['#no-games', null, N_('No game is kept yet.')],
+  ['#share-text', null, N_('Link to this game:')],
+  ['#kept', 'aria-label', N_('Your games')],
+  ['#menubar', 'aria-label', N_('Menu')],
+  ['#field', 'aria-label', N_('The playfield')],
+  ['#pad', 'aria-label', N_('Steering pad: hold a thumb on it and slide it the way to go')],
+];
+
+function showDocumentTexts() {
+  for (const [selector, attribute, english] of kDocumentTexts) {
+    const element = document.querySelector(selector);
+    if (!element) continue;
+    if (attribute) element.setAttribute(attribute, t(english));
+    else element.textContent = t(english);
+  }
+}
+
+// For the program: every text the page marked, as "context\x04english".
+export function pageTexts() {
+  return Array.from(marked);
+}
+
+export function setLanguage(language) {
+  current = language;
+  translations = new Map(language.texts);
+  const root = document.documentElement;
+  root.lang = language.tag;
+  root.dir = language.dir;
+  if (!language.english || shownOnce) {
+    shownOnce = true;
+    showDocumentTexts();
+    for (const follow of followers) follow();
+  }
+}
+
+// Called at each change of language, for what a module shows of its own.
+export function followLanguage(follow) {
+  followers.push(follow);
+}
+
+export function languageMenu() {
+  return current;
+}

@@ -1,0 +1,23 @@
+#include "platform/web/web_texts.h"
+
+#include "shell/composed_texts.h"
+#include "shell/text/windows_1252.h"
+
+namespace dravik {
+
+std::string WebTexts::Show(std::string_view context, std::string_view english) const {
+  if (texts_.IsEnglish() || english.empty()) {
+    return Windows1252ToUtf8(english);
+  }
+  if (const auto translated = texts_.Translate(context, english)) {
+    return *translated;
+  }
+  return ShowComposed(english);
+}
+
+// The parts that are not texts of the program (names, numbers) as they stand.
+std::string WebTexts::ShowComposed(std::string_view english) const {
+  return TranslateComposed(texts_, english, Windows1252ToUtf8).value_or(Windows1252ToUtf8(english));
+}
+
+}  // namespace dravik

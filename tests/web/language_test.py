@@ -1,0 +1,368 @@
+#!/usr/bin/env python3
+"""The page in every language, in headless Chromium over the DevTools protocol.
+
+    language_test.py SITE_FOLDER [TEST_NAME...]
+
+Checks:
+  - fit: in the test language and in every shipped language, every menu (the Language list
+    too), every box and every dialog is opened, and every text fits its control by the DOM's
+    scroll sizes, no control overlaps another, and each fits a 1280 x 1024 viewport;
+  - coverage: in the test language every visible text of the menus, panes, boxes, dialogs and
+    the page around the game is a translated one (in the test language's brackets), but for
+    numbers, names and the version;
+  - direction: in Arabic the menu bar reads from the right and the dialogs are mirrored, and
+    the playfield shows the same pixels as in English;
+  - choice: the browser's languages choose the language, with fallback to English; ?lang=xx
+    shows one for the visit; the Language menu overrides both at once, and is kept across a
+    reload; System default gives the browser's language back.
+"""
+import base64
+import json
+import pathlib
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import cdp  # noqa: E402
+from browser_test import Site  # noqa: E402
+
+SITE = None
+VK_ESCAPE, VK_F2 = 0x1B, 0x71
+WIDTH, HEIGHT = 1280, 1024
+PSEUDO = "qps"
+IDM_NEW, IDM_ABOUT, IDM_EXIT, IDM_HOWTO, IDM_HIGHSCORES = 100, 101, 102, 108, 109
+IDM_CLEARSCORES, IDM_REPLAYS = 112, 200
+# The program's boxes and dialogs that open from the menu at the main screen.
+MODALS = [("About", IDM_ABOUT), ("How to Play", IDM_HOWTO), ("the table", IDM_HIGHSCORES),
+          ("Watch a Game", IDM_REPLAYS), ("Clear High Scores", IDM_CLEARSCORES),
+          ("New game", IDM_NEW), ("Exit", IDM_EXIT)]
+
+# What does not fit in a root: [what, scrollWidth, clientWidth, scrollHeight, clientHeight].
+# Inline runs (no box of their own) and the playfield's canvas are not measured.
+UNFIT = """((root) => Array.from(root.querySelectorAll('*')).filter((e) => {
+  if (e.closest('[hidden]') || e.getClientRects().length === 0) return false;
+  if (getComputedStyle(e).display === 'inline' || e instanceof HTMLCanvasElement) return false;
+  if (!Array.from(e.childNodes).some((n) => n.nodeType === 3 && n.textContent.trim())
+      && !e.querySelector('.caption')) return false;
+  return e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1;
+}).map((e) => [e.textContent, e.scrollWidth, e.clientWidth, e.scrollHeight, e.clientHeight]))"""
+
+# The pairs of a dialog's controls that overlap (neither holding the other), by their places
+# in the template (where a sentence over several texts is one, it is its first's); and whether
+# the box reaches beyond the viewport.
+OVERLAPS = """((box) => {
+  const controls = Array.from(box.querySelectorAll('.client > .control'))
+    .filter((e) => e.getClientRects().length)
+    .map((e) => [e.dataset.index, e.getBoundingClientRect()]);
+  const holds = (a, b) => a.left <= b.left + 1 && a.top <= b.top + 1 && a.right >= b.right - 1
+                          && a.bottom >= b.bottom - 1;
+  const found = [];
+  controls.forEach(([i, a], n) => controls.forEach(([j, b], m) => {
+    if (m <= n || holds(a, b) || holds(b, a)) return;
+    if (Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1
+        && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1) {
+      found.push(`${i}-${j}`);
+    }
+  }));
+  return found;
+})"""
+OUTSIDE = """((box) => { const r = box.getBoundingClientRect();
+  return r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > innerHeight; })"""
+
+# Every visible text of the page, the open menus and boxes, as its element shows it: a
+# label's caption whole (its access letter is an element of its own), a shortcut apart.
+VISIBLE_TEXTS = """(() => {
+  const texts = [];
+  for (const e of document.body.querySelectorAll('*')) {
+    if (e.closest('[hidden], script, style') || e.getClientRects().length === 0) continue;
+    if (e.closest('.caption') && !e.classList.contains('caption')) continue;
+    const own = e.classList.contains('caption') ? e.textContent
+      : Array.from(e.childNodes).filter((n) => n.nodeType === 3).map((n) => n.textContent)
+          .join('');
+    if (own.trim()) texts.push(own.trim());
+  }
+  return texts;
+})()"""
+
+
+def shipped_languages(page):
+    return page.evaluate(
+        "DravikPage.language.choices.map((choice) => choice.code).filter(Boolean)")
+
+
+class LanguageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(SITE)
+        cls.browser = cdp.Browser()
+        cls.page = cls.browser.new_page()
+        cls.page.send("Emulation.setDeviceMetricsOverride",
+                      {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1,
+                       "mobile": False})
+        cls.user_agent = cls.browser.send("Browser.getVersion")["userAgent"]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.site.close()
+
+    def prefer(self, *languages):
+        """The browser's languages, as navigator.languages gives them to the page."""
+        self.page.send("Emulation.setUserAgentOverride",
+                       {"userAgent": self.user_agent, "acceptLanguage": ",".join(languages)})
+
+    def show(self, query=""):
+        self.page.navigate("about:blank")
+        self.page.wait_for("location.href === 'about:blank'")
+        self.page.navigate(self.site.url + query)
+        self.page.wait_for("typeof DravikPage === 'object' && document.getElementById('status')"
+                           ".textContent.length > 0 && typeof FS === 'object'")
+
+    def reload(self):
+        """A reload once what the page keeps is stored, as a player's later visit finds it."""
+        self.page.wait_for("DravikPage.storage.settled")
+        self.page.evaluate("window.beforeReload = true")
+        self.page.send("Page.reload")
+        self.page.wait_for("typeof beforeReload === 'undefined' && typeof DravikPage === "
+                           "'object' && document.getElementById('status').textContent.length")
+
+    def language(self):
+        return self.page.evaluate("[document.documentElement.lang, document.documentElement.dir]")
+
+    def open_menu(self, index):
+        self.page.evaluate(f"document.querySelectorAll('#menubar .menu > button')[{index}]"
+                           ".dispatchEvent(new MouseEvent('mousedown', { bubbles: true }))")
+
+    def open_language_list(self):
+        """Options, then its Language item: the list of languages opens in place."""
+        titles = self.page.evaluate("document.querySelectorAll('#menubar .menu > button').length")
+        for index in range(titles):
+            self.open_menu(index)
+            if self.page.evaluate("!!document.querySelector('#menubar .popup:not([hidden])"
+                                  " .language-menu')"):
+                self.page.evaluate("document.querySelector('.language-menu')"
+                                   ".dispatchEvent(new MouseEvent('mouseup'))")
+                return
+        self.fail("no menu has the Language item")
+
+    def choose_language(self, name):
+        self.open_language_list()
+        self.page.evaluate(
+            "Array.from(document.querySelectorAll('.language-items button'))"
+            f".find((b) => b.textContent.trim() === {name!r})"
+            ".dispatchEvent(new MouseEvent('mouseup'))")
+
+    def open_modal(self, command):
+        self.page.evaluate(f"document.querySelector('[data-command=\"{command}\"]').run()")
+        self.page.wait_for("DravikPage.modals.length > 0 && document.activeElement !== document"
+                           ".body")
+
+    def close_modals(self):
+        for _ in range(3):
+            if not self.page.evaluate("DravikPage.modals.length"):
+                return
+            self.page.key("Escape", virtual=VK_ESCAPE)
+            self.page.wait_for("DravikPage.modals.length === 0 || document.activeElement")
+        self.page.wait_for("DravikPage.modals.length === 0")
+
+    # ---- Fit --------------------------------------------------------------------------------
+    def assert_menus_fit(self, where):
+        titles = self.page.evaluate("document.querySelectorAll('#menubar .menu > button').length")
+        self.assertEqual(self.page.evaluate(f"{UNFIT}(document.getElementById('menubar'))"), [],
+                         f"{where}: the menu bar")
+        for index in range(titles):
+            self.open_menu(index)
+            popup = "document.querySelector('#menubar .popup:not([hidden])')"
+            self.assertEqual(self.page.evaluate(f"{UNFIT}({popup})"), [], f"{where}: menu {index}")
+            self.assertFalse(self.page.evaluate(f"{OUTSIDE}({popup})"), f"{where}: menu {index}")
+        self.open_language_list()
+        popup = "document.querySelector('#menubar .popup:not([hidden])')"
+        self.assertTrue(self.page.evaluate("document.querySelectorAll('.language-items button')"
+                                           ".length > 1"))
+        self.assertEqual(self.page.evaluate(f"{UNFIT}({popup})"), [], f"{where}: Language")
+        self.assertFalse(self.page.evaluate(f"{OUTSIDE}({popup})"), f"{where}: Language")
+        self.page.key("Escape", virtual=VK_ESCAPE)
+        self.page.key("Escape", virtual=VK_ESCAPE)
+
+    def top_modal_overlaps(self):
+        return set(self.page.evaluate(f"{OVERLAPS}(DravikPage.modals.at(-1).box)"))
+
+    def assert_top_modal_fits(self, where, english_overlaps=frozenset()):
+        """Every text fits; no controls overlap but those the template itself lays so."""
+        box = "DravikPage.modals.at(-1).box"
+        self.assertEqual(self.page.evaluate(f"{UNFIT}({box})"), [], where)
+        self.assertLessEqual(self.top_modal_overlaps(), english_overlaps, where)
+        self.assertFalse(self.page.evaluate(f"{OUTSIDE}({box})"), where)
+
+    def test_every_menu_box_and_dialog_fits_in_every_language(self):
+        self.prefer("en-US")
+        self.show()
+        languages = [PSEUDO, *shipped_languages(self.page)]
+        languages.remove("en")
+        english = {}
+        for name, command in MODALS:
+            self.open_modal(command)
+            english[name] = self.top_modal_overlaps()
+            self.close_modals()
+        for language in languages:
+            with self.subTest(language):
+                self.show(f"?lang={language}")
+                self.assertEqual(self.language()[0], language.replace("_", "-"))
+                self.assert_menus_fit(language)
+                for name, command in MODALS:
+                    self.open_modal(command)
+                    self.assert_top_modal_fits(f"{language}: {name}", english[name])
+                    self.close_modals()
+                self.assertEqual(self.page.evaluate(f"{UNFIT}(document.getElementById('kept'))"),
+                                 [], f"{language}: the page below the game")
+
+    def test_the_grown_name_entry_fits_and_english_dialogs_keep_their_size(self):
+        self.prefer("en-US")
+        sizes = {}
+        for language in ("en", PSEUDO):
+            self.show(f"?lang={language}")
+            self.open_modal(IDM_ABOUT)
+            sizes[language] = self.page.evaluate(
+                "(() => { const r = DravikPage.modals.at(-1).box.querySelector('.client')"
+                ".getBoundingClientRect(); return [r.width, r.height]; })()")
+            self.close_modals()
+        self.show()
+        self.open_modal(IDM_ABOUT)
+        self.assertEqual(self.page.evaluate(
+            "(() => { const r = DravikPage.modals.at(-1).box.querySelector('.client')"
+            ".getBoundingClientRect(); return [r.width, r.height]; })()"), sizes["en"])
+        self.close_modals()
+        self.assertGreater(sizes[PSEUDO][0] * sizes[PSEUDO][1], 212 * 372)
+        # The name entry, at the end of a first game (the slowest dialog to reach).
+        self.show(f"?lang={PSEUDO}")
+        self.page.key("F2", virtual=VK_F2)
+        self.page.wait_for("DravikPage.modals.length > 0")
+        self.page.key("Enter", virtual=0x0D)
+        self.page.wait_for("document.activeElement instanceof HTMLInputElement", timeout=60)
+        self.assert_top_modal_fits("the name entry")
+        self.close_modals()
+
+    # ---- Coverage ---------------------------------------------------------------------------
+    def assert_translated(self, where):
+        names = set(self.page.evaluate(
+            "DravikPage.language.choices.slice(1).map((choice) => choice.name)"))
+        for text in self.page.evaluate(VISIBLE_TEXTS):
+            if text in names or text.strip("'") == "DRAVIK" or not any(c.isalpha() for c in text) \
+                    or text.rstrip("x").isdigit():
+                continue
+            with self.subTest(where=where, text=text):
+                self.assertTrue(text.startswith("[") and text.endswith("]"), text)
+
+    def test_in_the_test_language_every_visible_text_is_translated(self):
+        self.show(f"?lang={PSEUDO}")
+        self.assert_translated("the page")
+        titles = self.page.evaluate("document.querySelectorAll('#menubar .menu > button').length")
+        for index in range(titles):
+            self.open_menu(index)
+            self.assert_translated(f"menu {index}")
+        self.page.key("Escape", virtual=VK_ESCAPE)
+        self.page.key("Escape", virtual=VK_ESCAPE)
+        for name, command in MODALS:
+            self.open_modal(command)
+            self.assert_translated(name)
+            self.close_modals()
+        # The texts the page shows once something happened: a game kept, its share link.
+        self.page.key("F2", virtual=VK_F2)
+        self.page.wait_for("DravikPage.modals.length > 0")
+        self.page.key("Enter", virtual=0x0D)
+        self.page.wait_for("document.activeElement instanceof HTMLInputElement", timeout=60)
+        self.assert_translated("the name entry")
+        self.page.type_text("Ada")
+        self.page.key("Enter", virtual=0x0D)
+        self.page.wait_for("DravikPage.modals.length > 0 && !(document.activeElement instanceof"
+                           " HTMLInputElement)")
+        self.close_modals()
+        self.page.wait_for("document.querySelectorAll('#games li').length > 0")
+        self.page.evaluate("document.querySelector('#games button').click()")
+        self.assert_translated("a game kept")
+
+    # ---- Direction --------------------------------------------------------------------------
+    def canvas_picture(self):
+        rect = self.page.evaluate("(() => { const r = document.getElementById('field')"
+                                  ".getBoundingClientRect(); return [r.x, r.y, r.width,"
+                                  " r.height]; })()")
+        shot = self.page.send("Page.captureScreenshot", {"format": "png", "clip": {
+            "x": rect[0], "y": rect[1], "width": rect[2], "height": rect[3], "scale": 1}})
+        return base64.b64decode(shot["data"])
+
+    def test_arabic_reads_from_the_right_but_the_playfield_does_not(self):
+        self.show("?lang=en")
+        english = self.canvas_picture()
+        self.open_modal(IDM_HOWTO)
+        leading = self.page.evaluate(
+            "(() => { const box = DravikPage.modals.at(-1).box.querySelector('.client')"
+            ".getBoundingClientRect(); const icon = DravikPage.modals.at(-1).box"
+            ".querySelector('img').getBoundingClientRect();"
+            " return [icon.left - box.left, box.right - icon.right]; })()")
+        self.close_modals()
+        self.show("?lang=ar")
+        self.assertEqual(self.language(), ["ar", "rtl"])
+        titles = self.page.evaluate("Array.from(document.querySelectorAll('#menubar .menu >"
+                                    " button')).map((b) => b.getBoundingClientRect().left)")
+        self.assertEqual(titles, sorted(titles, reverse=True), "the first menu is at the right")
+        self.open_modal(IDM_HOWTO)
+        mirrored = self.page.evaluate(
+            "(() => { const box = DravikPage.modals.at(-1).box.querySelector('.client')"
+            ".getBoundingClientRect(); const icon = DravikPage.modals.at(-1).box"
+            ".querySelector('img').getBoundingClientRect();"
+            " return [icon.left - box.left, box.right - icon.right]; })()")
+        self.close_modals()
+        self.assertLess(leading[0], leading[1])
+        self.assertLess(mirrored[1], mirrored[0], "the icon is at the dialog's right")
+        self.assertEqual(self.canvas_picture(), english)
+        self.assertEqual(self.page.evaluate("getComputedStyle(document.getElementById('field'))"
+                                            ".transform"), "none")
+
+    # ---- Choice -----------------------------------------------------------------------------
+    def test_the_browser_chooses_the_menu_overrides_and_is_kept(self):
+        cases = [(("de-DE", "de"), "de"), (("fr-CA", "en"), "fr"), (("pt",), "pt-BR"),
+                 (("zh-Hans-CN", "zh"), "zh-CN"), (("xx-YY", "tlh"), "en"), (("en-GB", "de"), "en")]
+        for preferred, shown in cases:
+            with self.subTest(preferred=preferred):
+                self.prefer(*preferred)
+                self.show()
+                self.assertEqual(self.language()[0], shown)
+        for asked, shown in (("ja", "ja"), ("he", "he"), ("zz", "en"), ("pt_BR", "pt-BR")):
+            with self.subTest(asked=asked):
+                self.show(f"?lang={asked}")
+                self.assertEqual(self.language()[0], shown)
+
+        self.prefer("de-DE", "de")
+        self.show()
+        self.assertEqual(self.language()[0], "de")
+        game_menu = "document.querySelector('#menubar .menu > button').textContent"
+        german = self.page.evaluate(game_menu)
+        self.choose_language("Español")
+        self.page.wait_for("document.documentElement.lang === 'es'")
+        self.assertNotEqual(self.page.evaluate(game_menu), german, "shown at once")
+        self.open_language_list()
+        self.assertEqual(self.page.evaluate(
+            "document.querySelector('.language-items [aria-checked=\"true\"]').textContent"),
+            "Español")
+        self.page.key("Escape", virtual=VK_ESCAPE)
+        self.page.key("Escape", virtual=VK_ESCAPE)
+        self.reload()
+        self.assertEqual(self.language()[0], "es", "kept across a reload")
+        self.assertIn(b'"Language"=hex:65,73', bytes(self.page.evaluate(
+            "Array.from(FS.readFile('/dravik/registry.reg'))")).replace(b"\r", b""))
+        # The address's language is for the visit alone.
+        self.show("?lang=ko")
+        self.assertEqual(self.language()[0], "ko")
+        self.show()
+        self.assertEqual(self.language()[0], "es")
+        # System default: the browser's language again, and kept so.
+        self.choose_language(self.page.evaluate(
+            "DravikPage.language.choices[0].name"))
+        self.page.wait_for("document.documentElement.lang === 'de'")
+        self.reload()
+        self.assertEqual(self.language()[0], "de")
+
+
+if __name__ == "__main__":
+    SITE = pathlib.Path(sys.argv[1]).resolve()
+    unittest.main(argv=[sys.argv[0], "-v", *sys.argv[2:]])
