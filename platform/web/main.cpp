@@ -49,8 +49,8 @@ std::string BrowserLanguage() {
 class LanguageChoice {
  public:
   LanguageChoice(const dravik::App& app, dravik::WebMainWindow& window,
-                 dravik::RegistryPort& registry)
-      : app_(app), window_(window), registry_(registry) {}
+                 dravik::RegistryPort& registry, dravik::WebResources& resources)
+      : app_(app), window_(window), registry_(registry), resources_(resources) {}
 
   void Start() {
     stored_ = dravik::LoadLanguage(registry_);
@@ -77,11 +77,13 @@ class LanguageChoice {
  private:
   void Show(const std::string& chosen) {
     window_.SetLanguage(ofTheVisit_ ? *ofTheVisit_ : chosen.empty() ? system_ : chosen, chosen);
+    resources_.UseUnlabelledKey(!window_.shown().IsEnglish());
   }
 
   const dravik::App& app_;
   dravik::WebMainWindow& window_;
   dravik::RegistryPort& registry_;
+  dravik::WebResources& resources_;
   std::string system_ = BrowserLanguage();
   std::optional<std::string> ofTheVisit_;
   std::optional<std::string> stored_;  // as the settings file held it
@@ -104,7 +106,7 @@ int main() {
   WebMainWindow window;
   App app(Ports{window, canvas, resources, audio, registry, recordings});
   window.Attach(app);
-  LanguageChoice language(app, window, registry);
+  LanguageChoice language(app, window, registry, resources);
   language.Start();
   if (!window.Create()) {
     page::Say(window.shown()(SHOWN_TEXT("No Window")));

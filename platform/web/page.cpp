@@ -93,6 +93,9 @@ EM_JS(void, dravik_set_item_picture, (int modal, int id, const unsigned char* rg
   DravikPage.setItemPicture(modal, id, HEAPU8.slice(rgba, rgba + width * height * 4), width,
                             height);
 });
+EM_JS(void, dravik_label_item_picture, (int modal, int id, const char* json, int length), {
+  DravikPage.labelItemPicture(modal, id, JSON.parse(DravikPage.text(json, length)));
+});
 EM_JS(void, dravik_enable_item, (int modal, int id, int enabled), {
   DravikPage.enableItem(modal, id, enabled !== 0);
 });
@@ -284,6 +287,10 @@ std::string GetItemUnicodeText(int modal, int itemId) {
 
 void SetItemPicture(int modal, int itemId, const std::uint8_t* rgba, int width, int height) {
   dravik_set_item_picture(modal, itemId, rgba, width, height);
+}
+
+void LabelItemPicture(int modal, int itemId, std::string_view labelsJson) {
+  dravik_label_item_picture(modal, itemId, labelsJson.data(), Length(labelsJson));
 }
 
 void EnableItem(int modal, int itemId, bool enabled) {

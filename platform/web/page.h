@@ -78,6 +78,8 @@ std::string GetItemText(int modal, int itemId);
 void SetItemUnicodeText(int modal, int itemId, std::string_view utf8);
 std::string GetItemUnicodeText(int modal, int itemId);
 void SetItemPicture(int modal, int itemId, const std::uint8_t* rgba, int width, int height);
+// Writes labels (KeyLabelsJson) over the picture the item shows.
+void LabelItemPicture(int modal, int itemId, std::string_view labelsJson);
 void EnableItem(int modal, int itemId, bool enabled);
 void ResizeItem(int modal, int itemId, int width, int height);
 

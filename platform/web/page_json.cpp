@@ -5,7 +5,9 @@
 
 #include "platform/web/web_texts.h"
 #include "ports/marked_text.h"
+#include "resources/key_labels.h"
 #include "resources/menu.h"
+#include "tools/art/key_art.h"
 
 namespace dravik {
 namespace {
@@ -150,6 +152,25 @@ std::string DialogJson(const DialogTemplate& dialog, const WebTexts& shown) {
     json += ControlJson(
         joinSentences && !controls[i].sentence.empty() ? JoinedSentence(controls, i) : controls[i],
         i, shown);
+  }
+  return json + "]}";
+}
+
+std::string KeyLabelsJson(const WebTexts& shown) {
+  const auto colour = [](Pixel pixel) {
+    return std::to_string(pixel >> 16 & 0xff) + "," + std::to_string(pixel >> 8 & 0xff) + "," +
+           std::to_string(pixel & 0xff);
+  };
+  std::string json = "{\"title\":\"rgb(" + colour(art::kKeyTitleColour) + ")\",\"line\":\"rgb(" +
+                     colour(art::kKeyLineColour) + ")\",\"labels\":[";
+  bool first = true;
+  for (const KeyLabel& label : KeyPictureLabels()) {
+    json += first ? "" : ",";
+    first = false;
+    json += "{\"x\":" + std::to_string(label.x) +
+            ",\"top\":" + std::to_string(label.rowCentre - (label.line.empty() ? 4 : 8)) +
+            ",\"title\":" + JsonText(shown.Show(kKeyLabelContext, label.title)) +
+            ",\"line\":" + JsonText(shown.Show(kKeyLabelContext, label.line)) + "}";
   }
   return json + "]}";
 }

@@ -32,5 +32,8 @@ int DialogUnitsToPixelsX(int units);
 int DialogUnitsToPixelsY(int units);
 // The dialog's title and size, and its controls in Tab order, in CSS pixels.
 std::string DialogJson(const DialogTemplate& dialog, const WebTexts& shown);
+// The How to Play picture's labels in the language shown, for the page to write over the
+// picture drawn without them: each a title and a line, their room and colours.
+std::string KeyLabelsJson(const WebTexts& shown);
 
 }  // namespace dravik

@@ -10,6 +10,7 @@
 #include "ports/marked_text.h"
 #include "resources/dialog_templates.h"
 #include "shell/text/utf8.h"
+#include "tools/art/key_art.h"
 
 namespace dravik {
 namespace {
@@ -72,6 +73,10 @@ void WebDialog::SetItemBitmap(int itemId, const Bitmap& picture) {
   std::vector<std::uint8_t> rgba;
   ToRgba(picture, picture.width, picture.height, rgba);
   page::SetItemPicture(modal_, itemId, rgba.data(), picture.width, picture.height);
+  // The How to Play picture without its labels: the page writes them in the player's language.
+  if (!window_.shown().IsEnglish() && picture.pixels == art::MakeKeyWithoutLabels().pixels) {
+    page::LabelItemPicture(modal_, itemId, KeyLabelsJson(window_.shown()));
+  }
 }
 
 void WebDialog::EnableItem(int itemId, bool enabled) {

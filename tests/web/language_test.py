@@ -10,6 +10,8 @@ Checks:
   - coverage: in the test language every visible text of the menus, panes, boxes, dialogs and
     the page around the game is a translated one (in the test language's brackets), but for
     numbers, names and the version;
+  - the How to Play picture's labels are written in the language shown, and in English the
+    picture is the art's own;
   - direction: in Arabic the menu bar reads from the right and the dialogs are mirrored, and
     the playfield shows the same pixels as in English;
   - choice: the browser's languages choose the language, with fallback to English; ?lang=xx
@@ -280,6 +282,28 @@ class LanguageTest(unittest.TestCase):
         self.page.wait_for("document.querySelectorAll('#games li').length > 0")
         self.page.evaluate("document.querySelector('#games button').click()")
         self.assert_translated("a game kept")
+
+    def key_picture(self):
+        self.open_modal(IDM_HOWTO)
+        pixels = self.page.evaluate(
+            "(() => { const c = DravikPage.modals.at(-1).box.querySelector('button.picture canvas');"
+            " return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)"
+            ".join(','); })()")
+        self.close_modals()
+        return pixels
+
+    def test_the_how_to_play_picture_is_labelled_in_the_language_shown(self):
+        pictures = {}
+        for language in ("en", PSEUDO, "ja"):
+            self.show(f"?lang={language}")
+            pictures[language] = self.key_picture()
+        self.assertNotEqual(pictures[PSEUDO], pictures["en"])
+        self.assertNotEqual(pictures["ja"], pictures["en"])
+        self.assertNotEqual(pictures["ja"], pictures[PSEUDO])
+        # Back in English, the picture is the art's own again.
+        self.choose_language("English")
+        self.page.wait_for("document.documentElement.lang === 'en'")
+        self.assertEqual(self.key_picture(), pictures["en"])
 
     # ---- Direction --------------------------------------------------------------------------
     def canvas_picture(self):

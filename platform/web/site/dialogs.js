@@ -524,6 +524,32 @@ export function setItemPicture(modal, id, rgba, width, height) {
   element.replaceChildren(picture);
 }
 
+// The How to Play picture's labels, written in the page's font over the picture drawn without
+// them, each line as large as fits its room (9 pixels down to 6).
+export function labelItemPicture(modal, id, { title, line, labels }) {
+  const picture = item(modal, id)?.querySelector('canvas');
+  if (!picture) return;
+  const context = picture.getContext('2d');
+  const family = getComputedStyle(document.documentElement).fontFamily;
+  const kLineHeight = 10;
+  const write = (text, x, top, colour) => {
+    if (!text) return;
+    const room = picture.width - x - 3;
+    let size = 9;
+    do {
+      context.font = `${size}px ${family}`;
+    } while (context.measureText(text).width > room && --size > 6);
+    context.fillStyle = colour;
+    context.textBaseline = 'middle';
+    context.direction = 'ltr';
+    context.fillText(text, x, top - 1 + kLineHeight / 2);
+  };
+  for (const label of labels) {
+    write(label.title, label.x, label.top, title);
+    write(label.line, label.x, label.top + kLineHeight, line);
+  }
+}
+
 export function enableItem(modal, id, enabled) {
   const element = item(modal, id);
   if (element && 'disabled' in element) element.disabled = !enabled;

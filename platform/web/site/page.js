@@ -178,7 +178,7 @@ window.DravikPage = {
   showVibrationOption, vibrateAtCrash,
   openDialog, openMessageBox, focusDialog: dialogs.focusDialog, closeModal: dialogs.closeModal,
   setItemText: dialogs.setItemText, getItemText: dialogs.getItemText,
-  setItemPicture: dialogs.setItemPicture, enableItem: dialogs.enableItem,
+  setItemPicture: dialogs.setItemPicture, labelItemPicture: dialogs.labelItemPicture, enableItem: dialogs.enableItem,
   resizeItem: dialogs.resizeItem,
   sound: { unlock: unlockSound, playWave, music: commandMusic, stopAll: stopAllSound,
            get context() { return audioContext(); }, get unlocked() { return soundUnlocked(); } },
