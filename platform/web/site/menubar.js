@@ -81,7 +81,9 @@ function languageItems() {
   list.className = 'language-items';
   list.setAttribute('role', 'group');
   list.hidden = true;
-  const opener = menuItem(`${language.menu}\t\u25B8`, 0, false, () => {
+  // The list opens towards the end of the line: left of it in a language read from the right.
+  const towards = language.dir === 'rtl' ? '\u25C2' : '\u25B8';
+  const opener = menuItem(`${language.menu}\t${towards}`, 0, false, () => {
     list.hidden = !list.hidden;
     opener.setAttribute('aria-expanded', String(!list.hidden));
     if (list.hidden) {
@@ -103,10 +105,10 @@ function languageChoices(language) {
     const item = menuItem(choice.name, 0, true, () => queue(Kind.language, index));
     item.setAttribute('role', 'menuitemradio');
     item.setAttribute('aria-checked', String(choice.code === language.chosen));
-    // Each language's name is written in its own language and direction.
+    // Each language's name is written in its own language and direction, in the menu's place.
     if (choice.code) {
       item.lang = choice.code.replace('_', '-');
-      item.dir = 'auto';
+      item.querySelector('.caption').dir = 'auto';
     }
     return item;
   });
