@@ -59,17 +59,21 @@ COUNT_WAITS = ("(() => { const wait = DravikPage.wait; window.timedWaits = 0;"
 
 
 def cpu_seconds(browser):
-    """The CPU time so far of the renderers and of every process of the browser."""
+    """The CPU time so far of each process of the browser, and which are renderers."""
     processes = browser.send("SystemInfo.getProcessInfo")["processInfo"]
-    renderers = sum(p["cpuTime"] for p in processes if p["type"] == "renderer")
-    return renderers, sum(p["cpuTime"] for p in processes)
+    return {p["id"]: (p["cpuTime"], p["type"] == "renderer") for p in processes}
 
 
 def measure(browser, seconds):
+    """The CPU shares of the renderers and of the whole browser. Only the processes that ran
+    throughout count: the renderer of a page closed before may end in between, and its time
+    would be taken off."""
     before = cpu_seconds(browser)
     time.sleep(seconds)
     after = cpu_seconds(browser)
-    return [(b - a) / seconds for a, b in zip(before, after)]
+    spent = {key: after[key][0] - before[key][0] for key in after if key in before}
+    renderers = sum(value for key, value in spent.items() if after[key][1])
+    return [renderers / seconds, sum(spent.values()) / seconds]
 
 
 def open_page(browser, url, ready):

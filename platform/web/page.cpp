@@ -55,10 +55,10 @@ EM_JS(void, dravik_show_vibration_option, (int on), {
 EM_JS(void, dravik_tell_crash, (), {
   DravikPage.vibrateAtCrash();
 });
-EM_JS(void, dravik_present, (const unsigned char* rgba, int width, int height, int firstRow,
-                            int rowCount), {
-  DravikPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, firstRow,
-                     rowCount);
+EM_JS(void, dravik_present, (const unsigned char* rgba, int width, int height, int x, int y,
+                            int changedWidth, int changedHeight), {
+  DravikPage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, x, y,
+                     changedWidth, changedHeight);
 });
 EM_JS(int, dravik_open_dialog, (const char* json, int length), {
   return DravikPage.openDialog(JSON.parse(DravikPage.text(json, length)));
@@ -247,8 +247,8 @@ void TellCrash() {
   dravik_tell_crash();
 }
 
-void Present(const std::uint8_t* rgba, int width, int height, int firstRow, int rowCount) {
-  dravik_present(rgba, width, height, firstRow, rowCount);
+void Present(const std::uint8_t* rgba, int width, int height, const ChangedRect& changed) {
+  dravik_present(rgba, width, height, changed.x, changed.y, changed.width, changed.height);
 }
 
 int OpenDialog(std::string_view dialogJson) {

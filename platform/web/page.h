@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/web/rgba_pixels.h"
+
 // The calls into the page (site/page.js) and what the page hands back. Texts go to the page as
 // UTF-8, in the language shown (see web_texts.h); what the page hands back (a typed name, a
 // link's problem) comes as the program's own bytes (Windows-1252), as the program keeps them.
@@ -61,9 +63,9 @@ void ShowVibrationOption(bool on);
 // A crash: the phone vibrates if the player chose it.
 void TellCrash();
 
-// Draws the 320 x 320 picture, given as RGBA bytes, of which only the rows
-// [firstRow, firstRow + rowCount) differ from the picture drawn before.
-void Present(const std::uint8_t* rgba, int width, int height, int firstRow, int rowCount);
+// Draws the 320 x 320 picture, given as RGBA bytes, of which only the changed rectangle
+// differs from the picture drawn before.
+void Present(const std::uint8_t* rgba, int width, int height, const ChangedRect& changed);
 
 // Opens a modal over the page and returns its number; every answer names it.
 int OpenDialog(std::string_view dialogJson);

@@ -43,10 +43,26 @@ void RowToRgba(const Pixel* from, std::size_t columns, std::uint8_t* to) {
   }
 }
 
-// Converts the pixels of the row that differ from the kept ones, and keeps them; true when
-// there were any.
-bool UpdateRow(const Pixel* from, std::size_t columns, Pixel* kept, std::uint8_t* to) {
-  bool changed = false;
+// The columns [first, last] of a row that changed, to the pair of pixels: a pixel beside a
+// changed one may be put again as it was.
+struct ChangedColumns {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  bool any = false;
+
+  void Add(std::size_t from, std::size_t to) {
+    if (!any) {
+      first = from;
+      any = true;
+    }
+    last = to;
+  }
+};
+
+// Converts the pixels of the row that differ from the kept ones, and keeps them.
+ChangedColumns UpdateRow(const Pixel* from, std::size_t columns, Pixel* kept,
+                         std::uint8_t* to) {
+  ChangedColumns changed;
   std::size_t x = 0;
   for (; x + 2 <= columns; x += 2) {
     const std::uint64_t pair = LoadPair(from + x);
@@ -54,14 +70,14 @@ bool UpdateRow(const Pixel* from, std::size_t columns, Pixel* kept, std::uint8_t
       StorePair(kept + x, pair);
       const std::uint64_t bytes = CanvasWords(pair);
       std::memcpy(to + x * 4, &bytes, sizeof bytes);
-      changed = true;
+      changed.Add(x, x + 1);
     }
   }
   if (x < columns && from[x] != kept[x]) {
     kept[x] = from[x];
     const std::uint32_t word = CanvasWord(from[x]);
     std::memcpy(to + x * 4, &word, sizeof word);
-    changed = true;
+    changed.Add(x, x);
   }
   return changed;
 }
@@ -82,7 +98,7 @@ void ToRgba(const Bitmap& bitmap, int width, int height, std::vector<std::uint8_
   }
 }
 
-ChangedRows UpdateRgba(const Bitmap& bitmap, int width, int height, RgbaFrame& frame) {
+ChangedRect UpdateRgba(const Bitmap& bitmap, int width, int height, RgbaFrame& frame) {
   width = std::min(width, bitmap.width);
   height = std::min(height, bitmap.height);
   const auto columns = static_cast<std::size_t>(width);
@@ -94,18 +110,28 @@ ChangedRows UpdateRgba(const Bitmap& bitmap, int width, int height, RgbaFrame& f
       std::copy_n(RowOf(bitmap, y), columns, &frame.source[static_cast<std::size_t>(y) * columns]);
     }
     ToRgba(bitmap, width, height, frame.rgba);
-    return ChangedRows{0, height};
+    return ChangedRect{0, 0, width, height};
   }
-  int first = height;
-  int last = -1;
+  int top = height;
+  int bottom = -1;
+  std::size_t left = columns;
+  std::size_t right = 0;
   for (int y = 0; y < height; ++y) {
     const auto row = static_cast<std::size_t>(y) * columns;
-    if (UpdateRow(RowOf(bitmap, y), columns, &frame.source[row], &frame.rgba[row * 4])) {
-      first = std::min(first, y);
-      last = y;
+    const ChangedColumns changed =
+        UpdateRow(RowOf(bitmap, y), columns, &frame.source[row], &frame.rgba[row * 4]);
+    if (changed.any) {
+      top = std::min(top, y);
+      bottom = y;
+      left = std::min(left, changed.first);
+      right = std::max(right, changed.last);
     }
   }
-  return last < 0 ? ChangedRows{} : ChangedRows{first, last - first + 1};
+  if (bottom < 0) {
+    return ChangedRect{};
+  }
+  return ChangedRect{static_cast<int>(left), top, static_cast<int>(right - left + 1),
+                     bottom - top + 1};
 }
 
 }  // namespace dravik

@@ -20,14 +20,16 @@ struct RgbaFrame {
   int height = 0;
 };
 
-// The rows [first, first + count) that changed.
-struct ChangedRows {
-  int first = 0;
-  int count = 0;
+// The smallest rectangle that holds every pixel that changed; empty when none did.
+struct ChangedRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
 };
 
 // The top-left width x height of the bitmap into the frame; all of it when the frame had
 // another size.
-ChangedRows UpdateRgba(const Bitmap& bitmap, int width, int height, RgbaFrame& frame);
+ChangedRect UpdateRgba(const Bitmap& bitmap, int width, int height, RgbaFrame& frame);
 
 }  // namespace dravik

@@ -38,10 +38,10 @@ void WebCanvas::LetGoOfPicture() {
   shown_ = nullptr;
 }
 
-// Only the rows that changed are put on the page's canvas, which keeps the others.
+// Only the rectangle that changed is put on the page's canvas, which keeps the rest.
 void WebCanvas::Present(const Bitmap& picture) {
-  const ChangedRows changed = UpdateRgba(picture, kPlayfield, kPlayfield, frame_);
-  page::Present(frame_.rgba.data(), kPlayfield, kPlayfield, changed.first, changed.count);
+  const ChangedRect changed = UpdateRgba(picture, kPlayfield, kPlayfield, frame_);
+  page::Present(frame_.rgba.data(), kPlayfield, kPlayfield, changed);
 }
 
 }  // namespace dravik

@@ -276,6 +276,22 @@ class PageTest(unittest.TestCase):
         before = page.evaluate(score)
         time.sleep(3)
         self.assertAlmostEqual(page.evaluate(score) - before, 60, delta=8)
+        # A tick puts on the canvas only the rectangle around what moved, and the new score
+        # has the browser compute no style: the pane's font and colour are read beforehand.
+        page.evaluate("(() => { window.puts = []; window.styleReads = 0;"
+                      " const context = DravikPage.stage.context;"
+                      " const put = context.putImageData.bind(context);"
+                      " context.putImageData = (...all) => { puts.push(all.slice(3));"
+                      " return put(...all); };"
+                      " const computed = window.getComputedStyle;"
+                      " window.getComputedStyle = (...all) => { ++styleReads;"
+                      " return computed(...all); }; })()")
+        time.sleep(1)
+        puts = page.evaluate("puts")
+        self.assertTrue(puts)
+        self.assertTrue(all(0 < width < 320 and 0 < height < 320 for _, _, width, height in puts),
+                        puts)
+        self.assertEqual(page.evaluate("styleReads"), 0)
         # A lost focus pauses the game, as in the window.
         page.evaluate("window.dispatchEvent(new Event('blur'))")
         page.wait_for("document.getElementById('status').textContent === 'Game Paused'")

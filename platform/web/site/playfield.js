@@ -100,6 +100,7 @@ function applyZoom() {
   stage.canvas.style.height = `${side / ratio}px`;
   document.documentElement.style.setProperty('--field', `${side / ratio}px`);
   alignToDevicePixels();
+  if (score.pane) restyleScore();
   zoomShown();
 }
 
@@ -122,19 +123,22 @@ function alignToDevicePixels() {
   stage.canvas.style.top = `${nudge(box.top + window.scrollY)}px`;
 }
 
-// The picture is the program's own memory, seen in place; the canvas copies the rows that
-// changed, and keeps the others from the frames before. The view is made again only when
+// The picture is the program's own memory, seen in place; the canvas copies the rectangle
+// that changed, and keeps the rest from the frames before; a frame that changed nothing puts
+// nothing. The view is made again only when
 // the program's memory has grown (a new buffer) or the picture has moved.
 let firstFrameAt = null;
 let frame = null;
-export function present(rgba, width, height, firstRow, rowCount) {
+export function present(rgba, width, height, x, y, changedWidth, changedHeight) {
   if (firstFrameAt === null) firstFrameAt = performance.now();
   if (!frame || frame.data.buffer !== rgba.buffer || frame.offset !== rgba.byteOffset
       || frame.image.width !== width || frame.image.height !== height) {
     const view = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4);
     frame = { data: view, offset: rgba.byteOffset, image: new ImageData(view, width, height) };
   }
-  if (rowCount > 0) stage.context.putImageData(frame.image, 0, 0, 0, firstRow, width, rowCount);
+  if (changedWidth > 0 && changedHeight > 0) {
+    stage.context.putImageData(frame.image, 0, 0, x, y, changedWidth, changedHeight);
+  }
 }
 
 // When the first frame was put, for the page's benchmark.
@@ -200,7 +204,7 @@ export function setPaneText(pane, value) {
 // out, painted and composited again twenty times a second, which costs a phone more than the
 // playfield does: it is drawn on a small canvas of its own instead, named by its text for a
 // screen reader, and the same text (not shown) stays in the pane for whatever reads the page.
-const score = { pane: null, canvas: null, context: null, words: null, width: 0 };
+const score = { pane: null, canvas: null, context: null, words: null, width: 0, styled: false };
 
 function showScore(value) {
   if (!score.pane) setUpScorePane();
@@ -221,29 +225,43 @@ function setUpScorePane() {
   hidden.append(score.words);
   score.pane.replaceChildren(score.canvas, hidden);
   score.context = score.canvas.getContext('2d');
-  new ResizeObserver(drawScore).observe(score.pane);
+  new ResizeObserver(restyleScore).observe(score.pane);
 }
 
-// At the pane's width, in whole device pixels, in the pane's own font and colour.
+// The pane's size, font or colour may have changed (a zoom, another screen, a narrower
+// window): they are read again, once, and the score drawn with them.
+function restyleScore() {
+  score.styled = false;
+  drawScore();
+}
+
+// At the pane's width, in whole device pixels, in the pane's own font and colour. Those are
+// read from the page only when they may have changed, so that a new score, every tick, has
+// the browser neither compute style nor lay the page out.
 function drawScore() {
+  if (!score.styled && !styleScore()) return;
+  const context = score.context;
+  context.clearRect(0, 0, score.width, kPaneHeight);
+  context.fillText(score.words.data, score.width / 2, kPaneHeight / 2 + 0.5);
+}
+
+function styleScore() {
   const ratio = window.devicePixelRatio || 1;
   const width = score.pane.clientWidth;
-  const height = kPaneHeight;
-  if (!width) return;
-  if (width !== score.width || score.canvas.width !== Math.round(width * ratio)) {
-    score.width = width;
-    score.canvas.width = Math.round(width * ratio);
-    score.canvas.height = Math.round(height * ratio);
-    score.canvas.style.width = `${width}px`;
-    score.canvas.style.height = `${height}px`;
-  }
+  if (!width) return false;
+  score.width = width;
+  // Setting the size clears the canvas and its drawing state, which are set again below.
+  score.canvas.width = Math.round(width * ratio);
+  score.canvas.height = Math.round(kPaneHeight * ratio);
+  score.canvas.style.width = `${width}px`;
+  score.canvas.style.height = `${kPaneHeight}px`;
   const style = getComputedStyle(score.pane);
   const context = score.context;
   context.setTransform(ratio, 0, 0, ratio, 0, 0);
-  context.clearRect(0, 0, width, height);
   context.font = style.font;
   context.fillStyle = style.color;
   context.textAlign = 'center';
   context.textBaseline = 'middle';
-  context.fillText(score.words.data, width / 2, height / 2 + 0.5);
+  score.styled = true;
+  return true;
 }
