@@ -254,4 +254,20 @@ bool TakesFocus(ControlKind kind) {
   return kind == PushButton || kind == DefaultPushButton || kind == PictureButton || kind == Edit;
 }
 
+DialogControl JoinedSentence(std::span<const DialogControl> controls, std::size_t first) {
+  DialogControl joined = controls[first];
+  joined.text = joined.sentence;
+  int right = joined.x + joined.width;
+  int bottom = joined.y + joined.height;
+  for (std::size_t i = first + 1; i < controls.size() && controls[i].continuesSentence; ++i) {
+    joined.x = std::min(joined.x, controls[i].x);
+    joined.y = std::min(joined.y, controls[i].y);
+    right = std::max(right, controls[i].x + controls[i].width);
+    bottom = std::max(bottom, controls[i].y + controls[i].height);
+  }
+  joined.width = right - joined.x;
+  joined.height = bottom - joined.y;
+  return joined;
+}
+
 }  // namespace dravik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -66,5 +67,10 @@ std::span<const DialogTemplate> DialogTemplates();
 const DialogTemplate* FindDialogTemplate(std::string_view name);
 
 bool TakesFocus(ControlKind kind);
+
+// A sentence the template breaks over controls[first] and the texts after it that continue
+// it, as one text over all their rectangles: in another language its words fall where the
+// language puts them.
+DialogControl JoinedSentence(std::span<const DialogControl> controls, std::size_t first);
 
 }  // namespace dravik

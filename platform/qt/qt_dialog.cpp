@@ -118,22 +118,6 @@ void DescribeForScreenReaders(QWidget& widget, const ControlAccess& access,
   }
 }
 
-// A sentence the template breaks over several texts, as one text over all their rectangles:
-// in another language its words fall where the language puts them.
-DialogControl JoinedSentence(std::span<const DialogControl> controls, std::size_t first) {
-  DialogControl joined = controls[first];
-  joined.text = joined.sentence;
-  QRect area(joined.x, joined.y, joined.width, joined.height);
-  for (std::size_t i = first + 1; i < controls.size() && controls[i].continuesSentence; ++i) {
-    area |= QRect(controls[i].x, controls[i].y, controls[i].width, controls[i].height);
-  }
-  joined.x = area.x();
-  joined.y = area.y();
-  joined.width = area.width();
-  joined.height = area.height();
-  return joined;
-}
-
 // The smallest group box of the template, other than the control itself, whose rectangle
 // holds the control's; none for a control outside every group box.
 std::optional<std::size_t> EnclosingGroupBox(std::span<const DialogControl> controls,

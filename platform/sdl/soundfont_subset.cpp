@@ -12,7 +12,7 @@ namespace dravik {
 
 namespace {
 
-// Generators that decide a zone (see the SoundFont 2.04 specification).
+// Generators that decide a zone, as the SoundFont 2.04 file format defines them.
 constexpr std::uint16_t kKeyRange = 43;
 constexpr std::uint16_t kVelocityRange = 44;
 constexpr std::uint16_t kInstrument = 41;

@@ -99,24 +99,6 @@ int DialogUnitsToPixelsY(int units) {
 
 namespace {
 
-// A sentence the template breaks over several texts, as one text over all their rectangles:
-// in another language its words fall where the language puts them.
-DialogControl JoinedSentence(std::span<const DialogControl> controls, std::size_t first) {
-  DialogControl joined = controls[first];
-  joined.text = joined.sentence;
-  int right = joined.x + joined.width;
-  int bottom = joined.y + joined.height;
-  for (std::size_t i = first + 1; i < controls.size() && controls[i].continuesSentence; ++i) {
-    joined.x = std::min(joined.x, controls[i].x);
-    joined.y = std::min(joined.y, controls[i].y);
-    right = std::max(right, controls[i].x + controls[i].width);
-    bottom = std::max(bottom, controls[i].y + controls[i].height);
-  }
-  joined.width = right - joined.x;
-  joined.height = bottom - joined.y;
-  return joined;
-}
-
 // The control is named by its place in the template, the same in every language.
 std::string ControlJson(const DialogControl& control, std::size_t index, const WebTexts& shown) {
   return "{\"index\":" + std::to_string(index) + ",\"id\":" + std::to_string(control.id) +

@@ -21,24 +21,6 @@ WORD Short(int value) {
   return static_cast<WORD>(static_cast<std::int16_t>(value));
 }
 
-// A sentence the template breaks over several texts for its line breaks, as one text over all
-// their rectangles: in another language its words fall where the language puts them.
-DialogControl JoinedSentence(std::span<const DialogControl> controls, std::size_t first) {
-  DialogControl joined = controls[first];
-  joined.text = joined.sentence;
-  int right = joined.x + joined.width;
-  int bottom = joined.y + joined.height;
-  for (std::size_t i = first + 1; i < controls.size() && controls[i].continuesSentence; ++i) {
-    joined.x = std::min(joined.x, controls[i].x);
-    joined.y = std::min(joined.y, controls[i].y);
-    right = std::max(right, controls[i].x + controls[i].width);
-    bottom = std::max(bottom, controls[i].y + controls[i].height);
-  }
-  joined.width = right - joined.x;
-  joined.height = bottom - joined.y;
-  return joined;
-}
-
 // The rest of a joined sentence stays in the dialog, hidden and without a text, so that the
 // dialog's children keep the template's order.
 DialogControl PartOfJoinedSentence(DialogControl part) {
