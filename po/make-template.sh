@@ -5,8 +5,8 @@
 # with the comments above them that begin "TRANSLATORS:", and those of the desktop entry and
 # the AppStream metadata in packaging/, the Windows installer's own texts
 # (platform/win32/packaging/installer-texts.txt) and those the page's modules mark with N_ or
-# NC_ (platform/web/site/language.js). The template carries no creation
-# date, so that it changes only when the texts do.
+# NC_ (platform/web/site/language.js), and the web manifest's (platform/web/make_manifests.py).
+# The template carries no creation date, so that it changes only when the texts do.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -31,6 +31,12 @@ mapfile -t modules < <(grep -lE '\bNC?_\(' platform/web/site/*.js | LC_ALL=C sor
 xgettext --join-existing --language=JavaScript --from-code=UTF-8 --no-wrap --sort-by-file \
   --add-location=file --keyword= --keyword=N_ --keyword=NC_:1c,2 --add-comments=TRANSLATORS: \
   -o "$temporary" "${modules[@]}"
+# The web manifest's texts, which the page's build writes into a manifest for each language.
+manifest_texts=$(mktemp)
+trap 'rm -f "$temporary" "$manifest_texts"' EXIT
+python3 platform/web/make_manifests.py template platform/web/site/manifest.webmanifest \
+  >"$manifest_texts"
+xgettext --join-existing --no-wrap --add-location=file -L PO -o "$temporary" "$manifest_texts"
 # The desktop entry and the AppStream metadata, translated by msgfmt when the package is built.
 xgettext --join-existing --no-wrap --add-location=file -L Desktop -o "$temporary" \
   packaging/dravik.desktop
@@ -39,7 +45,7 @@ xgettext --join-existing --no-wrap --add-location=file \
   packaging/org.dravik.Dravik.metainfo.xml.in
 # The Windows installer's texts, which the package's build writes into its language tables.
 installer_texts=$(mktemp)
-trap 'rm -f "$temporary" "$installer_texts"' EXIT
+trap 'rm -f "$temporary" "$manifest_texts" "$installer_texts"' EXIT
 bash platform/win32/packaging/installer-texts.sh template >"$installer_texts"
 xgettext --join-existing --no-wrap --add-location=file -L PO -o "$temporary" "$installer_texts"
 sed -e '/^"POT-Creation-Date:/d' -e 's/^# SOME DESCRIPTIVE TITLE\./# The texts of DRAVIK, for its translations./' \

@@ -19,6 +19,31 @@ foreach(file ${site_files})
   list(APPEND site_outputs ${DRAVIK_WEB_SITE}/${file})
 endforeach()
 
+# The manifest in each shipped language, its texts from that language's catalogue: the page
+# links the one of the language it shows (the English one is the manifest itself).
+include(${PROJECT_SOURCE_DIR}/cmake/Catalogues.cmake)
+dravik_read_linguas(manifest_languages)
+set(manifest_script ${CMAKE_CURRENT_SOURCE_DIR}/make_manifests.py)
+set(manifest_catalogues)
+set(manifests)
+foreach(language IN LISTS manifest_languages)
+  set(mo ${CMAKE_CURRENT_BINARY_DIR}/manifest-catalogues/${language}.mo)
+  add_custom_command(OUTPUT ${mo}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/manifest-catalogues
+    COMMAND ${DRAVIK_MSGFMT} --check -o ${mo} ${DRAVIK_PO_DIR}/${language}.po
+    DEPENDS ${DRAVIK_PO_DIR}/${language}.po VERBATIM)
+  list(APPEND manifest_catalogues ${language}=${mo})
+  string(REPLACE "_" "-" tag ${language})
+  list(APPEND manifests ${DRAVIK_WEB_SITE}/manifest.${tag}.webmanifest)
+  list(APPEND manifest_mos ${mo})
+endforeach()
+add_custom_command(OUTPUT ${manifests}
+  COMMAND ${Python3_EXECUTABLE} ${manifest_script} build ${site_dir}/manifest.webmanifest
+          ${DRAVIK_WEB_SITE} ${manifest_catalogues}
+  DEPENDS ${manifest_script} ${site_dir}/manifest.webmanifest ${manifest_mos}
+  COMMENT "Writing the manifest in each language"
+  VERBATIM)
+list(APPEND site_outputs ${manifests})
 
 set(sounds ${PROJECT_SOURCE_DIR}/resources/sounds)
 foreach(wave Boom.wav Pop.wav Swish.wav)

@@ -1,4 +1,5 @@
-# Writes the service worker with its cache named after the contents of the site's files:
+# Writes the service worker with its cache named after the contents of the site's files, and
+# the manifests of the languages among the files it keeps:
 #   cmake -DSITE=folder -DWORKER=sw.js-template -P worker_cache_name.cmake
 # Every file of the site folder but the worker itself counts, by its path and its bytes.
 if(NOT SITE OR NOT WORKER)
@@ -14,4 +15,11 @@ foreach(file ${files})
 endforeach()
 string(SHA256 whole "${digests}")
 string(SUBSTRING ${whole} 0 16 DRAVIK_WEB_CACHE)
+# The manifest of each language, which the page links in that language.
+file(GLOB manifests RELATIVE ${SITE} ${SITE}/manifest.*.webmanifest)
+list(SORT manifests)
+set(DRAVIK_WEB_MANIFESTS "")
+foreach(manifest ${manifests})
+  string(APPEND DRAVIK_WEB_MANIFESTS " '${manifest}',")
+endforeach()
 configure_file(${WORKER} ${SITE}/sw.js @ONLY)

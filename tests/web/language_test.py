@@ -14,14 +14,19 @@ Checks:
     picture is the art's own;
   - direction: in Arabic the menu bar reads from the right and the dialogs are mirrored, and
     the playfield shows the same pixels as in English;
+  - the manifest the page links is the one of its language, its texts from the same
+    catalogue, with the page's language and direction; in English it is the manifest as it is;
   - choice: the browser's languages choose the language, with fallback to English; ?lang=xx
     shows one for the visit; the Language menu overrides both at once, and is kept across a
     reload; System default gives the browser's language back.
 """
 import base64
+import gettext
 import json
 import pathlib
+import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -29,6 +34,8 @@ import cdp  # noqa: E402
 from browser_test import Site  # noqa: E402
 
 SITE = None
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SOURCE_MANIFEST = ROOT / "platform/web/site/manifest.webmanifest"
 VK_ESCAPE, VK_F2 = 0x1B, 0x71
 WIDTH, HEIGHT = 1280, 1024
 PSEUDO = "qps"
@@ -85,6 +92,16 @@ VISIBLE_TEXTS = """(() => {
   }
   return texts;
 })()"""
+
+
+def catalogue(language):
+    """The translation po/LANGUAGE.po, compiled as the build compiles it."""
+    with tempfile.TemporaryDirectory() as folder:
+        compiled = pathlib.Path(folder) / "catalogue.mo"
+        subprocess.run(["msgfmt", "--check", "-o", str(compiled),
+                        str(ROOT / "po" / f"{language}.po")], check=True)
+        with compiled.open("rb") as read:
+            return gettext.GNUTranslations(read)
 
 
 def shipped_languages(page):
@@ -341,6 +358,52 @@ class LanguageTest(unittest.TestCase):
         self.assertEqual(self.canvas_picture(), english)
         self.assertEqual(self.page.evaluate("getComputedStyle(document.getElementById('field'))"
                                             ".transform"), "none")
+
+    # ---- The manifest -----------------------------------------------------------------------
+    def linked_manifest(self):
+        """The manifest the page links, as the browser reads it for an install."""
+        href = self.page.evaluate("document.querySelector('link[rel=\"manifest\"]').href")
+        read = self.page.send("Page.getAppManifest")
+        self.assertEqual((read["url"], read.get("errors")), (href, []))
+        return json.loads(read["data"])
+
+    def test_the_manifest_the_page_links_is_in_its_language(self):
+        self.show("?lang=en")
+        english = SOURCE_MANIFEST.read_text(encoding="utf-8")
+        self.assertEqual(self.linked_manifest(), json.loads(english))
+        self.assertEqual(self.page.evaluate("fetch(document.querySelector('link[rel=\"manifest\"]')"
+                                            ".href).then((r) => r.text())"), english)
+        shown = {}
+        for language in ("de", "ja", "ar"):
+            with self.subTest(language):
+                self.show(f"?lang={language}")
+                manifest = self.linked_manifest()
+                say = catalogue(language).gettext
+                wanted = json.loads(english)
+                self.assertEqual((manifest["name"], manifest["short_name"]),
+                                 (say(wanted["name"]), say(wanted["short_name"])))
+                self.assertEqual(manifest["description"], say(wanted["description"]))
+                self.assertNotEqual(manifest["description"], wanted["description"])
+                self.assertEqual([shot["label"] for shot in manifest["screenshots"]],
+                                 [say(shot["label"]) for shot in wanted["screenshots"]])
+                self.assertEqual([manifest["lang"], manifest["dir"]], self.language())
+                for field in wanted.keys() - {"name", "short_name", "description", "lang",
+                                              "dir", "screenshots"}:
+                    self.assertEqual(manifest[field], wanted[field], field)
+                shown[language] = manifest["description"]
+        # A change in the Language menu links the manifest of the language chosen, and back.
+        self.choose_language("Deutsch")
+        self.page.wait_for("document.documentElement.lang === 'de'")
+        self.assertEqual(self.linked_manifest()["description"], shown["de"])
+        self.choose_language("English")
+        self.page.wait_for("document.documentElement.lang === 'en'")
+        self.assertEqual(self.linked_manifest(), json.loads(english))
+        # Every other shipped language has one, with the page's language and direction.
+        for language in set(shipped_languages(self.page)) - {"en"}:
+            with self.subTest(language):
+                self.show(f"?lang={language}")
+                manifest = self.linked_manifest()
+                self.assertEqual([manifest["lang"], manifest["dir"]], self.language())
 
     # ---- Choice -----------------------------------------------------------------------------
     def test_the_browser_chooses_the_menu_overrides_and_is_kept(self):

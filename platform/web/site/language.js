@@ -1,8 +1,8 @@
 // The page's language: the page's own texts (its buttons, notices, the Language menu, the
-// labels of its controls) looked up in the program's catalogues as they are shown, and the
-// page's lang and dir. The program chooses the language (the address's ?lang=, the one kept
-// from the Language menu, or the browser's) and tells the page, with the translations of the
-// page's texts, before it builds the menu bar and at each change.
+// labels of its controls) looked up in the program's catalogues as they are shown, the page's
+// lang and dir, and the manifest it links. The program chooses the language (the address's
+// ?lang=, the one kept from the Language menu, or the browser's) and tells the page, with the
+// translations of the page's texts, before it builds the menu bar and at each change.
 //
 // N_ and NC_ mark a text in the sources (po/make-template.sh takes them into the template)
 // and give it back unchanged; t and tc give its translation where it is shown.
@@ -71,12 +71,24 @@ export function pageTexts() {
   return Array.from(marked);
 }
 
+// The site has a manifest in each shipped language (manifest.TAG.webmanifest, made from the
+// catalogues); the English one, and the one of the test language, is the manifest itself.
+function linkManifest(language) {
+  const link = document.querySelector('link[rel="manifest"]');
+  const shipped = language.choices.some(({ code }) => code
+                                        && code.replace('_', '-') === language.tag);
+  const href = shipped && !language.english ? `manifest.${language.tag}.webmanifest`
+                                            : 'manifest.webmanifest';
+  if (link && link.getAttribute('href') !== href) link.setAttribute('href', href);
+}
+
 export function setLanguage(language) {
   current = language;
   translations = new Map(language.texts);
   const root = document.documentElement;
   root.lang = language.tag;
   root.dir = language.dir;
+  linkManifest(language);
   if (!language.english || shownOnce) {
     shownOnce = true;
     showDocumentTexts();

@@ -11,7 +11,7 @@ const FILES = [
   'dialogs.js',
   'sound.js', 'storage.js', 'links.js', 'keyboard.js', 'gamepads.js', 'touch.js',
   'vibration.js', 'updates.js',
-  'manifest.webmanifest', 'icons/icon-32.png', 'icons/icon-192.png', 'icons/icon-512.png',
+  'manifest.webmanifest',@DRAVIK_WEB_MANIFESTS@ 'icons/icon-32.png', 'icons/icon-192.png', 'icons/icon-512.png',
   'icons/icon-maskable-512.png',
   'sounds/Boom.wav', 'sounds/Pop.wav', 'sounds/Swish.wav', 'sounds/dravik2.ogg',
 ];
