@@ -463,16 +463,16 @@ TEST(UnsavedResults, TheBoxSaysWhyInTheLanguage) {
        QStringLiteral("The scores and settings of this run could not be saved: "
                       "/home/łukasz/settings.ini cannot be opened (Permission denied).")},
       {"de", prefix + "/home/łukasz/settings.ini cannot be opened (Permission denied)",
-       QStringLiteral("Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert "
+       QStringLiteral("Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert "
                       "werden: /home/łukasz/settings.ini kann nicht geöffnet werden "
                       "(Permission denied).")},
       {"de", prefix + "neither XDG_DATA_HOME nor HOME names a folder to keep them in",
-       QStringLiteral("Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert "
+       QStringLiteral("Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert "
                       "werden: weder XDG_DATA_HOME noch HOME nennt einen Ordner, in dem sie "
                       "bleiben können.")},
       // A reason the program does not know is shown as it stands, in a translated sentence.
       {"de", prefix + "something else",
-       QStringLiteral("Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert "
+       QStringLiteral("Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert "
                       "werden: something else.")},
   };
   for (const Case& c : cases) {
