@@ -5,6 +5,9 @@
 #   check-translations.sh complete LANGUAGE...   each translation passes msgfmt --check with
 #                                                every message translated and none fuzzy, and
 #                                                holds every text of the template
+#   check-translations.sh notes TEMPLATE          every short text, and every text with a
+#                                                placeholder, has a context or a note for
+#                                                the translator
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 what=$1
@@ -43,5 +46,31 @@ case $what in
       fi
     done
     exit $status
+    ;;
+  notes)
+    # A translator can tell what a short text (a title, a single word) or a text with a
+    # placeholder means only from where it stands: each such message without a context carries
+    # a note that begins "TRANSLATORS:" (see "For translators" in README.md).
+    lacking=$(awk '
+      BEGIN { RS = ""; FS = "\n" }
+      /(^|\n)msgid ""\nmsgstr ""/ { next }
+      {
+        note = 0; context = 0; english = ""
+        for (i = 1; i <= NF; i++) {
+          if ($i ~ /^#\. TRANSLATORS:/) note = 1
+          else if ($i ~ /^msgctxt /) context = 1
+          else if ($i ~ /^msgid /) { english = substr($i, 8, length($i) - 8); reading = 1 }
+          else if ($i ~ /^"/ && reading) english = english substr($i, 2, length($i) - 2)
+          else reading = 0
+        }
+        if (note || context) next
+        words = split(english, parts, / +/)
+        if (words <= 2 || english ~ /%[sd]/) print english
+      }' "$1")
+    if [[ -n $lacking ]]; then
+      echo "These texts carry no context and no note for the translator (// TRANSLATORS: ...):" >&2
+      echo "$lacking" >&2
+      exit 1
+    fi
     ;;
 esac

@@ -2,7 +2,7 @@
 # Writes the template of the translations (po/dravik.pot) from the program's texts:
 #   po/make-template.sh [OUTPUT]        (default: po/dravik.pot beside this script)
 # The texts are those the sources mark with SHOWN_TEXT or TEXT_IN_CONTEXT (ports/marked_text.h),
-# with the comments above them that begin "TRANSLATORS:", and those of the desktop entry and
+# with the comments above them that begin "TRANSLATORS:" (in every source below), and those of the desktop entry and
 # the AppStream metadata in packaging/, the Windows installer's own texts
 # (platform/win32/packaging/installer-texts.txt) and those the page's modules mark with N_ or
 # NC_ (platform/web/site/language.js), and the web manifest's (platform/web/make_manifests.py).
@@ -38,9 +38,9 @@ python3 platform/web/make_manifests.py template platform/web/site/manifest.webma
   >"$manifest_texts"
 xgettext --join-existing --no-wrap --add-location=file -L PO -o "$temporary" "$manifest_texts"
 # The desktop entry and the AppStream metadata, translated by msgfmt when the package is built.
-xgettext --join-existing --no-wrap --add-location=file -L Desktop -o "$temporary" \
+xgettext --join-existing --no-wrap --add-location=file --add-comments=TRANSLATORS: -L Desktop -o "$temporary" \
   packaging/dravik.desktop
-xgettext --join-existing --no-wrap --add-location=file \
+xgettext --join-existing --no-wrap --add-location=file --add-comments=TRANSLATORS: \
   --its=/usr/share/gettext/its/metainfo.its -o "$temporary" \
   packaging/org.dravik.Dravik.metainfo.xml.in
 # The Windows installer's texts, which the package's build writes into its language tables.

@@ -57,6 +57,8 @@ void NewGame(App& app) {
     return;
   }
   OpenBracket(app);
+  // TRANSLATORS: both the title and the question of the box of Game > New: Yes starts a new game
+  // (ending one in progress).
   const bool yes = app.ports.window.AskYesNo(SHOWN_TEXT("New game?"), SHOWN_TEXT("New game?"));
   if (yes) {
     StartNewGame(app);
@@ -78,6 +80,8 @@ void StopGame(App& app) {
     return;
   }
   MainWindowPort& window = app.ports.window;
+  // TRANSLATORS: title and question of the box of Game > Stop during a game: Yes ends the game in
+  // progress (the program stays open).
   constexpr std::string_view kQuestion = SHOWN_TEXT("Do you really want to quit this game?");
   if (window.AskYesNo(kQuestion, kQuestion)) {
     app.savedState = PlayState::Stopped;
@@ -104,6 +108,7 @@ void TogglePause(App& app) {
 
 void AskToLeave(App& app) {
   OpenBracket(app);
+  // TRANSLATORS: title and question of the box of Game > Exit: Yes closes the program.
   constexpr std::string_view kQuestion = SHOWN_TEXT("Do you really want to leave?");
   if (app.ports.window.AskYesNo(kQuestion, kQuestion)) {
     app.ports.window.DestroyMainWindow();

@@ -25,6 +25,8 @@ constexpr std::array kMessages{
     ComposedText{SHOWN_TEXT("%d.  %s  (recording does not match)")},
     // TRANSLATORS: the last game played, in Watch a Game: its score and its speed.
     ComposedText{SHOWN_TEXT("Last game   %d   %s"), {}, 1u << 1},
+    // TRANSLATORS: in Watch a Game: the last game played, whose recording, played again, does not
+    // end with its score.
     ComposedText{SHOWN_TEXT("Last game  (recording does not match)")},
 
     // What keeps a recording from being watched, in a box. %s before the colon is the
@@ -38,6 +40,7 @@ constexpr std::array kMessages{
     ComposedText{SHOWN_PLURAL("%s: too large: more than %d byte",
                               "%s: too large: more than %d bytes"),
                  0, 1},
+    // TRANSLATORS: %s is the file the player chose to watch.
     ComposedText{SHOWN_TEXT("%s: not a DRAVIK recording")},
     // TRANSLATORS: a recording cut short: its file, its size in bytes and the smallest size a
     // recording has.
@@ -59,23 +62,41 @@ constexpr std::array kMessages{
     // TRANSLATORS: the fields of a damaged recording: how the game ended, the speed, the
     // direction the ship faced, and the number of steps the game lasted.
     ComposedText{SHOWN_TEXT("%s: unknown game end %d")},
+    // TRANSLATORS: a damaged recording: %s is its file; a byte of the file kept for later use
+    // should be 0.
     ComposedText{SHOWN_TEXT("%s: reserved byte is not zero")},
+    // TRANSLATORS: a damaged recording: its file, and the speed it holds, which is none of the
+    // three.
     ComposedText{SHOWN_TEXT("%s: unknown speed %d")},
+    // TRANSLATORS: a damaged recording: its file, and the direction the ship faced at the start,
+    // which is none of the four.
     ComposedText{SHOWN_TEXT("%s: unknown facing %d")},
+    // TRANSLATORS: a damaged recording: its file; the version of the program that made it is not a
+    // text filled up with zero bytes (NUL).
     ComposedText{SHOWN_TEXT("%s: program version is not a NUL-padded text")},
+    // TRANSLATORS: a damaged recording: its file, and the number of steps (ticks, the game's time
+    // steps) it says the game lasted, more than a game can last.
     ComposedText{SHOWN_TEXT("%s: too many ticks: %d")},
+    // TRANSLATORS: a damaged recording: its file; it keeps the player's exact name (as typed, in
+    // any script, beside the shortened one) but that name is empty.
     ComposedText{SHOWN_TEXT("%s: empty exact name")},
+    // TRANSLATORS: a damaged recording: its file; its checksum does not fit its bytes.
     ComposedText{SHOWN_TEXT("%s: checksum mismatch: the file was changed or damaged")},
+    // TRANSLATORS: a damaged recording: its file; it holds arrow-key presses after the game's last
+    // step (tick).
     ComposedText{SHOWN_TEXT("%s: stray arrows after the last tick")},
     // TRANSLATORS: the player's name a recording holds is not good UTF-8.
     ComposedText{SHOWN_TEXT("%s: exact name is not well-formed UTF-8")},
     // TRANSLATORS: a recording kept by the game that cannot be read: its file.
     ComposedText{SHOWN_TEXT("%s: cannot be read")},
+    // TRANSLATORS: a recording the player chose: its file, which is a folder, a device or the like.
     ComposedText{SHOWN_TEXT("%s: not a regular file")},
     // TRANSLATORS: the system's own words for the commonest reasons a file cannot be opened,
     // after its name (a system in another language says them in its own words).
     ComposedText{SHOWN_TEXT("%s: No such file or directory")},
+    // TRANSLATORS: the file's name, then the system's words for why it cannot be opened.
     ComposedText{SHOWN_TEXT("%s: Permission denied")},
+    // TRANSLATORS: the file's name, then the system's words: it names a folder.
     ComposedText{SHOWN_TEXT("%s: Is a directory")},
 
     // Why the scores and settings of a run could not be saved, in a box as the game ends; the
@@ -84,25 +105,50 @@ constexpr std::array kMessages{
     // cannot be opened (Permission denied)".
     ComposedText{SHOWN_TEXT("The scores and settings of this run could not be saved: %s."), {},
                  1u << 0},
+    // TRANSLATORS: a reason the scores and settings could not be saved (it fills the %s of "The
+    // scores and settings of this run could not be saved: %s."): keep XDG_DATA_HOME and HOME as
+    // they are (names of the system's settings); "them" are the scores and settings.
     ComposedText{SHOWN_TEXT("neither XDG_DATA_HOME nor HOME names a folder to keep them in")},
+    // TRANSLATORS: reasons the scores and settings could not be saved, each filling the %s of "The
+    // scores and settings of this run could not be saved: %s.", so each starts in lower case where
+    // your language allows: here %s is the settings file.
     ComposedText{SHOWN_TEXT("%s would be larger than the game can read again")},
+    // TRANSLATORS: %s is the settings file.
     ComposedText{SHOWN_TEXT("%s: not enough memory to write it")},
+    // TRANSLATORS: %s is the settings file, which cannot be copied aside (as a backup) before it is
+    // written again.
     ComposedText{SHOWN_TEXT("%s cannot be kept under another name before a save")},
     // TRANSLATORS: the settings file, the folder, and the system's words for what went wrong.
     ComposedText{SHOWN_TEXT("%s: cannot make the folder %s: %s")},
+    // TRANSLATORS: the settings file, the folder it is in, and the system's words for what went
+    // wrong.
     ComposedText{SHOWN_TEXT("%s: cannot make a new file in %s: %s")},
     // TRANSLATORS: the settings file, and the system's words for what went wrong.
     ComposedText{SHOWN_TEXT("%s: cannot write the new file: %s")},
+    // TRANSLATORS: the settings file, and the system's words for what went wrong: the file newly
+    // written could not replace the old one.
     ComposedText{SHOWN_TEXT("%s: cannot put the new file in place: %s")},
+    // TRANSLATORS: the settings file, and in parentheses the system's words for what went wrong (as
+    // "Permission denied").
     ComposedText{SHOWN_TEXT("%s cannot be opened (%s)")},
+    // TRANSLATORS: the settings file, and in parentheses the system's words for why its kind and
+    // size cannot be looked up.
     ComposedText{SHOWN_TEXT("%s cannot be examined (%s)")},
+    // TRANSLATORS: the settings file, and in parentheses the system's words for what went wrong.
     ComposedText{SHOWN_TEXT("%s cannot be read (%s)")},
+    // TRANSLATORS: %s is the settings file's name, which names a folder; the next three name other
+    // things that are not a plain file.
     ComposedText{SHOWN_TEXT("%s is a folder, not a file")},
+    // TRANSLATORS: %s is the settings file's name, which names something other than a plain file.
     ComposedText{SHOWN_TEXT("%s is not a regular file")},
+    // TRANSLATORS: %s is the settings file's name, which names a named pipe (a FIFO).
     ComposedText{SHOWN_TEXT("%s is a named pipe, not a file")},
+    // TRANSLATORS: %s is the settings file's name, which names a device.
     ComposedText{SHOWN_TEXT("%s is a device, not a file")},
     // TRANSLATORS: the settings file is a link to a file of another user.
     ComposedText{SHOWN_TEXT("%s belongs to another user")},
+    // TRANSLATORS: the settings file is a symbolic link to nothing: its name, and in parentheses
+    // the system's words.
     ComposedText{SHOWN_TEXT("%s is a link that leads to no file (%s)")},
     // TRANSLATORS: the settings file, and the most the game reads of it, in mebibytes.
     ComposedText{SHOWN_PLURAL("%s is larger than %d MiB, far too large for settings",

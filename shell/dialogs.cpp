@@ -46,7 +46,12 @@ bool HelpDlgProc(ResourcePort& resources, DialogPort& dialog, DialogMessage mess
     return true;
   }
   if (message == DialogMessage::Command && commandId == kKeyPictureItem) {
+    // TRANSLATORS: the text of the box that opens when the picture in How to Play is pressed: the
+    // picture shows the game's things (ship, rock, sweepers) with what each is. The line break is
+    // where the box breaks the line.
     dialog.ShowMessage(SHOWN_TEXT("This shows the objects in the game \nand what they are"),
+                       // TRANSLATORS: the title of that box: the key, or legend, of the picture, as
+                       // on a map; not a key of the keyboard nor of a door.
                        SHOWN_TEXT("The Key"), MessageIcon::Information);
     // Not handled, as it always was: the dialog stays open either way.
     return false;

@@ -46,7 +46,13 @@ void RecordHighScore(App& app, std::int32_t score, std::int32_t speed) {
 void ClearHighScores(App& app) {
   // No modal bracket here: a Playing game goes on behind this box until the focus loss that
   // the box causes pauses it.
+  // TRANSLATORS: the question of the box before the table of the five best results is emptied
+  // (Options > Clear High Scores), asked of the player; the line break is where the box breaks the
+  // line.
   if (!app.ports.window.AskYesNo(SHOWN_TEXT("Are you sure you want to\nclear the High Scores"),
+                                 // TRANSLATORS: the title of that box, asked of the player, whose
+                                 // gender the game does not know: where your language shows it, use
+                                 // a form that suits anyone (or the polite plural).
                                  SHOWN_TEXT("Are you sure?"))) {
     return;
   }

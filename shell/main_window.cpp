@@ -48,6 +48,9 @@ bool HandleCreate(App& app) {
   window.CreatePane(Pane::Status, kStatusStartText);
   window.CreatePane(Pane::Score, kScoreStartText);
   if (!window.StartTimer()) {
+    // TRANSLATORS: a box when the system gives the game no timer, so that it cannot run; "DRAVIK
+    // Info" is the box's title (it also heads the boxes that say why a recording cannot be
+    // watched).
     window.ShowMessage(SHOWN_TEXT("No Timers Available"), SHOWN_TEXT("DRAVIK Info"),
                        MessageIcon::Warning);
     return false;

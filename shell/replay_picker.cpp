@@ -15,10 +15,14 @@ namespace {
 const char* SpeedName(std::int32_t level) {
   switch (level) {
     case 1:
+      // TRANSLATORS: the speed a game was played at, as in the Speed menu, at the end of a row of
+      // Watch a Game (after its score); also Medium and Fast.
       return SHOWN_TEXT("Slow");
     case 2:
+      // TRANSLATORS: the middle one of the three speeds, as in the Speed menu (see Slow).
       return SHOWN_TEXT("Medium");
     case 3:
+      // TRANSLATORS: the fastest of the three speeds, as in the Speed menu (see Slow).
       return SHOWN_TEXT("Fast");
     default:
       return "";
@@ -52,6 +56,8 @@ ReplayChoice LastGameChoice(App& app) {
   const auto loaded = LoadKeptRecording(app, kLastGameFile);
   const auto* recording = std::get_if<Recording>(&loaded);
   if (recording == nullptr) {
+    // TRANSLATORS: in Watch a Game: the button of the last game played, when none is kept. The
+    // blanks set the parenthesis apart.
     return {SHOWN_TEXT("Last game  (none)"), {}};
   }
   if (!ReplaysAsRecorded(*recording)) {

@@ -56,6 +56,7 @@ void EndReplay(App& app) {
 
 void ShowRecordingProblem(App& app, std::string_view problem) {
   OpenBracket(app);
+  // TRANSLATORS: the title of the game's boxes that tell of a problem: "DRAVIK information".
   app.ports.window.ShowMessage(problem, SHOWN_TEXT("DRAVIK Info"), MessageIcon::Warning);
   RestoreBracket(app);
 }

@@ -38,8 +38,11 @@ bool Program::Start() {
                                         : stored);
   if (!window_.Create()) {
     // No owner: there is no window left to own the box.
-    ShowMessageBox(nullptr, window_.shown(), SHOWN_TEXT("No Window"), SHOWN_TEXT("Oh Oh..."),
-                   MessageIcon::Warning);
+    // TRANSLATORS: a box when the game's window cannot be made, so that the game ends (on the
+    // page, a notice).
+    ShowMessageBox(nullptr, window_.shown(), SHOWN_TEXT("No Window"),
+                   // TRANSLATORS: the title of that box: a cry of dismay.
+                   SHOWN_TEXT("Oh Oh..."), MessageIcon::Warning);
     return false;
   }
   storedZoom_ = LoadZoom(registry_);

@@ -50,12 +50,17 @@ constexpr std::string_view kLanguageContext = "Language menu";
 
 // What a screen reader says of the playfield and the panes, whose pictures and changing texts
 // say nothing of what they are.
+// TRANSLATORS: for screen readers: the name of the playfield, where the game is played.
 constexpr std::string_view kPlayfieldName = SHOWN_TEXT("Playfield");
 constexpr std::string_view kPlayfieldDescription =
     SHOWN_TEXT("Your ship, the rocks and the two sweeper balls; steer with the arrows");
 
 std::string_view PaneDescription(Pane pane) {
-  return pane == Pane::Score ? SHOWN_TEXT("Score pane") : SHOWN_TEXT("Status pane");
+  // TRANSLATORS: for screen readers: the pane below the playfield that shows the score.
+  return pane == Pane::Score ? SHOWN_TEXT("Score pane")
+                             // TRANSLATORS: for screen readers: the pane below the playfield
+                             // that shows the game's state (Playing, Stopped, ...).
+                             : SHOWN_TEXT("Status pane");
 }
 
 constexpr QPoint kScorePanePosition{6, 326};
@@ -207,6 +212,7 @@ QMenu* QtMainWindow::BuildLanguageMenu(QMenu* parent) {
     });
     return action;
   };
+  // TRANSLATORS: the first item of the Language menu: the language the system asks for.
   constexpr std::string_view kSystemDefault = TEXT_IN_CONTEXT("Language menu", "System default");
   menuTexts_.push_back(
       {add(shown_.Show(kLanguageContext, kSystemDefault), ""), kLanguageContext, kSystemDefault});

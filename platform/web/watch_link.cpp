@@ -61,7 +61,11 @@ void WatchedLink::AfterTick(const App& app) {
 void WatchedLink::ShowVerdict() {
   verdictShown_ = true;
   const std::string_view message =
+      // TRANSLATORS: the page's verdict after a game opened from a link is watched: the score the
+      // recording says, the score the game reached playing it again, and whether they are the same
+      // (match) or not (mismatch).
       verdict_->match ? SHOWN_TEXT("Recorded score %d, replayed score %d: match")
+                      // TRANSLATORS: the same verdict when the two scores differ.
                       : SHOWN_TEXT("Recorded score %d, replayed score %d: mismatch");
   const std::string values[] = {std::to_string(verdict_->recordedScore),
                                 std::to_string(verdict_->replayedScore)};

@@ -23,6 +23,9 @@ struct PageText {
 };
 constexpr PageText kPageTexts[] = {
     {"ABOUT", kAboutUsageId,
+     // TRANSLATORS: in the page's About, in place of the command-line line: the page keeps the
+     // games below the playfield, where each can be watched again, shared as a link and downloaded.
+     // The line break is where the box breaks the line.
      SHOWN_TEXT("Your games, below the game, can be\nwatched again, shared and downloaded.")},
 };
 

@@ -162,6 +162,8 @@ int main() {
   });
   if (!window.Create(storedZoom)) {
     // No owner: there is no window left to own the box.
+    // TRANSLATORS: a box when the game's window cannot be made, so that the game ends (on the
+    // page, a notice).
     ShowMessageBox(nullptr, SHOWN_TEXT("No Window"), SHOWN_TEXT("Oh Oh..."), MessageIcon::Warning,
                    window.shown());
     return 1;

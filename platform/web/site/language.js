@@ -43,17 +43,29 @@ export function filled(message, ...values) {
 // The page's texts that stand in index.html: set again in each language but English, and back
 // in English once another was shown.
 const kDocumentTexts = [
+  // TRANSLATORS: the page once the game was closed (Game > Exit); "Play again" below is the button
+  // that starts it again.
   ['#closed-ended', null, N_('DRAVIK has ended.')],
+  // TRANSLATORS: the button on the page once the game was closed: starts the game again.
   ['#again', null, N_('Play again')],
+  // TRANSLATORS: the button below the playfield that turns full screen on (a command).
   ['#fullscreen', null, N_('Full screen')],
+  // TRANSLATORS: the button below the playfield that downloads the file of the game's scores and
+  // settings.
   ['#settings-download', null, N_('Download the settings')],
   ['#open-file-text', null, N_('Watch a recording (.dvr)\u2026')],
+  // TRANSLATORS: the heading of the list of kept games below the playfield (the last game and each
+  // table entry).
   ['#kept h2', null, N_('Your games')],
   ['#no-games', null, N_('No game is kept yet.')],
   ['#share-text', null, N_('Link to this game:')],
   ['#kept', 'aria-label', N_('Your games')],
+  // TRANSLATORS: for screen readers: the name of the page's menu bar.
   ['#menubar', 'aria-label', N_('Menu')],
+  // TRANSLATORS: for screen readers: the name of the playfield, where the game is played.
   ['#field', 'aria-label', N_('The playfield')],
+  // TRANSLATORS: for screen readers: the pad shown on a touch screen, by which the ship is steered
+  // with a thumb.
   ['#pad', 'aria-label', N_('Steering pad: hold a thumb on it and slide it the way to go')],
 ];
 

@@ -10,11 +10,16 @@ const texts = {
   // Handed to the program in English, which shows them in a box in the player's language.
   tooLong: N_('This link is far too long to hold a DRAVIK game.'),
   damaged: N_('This link is damaged: it holds no DRAVIK game.'),
+  // TRANSLATORS: in the list of kept games below the playfield: the last game played.
   lastGame: N_('The last game'),
   // TRANSLATORS: a game kept below the playfield; %s is its score.
   tableEntry: N_('A table entry, score %s'),
+  // TRANSLATORS: a button beside a kept game below the playfield: share a link to it.
   share: N_('Share this game'),
+  // TRANSLATORS: the title a shared link to a kept game is sent with.
   shareTitle: N_('A game of DRAVIK'),
+  // TRANSLATORS: a button beside a kept game below the playfield: download its recording (a
+  // command).
   download: N_('Download'),
   noSettings: N_('There are no settings to download yet: they are written once a game enters '
                  + 'the table or a setting is changed.'),

@@ -24,7 +24,11 @@ import { buildTouchButtons, hideTouchControls, pressHeldAgain, releasePad, setUp
 import { keepSiteUpToDate } from './updates.js';
 
 const texts = {
+  // TRANSLATORS: on the page once the game was closed: whether the browser kept the results and
+  // settings.
   kept: N_('Your results are kept.'),
+  // TRANSLATORS: on the page once the game was closed, in place of the line above: "them" are the
+  // results and settings.
   notKept: N_('This browser did not let the page keep them.'),
 };
 

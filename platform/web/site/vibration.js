@@ -6,6 +6,8 @@ import { addPageItem } from './menubar.js';
 import { NC_ } from './language.js';
 
 const texts = {
+  // TRANSLATORS: the page's Options menu, on a phone: a switch, checked while on, that makes the
+  // phone vibrate when the ship hits a rock.
   item: NC_('Options menu', '&Vibrate at a Crash'),
 };
 
