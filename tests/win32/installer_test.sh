@@ -182,7 +182,7 @@ for program in dravik.exe dravik-sim.exe; do
       check "the uninstaller asks to close $program in $language" 'shown "$question"'
     done <<'END'
 C|DRAVIK is running (dravik-sim.exe in {folder}).\n\nClose it, then choose Retry.
-de_DE.UTF-8|DRAVIK läuft (dravik-sim.exe in {folder}).\n\nBeende es und wähle dann „Wiederholen“.
+de_DE.UTF-8|DRAVIK läuft (dravik-sim.exe in {folder}).\n\nBeenden Sie es und wählen Sie dann „Wiederholen“.
 ja_JP.UTF-8|DRAVIK が実行中です ({folder} の dravik-sim.exe)。\n\nDRAVIK を終了してから「再試行」を選んでください。
 END
   fi
@@ -207,7 +207,7 @@ while IFS='|' read -r language kept; do
   check "the uninstaller's first page says what it keeps, in $language" 'shown "$kept"'
 done <<'END'
 C|DRAVIK will be removed from the folder below. Your high scores, your settings and your kept recordings stay (in the registry and in %LOCALAPPDATA%\dravik), for the next time you install DRAVIK.
-de_DE.UTF-8|DRAVIK wird aus dem Ordner unten entfernt. Deine Rangliste, deine Einstellungen und deine gespeicherten Aufnahmen bleiben erhalten (in der Registrierung und in %LOCALAPPDATA%\dravik) für das nächste Mal, wenn du DRAVIK installierst.
+de_DE.UTF-8|DRAVIK wird aus dem Ordner unten entfernt. Ihre Rangliste, Ihre Einstellungen und Ihre gespeicherten Aufnahmen bleiben erhalten (in der Registrierung und in %LOCALAPPDATA%\dravik) für das nächste Mal, wenn Sie DRAVIK installieren.
 END
 check "and, left there, changes nothing" '[[ -f $folder/dravik.exe && -f $folder/uninstall.exe && -f $shortcut ]]'
 
