@@ -35,6 +35,10 @@ class DialogPort {
   // and then goes through the 8-bit texts above.
   virtual bool SetItemUnicodeText(int /*itemId*/, std::string_view /*utf8*/) { return false; }
   virtual std::optional<std::string> GetItemUnicodeText(int /*itemId*/) { return std::nullopt; }
+  // A text of the program put together with such a name (a row of Watch a Game), all of it
+  // UTF-8: shown in the player's language as SetItemText shows the text's 8-bit form, the name
+  // as it stands. False, by default, where the text must go through SetItemText.
+  virtual bool SetItemTextWithName(int /*itemId*/, std::string_view /*utf8*/) { return false; }
 };
 
 enum class DialogMessage { InitDialog, Command };

@@ -202,4 +202,12 @@ std::optional<std::string> TranslateComposed(
   return std::nullopt;
 }
 
+std::string ShowComposedUtf8(const Texts& texts, std::string_view utf8) {
+  if (texts.IsEnglish()) {
+    return std::string(utf8);
+  }
+  return TranslateComposed(texts, utf8, [](std::string_view part) { return std::string(part); })
+      .value_or(std::string(utf8));
+}
+
 }  // namespace dravik

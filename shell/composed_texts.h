@@ -34,4 +34,9 @@ std::optional<std::string> TranslateComposed(
     const Texts& texts, std::string_view english,
     const std::function<std::string(std::string_view)>& asUtf8);
 
+// A text put together from parts that is UTF-8 already, for it holds a player's name in any
+// script: in the language of `texts` as TranslateComposed shows it, the name as it stands, and
+// in English (or without a message that makes it) the text itself.
+std::string ShowComposedUtf8(const Texts& texts, std::string_view utf8);
+
 }  // namespace dravik

@@ -1,11 +1,14 @@
 #include "shell/replay_picker.h"
 
+#include <variant>
+
 #include "ports/command_ids.h"
 #include "ports/marked_text.h"
 #include "replay/replay_check.h"
 #include "shell/game_recording.h"
 #include "shell/modal_bracket.h"
 #include "shell/replay_run.h"
+#include "store/entry_names.h"
 #include "store/high_scores.h"
 
 namespace dravik {
@@ -31,25 +34,59 @@ const char* SpeedName(std::int32_t level) {
 
 constexpr std::string_view kNoMatch = "  (recording does not match)";
 
+enum class RowState { NoRecording, DoesNotMatch, Watchable };
+
 // The kept recording, played again, does not end as it claims. One that cannot be read stays
 // on offer: choosing it names what is wrong with it.
-bool DoesNotMatch(App& app, const std::string& file) {
-  const auto loaded = LoadKeptRecording(app, file);
-  const auto* recording = std::get_if<Recording>(&loaded);
-  return recording != nullptr && !ReplaysAsRecorded(*recording);
+RowState StateOf(const std::string& file, const Recording* recording) {
+  if (file.empty()) {
+    return RowState::NoRecording;
+  }
+  return recording != nullptr && !ReplaysAsRecorded(*recording) ? RowState::DoesNotMatch
+                                                                 : RowState::Watchable;
 }
 
-ReplayChoice RowChoice(App& app, int row, const HighScoreEntry& entry, const std::string& file) {
+// The row with the name in it, which the 8-bit text and the UTF-8 one share.
+std::string RowText(int row, const HighScoreEntry& entry, RowState state, std::string_view name) {
   std::string text = std::to_string(row + 1) + ".  ";
-  if (file.empty()) {
-    return {text + (entry.score == 0 ? "-" : NameText(entry) + "  (no recording)"), {}};
+  switch (state) {
+    case RowState::NoRecording:
+      return text + (entry.score == 0 ? "-" : std::string(name) + "  (no recording)");
+    case RowState::DoesNotMatch:
+      return text + std::string(name) + std::string(kNoMatch);
+    case RowState::Watchable:
+      break;
   }
-  if (DoesNotMatch(app, file)) {
-    return {text + NameText(entry) + std::string(kNoMatch), {}};
+  return text + std::string(name) + "   " + std::to_string(entry.score) + "   " +
+         SpeedName(entry.level);
+}
+
+// The name as typed: the one the row's recording keeps for this very record, else the one the
+// table keeps; empty where the record holds the name itself, or the name kept is no longer
+// its record's.
+std::string ExactName(const HighScoreEntry& entry, std::string_view kept,
+                      const Recording* recording) {
+  if (recording != nullptr && recording->name == entry.name &&
+      ExactNameBelongsTo(entry, recording->exactName)) {
+    return recording->exactName;
   }
-  return {
-      text + NameText(entry) + "   " + std::to_string(entry.score) + "   " + SpeedName(entry.level),
-      file};
+  return ExactNameBelongsTo(entry, kept) ? std::string(kept) : std::string();
+}
+
+ReplayChoice RowChoice(App& app, int row, const std::string& file) {
+  const auto at = static_cast<std::size_t>(row);
+  const HighScoreEntry& entry = app.highScores.table[at];
+  const auto loaded = file.empty() ? std::variant<Recording, std::string>(std::string())
+                                   : LoadKeptRecording(app, file);
+  const auto* recording = std::get_if<Recording>(&loaded);
+  const RowState state = StateOf(file, recording);
+  ReplayChoice choice{RowText(row, entry, state, NameText(entry)),
+                      state == RowState::DoesNotMatch ? std::string() : file};
+  if (const std::string exact = ExactName(entry, app.highScores.exactNames[at], recording);
+      !exact.empty() && entry.score != 0) {
+    choice.textWithName = RowText(row, entry, state, exact);
+  }
+  return choice;
 }
 
 ReplayChoice LastGameChoice(App& app) {
@@ -78,7 +115,7 @@ ReplayChoices ListReplayChoices(App& app) {
   ReplayChoices choices;
   for (int row = 0; row < kHighScoreCount; ++row) {
     const auto at = static_cast<std::size_t>(row);
-    choices[at] = RowChoice(app, row, app.highScores.table[at], app.recordingLinks.entryFiles[at]);
+    choices[at] = RowChoice(app, row, app.recordingLinks.entryFiles[at]);
   }
   choices[kLastGameChoice] = LastGameChoice(app);
   return choices;
@@ -89,7 +126,10 @@ bool ReplaysDlgProc(const ReplayChoices& choices, int& chosen, DialogPort& dialo
   if (message == DialogMessage::InitDialog) {
     for (int index = 0; index < kReplayChoiceCount; ++index) {
       const ReplayChoice& choice = choices[static_cast<std::size_t>(index)];
-      dialog.SetItemText(ChoiceItem(index), choice.text);
+      if (choice.textWithName.empty() ||
+          !dialog.SetItemTextWithName(ChoiceItem(index), choice.textWithName)) {
+        dialog.SetItemText(ChoiceItem(index), choice.text);
+      }
       dialog.EnableItem(ChoiceItem(index), !choice.fileName.empty());
     }
     return true;

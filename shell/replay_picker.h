@@ -16,8 +16,11 @@ inline constexpr int kReplayChoiceCount = kHighScoreCount + 1;
 inline constexpr int kLastGameChoice = kHighScoreCount;  // the index of the "last game" button
 
 struct ReplayChoice {
-  std::string text;
+  std::string text;      // 8-bit, the player's name in its closest form
   std::string fileName;  // empty: nothing to watch
+  // The same text in UTF-8 with the name as the player typed it, for a name that the 8-bit
+  // text holds only in its closest form; empty for every other.
+  std::string textWithName = {};
 };
 using ReplayChoices = std::array<ReplayChoice, kReplayChoiceCount>;
 

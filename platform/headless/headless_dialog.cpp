@@ -48,6 +48,15 @@ bool HeadlessDialog::SetItemUnicodeText(int itemId, std::string_view utf8) {
   return true;
 }
 
+bool HeadlessDialog::SetItemTextWithName(int itemId, std::string_view utf8) {
+  if (!takesAnyScript_) {
+    return false;
+  }
+  Log("SetItemTextWithName " + std::to_string(itemId) + " " + Quoted(utf8));
+  shownTexts_[itemId] = std::string(utf8);
+  return true;
+}
+
 std::optional<std::string> HeadlessDialog::GetItemUnicodeText(int itemId) {
   if (!takesAnyScript_) {
     return std::nullopt;

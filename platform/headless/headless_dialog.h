@@ -43,6 +43,7 @@ class HeadlessDialog : public DialogPort {
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
   bool SetItemUnicodeText(int itemId, std::string_view utf8) override;
   std::optional<std::string> GetItemUnicodeText(int itemId) override;
+  bool SetItemTextWithName(int itemId, std::string_view utf8) override;
 
   // Runs the procedure as the platform's modal loop would: InitDialog, then whileOpen (the
   // main window's ticks and posted commands), then the scripted commands until it ends.

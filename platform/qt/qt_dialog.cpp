@@ -415,6 +415,11 @@ std::string QtDialog::GetItemText(int itemId, int maxCount) {
   return encoded;
 }
 
+bool QtDialog::SetItemTextWithName(int itemId, std::string_view utf8) {
+  SetShownText(Item(itemId), shown_.ShowWithName(utf8));
+  return true;
+}
+
 std::optional<std::string> QtDialog::GetItemUnicodeText(int itemId) {
   return ShownText(Item(itemId)).toStdString();
 }

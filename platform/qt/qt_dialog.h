@@ -36,6 +36,7 @@ class QtDialog : public QDialog, public DialogPort {
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
   bool SetItemUnicodeText(int itemId, std::string_view utf8) override;
   std::optional<std::string> GetItemUnicodeText(int itemId) override;
+  bool SetItemTextWithName(int itemId, std::string_view utf8) override;
 
   QWidget* Item(int itemId) const;
   DialogUnits units() const { return units_; }

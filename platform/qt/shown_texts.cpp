@@ -20,6 +20,10 @@ QString ShownTexts::Show(std::string_view context, std::string_view english) con
   return ShowComposed(english);
 }
 
+QString ShownTexts::ShowWithName(std::string_view utf8) const {
+  return QString::fromStdString(ShowComposedUtf8(texts_, utf8));
+}
+
 QString ShownTexts::ShowComposed(std::string_view english) const {
   // The parts that are not texts of the program (names, numbers) as they stand, read from the
   // program's code page.

@@ -26,6 +26,8 @@ class ShownTexts {
 
   QString operator()(std::string_view english) const { return Show({}, english); }
   QString Show(std::string_view context, std::string_view english) const;
+  // A text put together with a player's name in any script, UTF-8 already.
+  QString ShowWithName(std::string_view utf8) const;
 
  private:
   QString ShowComposed(std::string_view english) const;

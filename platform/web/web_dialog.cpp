@@ -63,6 +63,11 @@ bool WebDialog::SetItemUnicodeText(int itemId, std::string_view utf8) {
   return true;
 }
 
+bool WebDialog::SetItemTextWithName(int itemId, std::string_view utf8) {
+  page::SetItemUnicodeText(modal_, itemId, window_.shown().ShowWithName(utf8));
+  return true;
+}
+
 std::optional<std::string> WebDialog::GetItemUnicodeText(int itemId) {
   std::string text = page::GetItemUnicodeText(modal_, itemId);
   // The page hands over what the box holds; only well-formed UTF-8 is a name.

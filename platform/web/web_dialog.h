@@ -28,6 +28,7 @@ class WebDialog : public DialogPort {
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
   bool SetItemUnicodeText(int itemId, std::string_view utf8) override;
   std::optional<std::string> GetItemUnicodeText(int itemId) override;
+  bool SetItemTextWithName(int itemId, std::string_view utf8) override;
 
  private:
   WebMainWindow& window_;

@@ -15,6 +15,10 @@ std::string WebTexts::Show(std::string_view context, std::string_view english) c
   return ShowComposed(english);
 }
 
+std::string WebTexts::ShowWithName(std::string_view utf8) const {
+  return ShowComposedUtf8(texts_, utf8);
+}
+
 // The parts that are not texts of the program (names, numbers) as they stand.
 std::string WebTexts::ShowComposed(std::string_view english) const {
   return TranslateComposed(texts_, english, Windows1252ToUtf8).value_or(Windows1252ToUtf8(english));

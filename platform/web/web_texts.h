@@ -24,6 +24,8 @@ class WebTexts {
 
   std::string operator()(std::string_view english) const { return Show({}, english); }
   std::string Show(std::string_view context, std::string_view english) const;
+  // A text put together with a player's name in any script, UTF-8 already.
+  std::string ShowWithName(std::string_view utf8) const;
 
  private:
   std::string ShowComposed(std::string_view english) const;

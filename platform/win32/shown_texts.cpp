@@ -23,4 +23,8 @@ std::wstring ShownTexts::Show(std::string_view context, std::string_view english
   return composed ? WideFromUtf8(*composed) : WideFromProgramText(english);
 }
 
+std::wstring ShownTexts::ShowWithName(std::string_view utf8) const {
+  return WideFromUtf8(ShowComposedUtf8(texts_, utf8));
+}
+
 }  // namespace dravik

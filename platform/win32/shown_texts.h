@@ -27,6 +27,8 @@ class ShownTexts {
 
   std::wstring operator()(std::string_view english) const { return Show({}, english); }
   std::wstring Show(std::string_view context, std::string_view english) const;
+  // A text put together with a player's name in any script, UTF-8 already.
+  std::wstring ShowWithName(std::string_view utf8) const;
 
  private:
   Texts texts_;

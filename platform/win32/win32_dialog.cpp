@@ -397,6 +397,11 @@ bool Win32Dialog::SetItemUnicodeText(int itemId, std::string_view utf8) {
   return true;
 }
 
+bool Win32Dialog::SetItemTextWithName(int itemId, std::string_view utf8) {
+  ::SetDlgItemTextW(window_, itemId, shown_.ShowWithName(utf8).c_str());
+  return true;
+}
+
 std::optional<std::string> Win32Dialog::GetItemUnicodeText(int itemId) {
   HWND item = ::GetDlgItem(window_, itemId);
   const int length = ::GetWindowTextLengthW(item);

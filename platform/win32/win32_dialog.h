@@ -50,6 +50,7 @@ class Win32Dialog final : public DialogPort {
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
   bool SetItemUnicodeText(int itemId, std::string_view utf8) override;
   std::optional<std::string> GetItemUnicodeText(int itemId) override;
+  bool SetItemTextWithName(int itemId, std::string_view utf8) override;
 
  private:
   static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -17,8 +17,11 @@
 #include "ports/command_ids.h"
 #include "recording_events.h"
 #include "shell/dialogs.h"
+#include "shell/replay_picker.h"
+#include "shell/text/texts.h"
 #include "store/entry_names.h"
 #include "store/high_scores.h"
+#include "tests/shell/named_games.h"
 #include "typing.h"
 
 namespace dravik {
@@ -402,6 +405,47 @@ TEST_F(DialogTest, TheNameBoxTakesNamesOfAnyScriptAndTheTableShowsThemAsTyped) {
         nullptr, origin)
         .Run();
     EXPECT_EQ(shown.toStdString(), name);
+  }
+}
+
+// Watch a Game's first row after a game of each name, in English and in German: a name of any
+// script as typed, as a screen reader says it too, and a name of the code page exactly as the
+// row always showed it.
+TEST_F(DialogTest, WatchAGameShowsTheNameOfEachRowAsTyped) {
+  struct Case {
+    std::string name;
+    const char* language;
+    std::string row;
+  };
+  std::vector<Case> cases;
+  for (const char* name : kNamesOfOtherScripts) {
+    cases.push_back({name, "en", std::string("1.  ") + name + "   242   Slow"});
+    cases.push_back({name, "de", std::string("1.  ") + name + "   242   Langsam"});
+  }
+  cases.push_back({"Ada", "en", "1.  Ada   242   Slow"});
+  cases.push_back({"Zo\xc3\xab", "en", "1.  Zo\xc3\xab   242   Slow"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " in " + c.language);
+    const ReplayChoices choices = ReplayChoicesAfterAGameOf(c.name);
+    const ShownTexts shown{Texts(c.language)};
+    QString row;
+    QString spoken;  // what a screen reader says of it
+    script.Then([&](QWidget& modal) {
+      auto* button = qobject_cast<QPushButton*>(AsDialog(modal).Item(kFirstReplayChoiceItem));
+      row = button->text();
+      spoken = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+      AsDialog(modal).close();
+    });
+    int chosen = -1;
+    QtDialog(
+        *FindDialogTemplate("REPLAYS"),
+        [&](DialogPort& dialog, DialogMessage message, int id) {
+          return ReplaysDlgProc(choices, chosen, dialog, message, id);
+        },
+        nullptr, origin, shown)
+        .Run();
+    EXPECT_EQ(row.toStdString(), c.row);
+    EXPECT_EQ(spoken.toStdString(), c.row);
   }
 }
 

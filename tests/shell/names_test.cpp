@@ -10,6 +10,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "replay/recording_format.h"
 #include "shell/game_recording.h"
+#include "shell/replay_picker.h"
 #include "store/entry_names.h"
 #include "store/high_scores.h"
 #include "store/stored_layout.h"
@@ -128,6 +129,30 @@ TEST_F(Names, OfAnyScriptAreShownKeptAndShownAgainAfterARestartExactly) {
     EXPECT_EQ(ShownName(expected, kept.exactName), player.name);
     // A name of the code page leaves the recording as it always was.
     EXPECT_EQ(bytes[8], player.stored != nullptr ? 2 : 1) << "the format's version";
+  }
+}
+
+// The rows of Watch a Game, after the game and after a restart, when the name comes from the
+// row's recording: a name of the code page in the 8-bit row as always, any other as typed.
+TEST_F(Names, WatchAGameShowsEachRowWithTheNameAsTyped) {
+  const auto firstRow = [](HeadlessApp& copy) {
+    copy.window().ScriptDialog("REPLAYS", DialogScript{{IDCANCEL}, {}});
+    HandleCommand(copy.app, IDM_REPLAYS);
+    return copy.window().dialogs().back().ItemText(kFirstReplayChoiceItem);
+  };
+  for (const PlayerName& player : kNames) {
+    SCOPED_TRACE(player.name);
+    std::filesystem::remove(File());
+    for (const std::string& file : recordings.List()) {
+      recordings.Remove(file);
+    }
+    const std::string row = std::string("1.  ") + (player.stored ? player.name : player.record) +
+                            "   242   Slow";
+    Run([&](HeadlessApp& copy) {
+      PlayAndEnter(copy, player.name);
+      EXPECT_EQ(firstRow(copy), row);
+    });
+    Run([&](HeadlessApp& copy) { EXPECT_EQ(firstRow(copy), row) << "after a restart"; });
   }
 }
 
