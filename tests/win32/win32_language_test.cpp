@@ -33,6 +33,7 @@
 #include "shell/text/language_choice.h"
 #include "shell/text/languages.h"
 #include "store/settings.h"
+#include "tests/shell/named_games.h"
 #include "tools/art/key_art.h"
 
 namespace dravik {
@@ -782,6 +783,38 @@ TEST(HowToPlay, ThePictureKeysLabelsAreInThePlayersLanguageAndInEnglishTheArtsOw
     }
   }
   resources.FollowLanguageOf(english);
+}
+
+// Watch a Game's first row after a game of each name, in English and in German: a name of any
+// script as typed (its button's text, which is also what a screen reader says of it), and a
+// name of the code page exactly as the row always showed it.
+TEST(WatchAGame, EachRowShowsItsNameAsTyped) {
+  struct Case {
+    std::string name;
+    const char* language;
+    std::string row;
+  };
+  std::vector<Case> cases;
+  for (const char* name : kNamesOfOtherScripts) {
+    cases.push_back({name, "en", std::string("1.  ") + name + "   242   Slow"});
+    cases.push_back({name, "de", std::string("1.  ") + name + "   242   Langsam"});
+  }
+  cases.push_back({"Ada", "en", "1.  Ada   242   Slow"});
+  cases.push_back({"Zo\xc3\xab", "en", "1.  Zo\xc3\xab   242   Slow"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + " in " + c.language);
+    const ReplayChoices choices = ReplayChoicesAfterAGameOf(c.name);
+    int chosen = -1;
+    std::wstring row;
+    ScriptedDialog dialog(
+        "REPLAYS",
+        [&](DialogPort& port, DialogMessage message, int id) {
+          return ReplaysDlgProc(choices, chosen, port, message, id);
+        },
+        ShownTexts{Texts(c.language)});
+    dialog.Run([&](HWND open) { row = TextOf(::GetDlgItem(open, kFirstReplayChoiceItem)); });
+    EXPECT_EQ(Utf8FromWide(row), c.row);
+  }
 }
 
 }  // namespace
