@@ -16,6 +16,8 @@ Checks:
     the playfield shows the same pixels as in English;
   - the manifest the page links is the one of its language, its texts from the same
     catalogue, with the page's language and direction; in English it is the manifest as it is;
+  - Watch a Game's rows show a player's name in any script as typed, in every language, and
+    a name of Windows-1252 as they always did;
   - choice: the browser's languages choose the language, with fallback to English; ?lang=xx
     shows one for the visit; the Language menu overrides both at once, and is kept across a
     reload; System default gives the browser's language back.
@@ -23,11 +25,13 @@ Checks:
 import base64
 import gettext
 import json
+import struct
 import pathlib
 import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import cdp  # noqa: E402
@@ -448,6 +452,98 @@ class LanguageTest(unittest.TestCase):
         self.page.wait_for("document.documentElement.lang === 'de'")
         self.reload()
         self.assertEqual(self.language()[0], "de")
+
+
+def recording(score, name, exact=b"", ticks=0):
+    """A recording's bytes, of a game at Slow from random state 1 hit on its tick `ticks`, the
+    name as typed kept beside the record's (version 2) where `exact` is given."""
+    body = bytearray(80)
+    body[0:8] = b"DRAVIKRC"
+    struct.pack_into("<HBB", body, 8, 2 if exact else 1, 1, 0)
+    struct.pack_into("<QiiiIq", body, 12, 1, 3, 0, score, ticks, 1767225600)
+    body[44:49] = b"1.0.0"
+    body[60:60 + len(name)] = name
+    if exact:
+        body += bytes([len(exact)]) + exact
+    body += bytes((ticks + 1) // 2)
+    return bytes(body) + struct.pack("<I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def settings_file(rows):
+    """The table: each row its record's name, score and speed, and the name as typed."""
+    lines = ["REGEDIT4", "", r"[HKEY_LOCAL_MACHINE\Software\Tamberlyn\DRAVIK2]"]
+    for value, (record, score, exact) in zip(
+            ["FirstGame", "SecondGame", "ThirdGame", "FourthGame", "FifthGame"], rows):
+        data = record.ljust(20, b"\0") + struct.pack("<ii", score, 1)
+        lines.append(f'"{value}"=hex:' + ",".join(f"{b:02x}" for b in data))
+        if exact:
+            lines.append(f'"{value}Name"=hex:' + ",".join(f"{b:02x}" for b in exact.encode()))
+    return ("\r\n".join(lines) + "\r\n").encode()
+
+
+class WatchListTest(unittest.TestCase):
+    """Watch a Game's rows with names of any script, in a browser of its own."""
+    # A game left alone at Slow from random state 1 is hit on its tick 93.
+    SCORE = 93
+    NAMES = [("\u0141ukasz", b"Lukasz"), ("\u0395\u03bb\u03ad\u03bd\u03b7", b"?????"),
+             ("\u674e\u5c0f\u9f8d", b"???"), ("\u0645\u062d\u0645\u062f", b"????"),
+             ("\u0926\u0947\u0935\u0940", b"??")]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(SITE)
+        cls.browser = cdp.Browser()
+        cls.page = cls.browser.new_page()
+        cls.page.send("Emulation.setDeviceMetricsOverride",
+                      {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1,
+                       "mobile": False})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.site.close()
+
+    show = LanguageTest.show
+    open_modal = LanguageTest.open_modal
+    close_modals = LanguageTest.close_modals
+
+    def keep_table(self, rows):
+        """The table and each row's recording, as an earlier visit left them in the browser."""
+        self.show()
+        files = [("/dravik/registry.reg", settings_file(rows))]
+        files += [(f"/dravik/replays/game-1767225600-{self.SCORE}-{n}.dvr",
+                   recording(self.SCORE, record, exact.encode() if exact else b"", self.SCORE))
+                  for n, (record, _, exact) in enumerate(rows)]
+        self.page.evaluate(
+            "new Promise((resolve) => { const open = indexedDB.open('/dravik');"
+            " open.onsuccess = () => { const db = open.result;"
+            " const store = db.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');"
+            " const now = new Date();"
+            f" for (const [path, bytes] of {json.dumps([[p, list(b)] for p, b in files])})"
+            " store.put({ timestamp: now, mode: 0o100666, contents: new Uint8Array(bytes) },"
+            " path); store.transaction.oncomplete = () => { db.close(); resolve(true); }; }; })")
+
+    def rows(self, language):
+        """The list's rows of the table, as its buttons show them (and a reader reads them)."""
+        self.show(f"?lang={language}")
+        self.open_modal(IDM_REPLAYS)
+        rows = self.page.evaluate("[1101, 1102, 1103, 1104, 1105].map((id) =>"
+                                  " DravikPage.modals.at(-1).items.get(id).textContent)")
+        self.close_modals()
+        return rows
+
+    def test_each_row_shows_its_name_as_typed_in_every_script(self):
+        self.keep_table([(record, self.SCORE, exact) for exact, record in self.NAMES])
+        for language, speed in (("en", "Slow"), ("de", "Langsam")):
+            with self.subTest(language):
+                self.assertEqual(self.rows(language),
+                                 [f"{n}.  {exact}   {self.SCORE}   {speed}"
+                                  for n, (exact, _) in enumerate(self.NAMES, 1)])
+
+    def test_a_row_with_a_name_of_the_code_page_is_as_it_always_was(self):
+        self.keep_table([(b"Ada", self.SCORE, None), (b"Zo\xeb", self.SCORE, None)])
+        self.assertEqual(self.rows("en")[:2], [f"1.  Ada   {self.SCORE}   Slow",
+                                               f"2.  Zo\u00eb   {self.SCORE}   Slow"])
 
 
 if __name__ == "__main__":
