@@ -25,8 +25,8 @@ Checks:
 import base64
 import gettext
 import json
-import struct
 import pathlib
+import struct
 import subprocess
 import sys
 import tempfile
