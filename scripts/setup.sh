@@ -29,11 +29,13 @@ if [[ ${1:-} == --bench ]]; then
 fi
 if [[ ${1:-} == --windows ]]; then
   # The cross compiler and Debian's GoogleTest source, wine for the tests, the packagers; the
-  # locales' sources, from which the installer's test makes the languages it runs wine in.
+  # locales' sources, from which the installer's test makes the languages it runs wine in; the
+  # fonts of every shipped script, from which the tests' prefix makes its dialog font.
   packages=(
     cmake make git
     g++-mingw-w64-x86-64-posix googletest
     wine wine64 xvfb xauth
+    fonts-noto-core fonts-noto-cjk python3-fonttools
     nsis zip gettext libz-mingw-w64-dev
     locales python3
   )

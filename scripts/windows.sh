@@ -30,6 +30,8 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
   wineboot --init >/dev/null 2>&1
   wineserver --wait
 fi
+# A dialog font that reaches every script the program ships, as Windows' does.
+bash tests/win32/wine_prefix/fonts.sh
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows --parallel "$(nproc)"

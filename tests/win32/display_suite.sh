@@ -10,6 +10,7 @@ suite=$1
 desktop=$2
 : "${WINEPREFIX:?the tests run in one wine prefix (the windows test preset sets it)}"
 export WINEDEBUG=-all
+bash "$(dirname "$0")/wine_prefix/fonts.sh"
 results=$(mktemp --suffix=.xml)
 trap 'rm -f "$results"' EXIT
 xvfb-run -a -s "-screen 0 ${desktop%x*}x$((${desktop#*x} + 64))x24" \

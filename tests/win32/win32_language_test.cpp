@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -348,6 +349,97 @@ TEST(Dialogs, InEveryLanguageEachGrowsToItsTextsAndFitsTheScreenAndInEnglishKeep
         EXPECT_TRUE(::EqualRect(&size, &client)) << "the template's size";
       }
     });
+  }
+}
+
+// A character drawn alone as a control draws it, in the control's font and its dialog's
+// direction, into a picture of its own.
+class DrawnCharacters {
+ public:
+  DrawnCharacters() {
+    BITMAPINFO format{};
+    format.bmiHeader = {
+        sizeof(BITMAPINFOHEADER), kSize.cx, -kSize.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    dc_ = ::CreateCompatibleDC(nullptr);
+    bitmap_ = ::CreateDIBSection(dc_, &format, DIB_RGB_COLORS, &bits_, nullptr, 0);
+    old_ = ::SelectObject(dc_, bitmap_);
+  }
+  ~DrawnCharacters() {
+    ::SelectObject(dc_, old_);
+    ::DeleteObject(bitmap_);
+    ::DeleteDC(dc_);
+  }
+  DrawnCharacters(const DrawnCharacters&) = delete;
+  DrawnCharacters& operator=(const DrawnCharacters&) = delete;
+
+  std::vector<DWORD> Draw(HWND control, std::wstring_view character) {
+    const bool mirrored =
+        (::GetWindowLongW(::GetParent(control), GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+    ::SetLayout(dc_, mirrored ? LAYOUT_RTL : 0);
+    RECT all{0, 0, kSize.cx, kSize.cy};
+    ::FillRect(dc_, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    HGDIOBJ font =
+        ::SelectObject(dc_, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    ::DrawTextW(dc_, character.data(), static_cast<int>(character.size()), &all,
+                DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    ::SelectObject(dc_, font);
+    ::GdiFlush();
+    const auto* pixels = static_cast<const DWORD*>(bits_);
+    return {pixels, pixels + kSize.cx * kSize.cy};
+  }
+
+ private:
+  static constexpr SIZE kSize{48, 32};
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  void* bits_ = nullptr;
+};
+
+// The characters of a text that a font draws, one by one: a character beyond the basic plane
+// whole, but not spaces and the marks of direction and joining, which draw nothing.
+std::vector<std::wstring> DrawnCharactersOf(const std::wstring& text) {
+  std::vector<std::wstring> found;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const wchar_t c = text[i];
+    const bool pair = c >= 0xd800 && c <= 0xdbff && i + 1 < text.size();
+    const bool invisible = ::iswspace(c) || (c >= 0x200b && c <= 0x200f) ||
+                           (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+    std::wstring character = text.substr(i, pair ? 2 : 1);
+    i += pair ? 1 : 0;
+    if (!invisible && std::find(found.begin(), found.end(), character) == found.end()) {
+      found.push_back(std::move(character));
+    }
+  }
+  return found;
+}
+
+// A letter no font of the system reaches is drawn as the dialog font's placeholder, a box the
+// same for every such letter; a character of the private use area stands for them. Each
+// letter of every text in each dialog, in each language of a script the dialog font has no
+// letters of on its own, is drawn as a letter: through font linking, as Windows draws them.
+TEST(Dialogs, InEveryShippedScriptEachLetterIsDrawnAndNotTheFontsPlaceholder) {
+  ProgramDialogs program;
+  DrawnCharacters drawn;
+  for (const char* language : {"ar", "he", "hi", "ja", "zh_CN", "ko"}) {
+    int beyondLatin = 0;
+    program.ForEach(ShownTexts(Texts(language)), [&](std::string_view name, HWND open) {
+      for (HWND child : Children(open)) {
+        const std::wstring text = TextOf(child);
+        if (text.empty() || !::IsWindowVisible(child)) {
+          continue;
+        }
+        const std::vector<DWORD> placeholder = drawn.Draw(child, L"\ue000");
+        ASSERT_TRUE(placeholder != drawn.Draw(child, L" ")) << "the placeholder shows";
+        for (const std::wstring& character : DrawnCharactersOf(text)) {
+          beyondLatin += character[0] > 0x24f ? 1 : 0;
+          EXPECT_TRUE(drawn.Draw(child, character) != placeholder)
+              << language << ": " << name << ": U+" << std::hex
+              << static_cast<unsigned>(character[0]) << " of \"" << Utf8FromWide(text) << "\"";
+        }
+      }
+    });
+    EXPECT_GT(beyondLatin, 20) << language << ": the dialogs show the language's own letters";
   }
 }
 
