@@ -1,6 +1,7 @@
 // dravik on a web page: the same shell as the window's, over the page's own ports.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/posix/posix_file_system.h"
 #include "platform/web/kept_settings.h"
 #include "platform/web/page.h"
+#include "platform/web/page_notices.h"
 #include "platform/web/synced_file_system.h"
 #include "platform/web/tick_bench.h"
 #include "platform/web/watch_link.h"
@@ -52,6 +54,9 @@ class LanguageChoice {
                  dravik::RegistryPort& registry, dravik::WebResources& resources)
       : app_(app), window_(window), registry_(registry), resources_(resources) {}
 
+  // Runs after each change of the language shown.
+  void WhenChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
   void Start() {
     stored_ = dravik::LoadLanguage(registry_);
     if (const std::string asked = dravik::page::AddressLanguage(); !asked.empty()) {
@@ -78,6 +83,9 @@ class LanguageChoice {
   void Show(const std::string& chosen) {
     window_.SetLanguage(ofTheVisit_ ? *ofTheVisit_ : chosen.empty() ? system_ : chosen, chosen);
     resources_.UseUnlabelledKey(!window_.shown().IsEnglish());
+    if (changed_) {
+      changed_();
+    }
   }
 
   const dravik::App& app_;
@@ -88,6 +96,7 @@ class LanguageChoice {
   std::optional<std::string> ofTheVisit_;
   std::optional<std::string> stored_;  // as the settings file held it
   std::optional<std::string> chosen_;  // in this visit; "" for the browser's
+  std::function<void()> changed_;
 };
 
 }  // namespace
@@ -97,24 +106,25 @@ int main() {
   WebAudio audio;
   PosixFileSystem posixFiles;
   SyncedFileSystem files(posixFiles);
+  WebMainWindow window;
+  PageNotices notices(window.shown());
   FileRegistry registry(files, kSettingsFile,
-                        [](const std::string& message) { page::Say(message); });
+                        [&notices](const std::string& message) { notices.SayAsItIs(message); });
   // The recordings share the settings' lock, which the page's tabs share in turn.
   FileRecordingStore recordings(files, RecordingFolderBeside(kSettingsFile), &registry.lock());
   WebResources resources;
   WebCanvas canvas;
-  WebMainWindow window;
   App app(Ports{window, canvas, resources, audio, registry, recordings});
   window.Attach(app);
   LanguageChoice language(app, window, registry, resources);
   language.Start();
   if (!window.Create()) {
-    page::Say(window.shown()(SHOWN_TEXT("No Window")));
+    notices.Say(SHOWN_TEXT("No Window"));
     page::ShowClosed();
     return 1;
   }
   if (!page::StorageKept()) {
-    page::Say(window.shown()(kNotKept));
+    notices.Say(kNotKept);
   }
   KeptSettings kept(app, window, registry);
   kept.Start();
@@ -131,6 +141,10 @@ int main() {
   }
 
   WatchedLink watched(window.shown());
+  language.WhenChanged([&] {
+    notices.SayAgain();
+    watched.SayAgain();
+  });
   // The first tick of a played game's explosion tells the page of the crash.
   bool exploding = false;
   window.SetAfterTick([&] {

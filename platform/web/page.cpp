@@ -147,8 +147,8 @@ EM_JS(void, dravik_bench_result, (double median, double mean), {
 EM_JS(void, dravik_show_closed, (), {
   DravikPage.showClosed();
 });
-EM_JS(void, dravik_say, (const char* text, int length), {
-  DravikPage.say(DravikPage.text(text, length));
+EM_JS(void, dravik_say, (const char* key, int keyLength, const char* text, int length), {
+  DravikPage.sayShown(DravikPage.text(key, keyLength), DravikPage.text(text, length));
 });
 // clang-format on
 
@@ -372,8 +372,8 @@ void ShowClosed() {
   dravik_show_closed();
 }
 
-void Say(std::string_view text) {
-  dravik_say(text.data(), Length(text));
+void Say(std::string_view key, std::string_view text) {
+  dravik_say(key.data(), Length(key), text.data(), Length(text));
 }
 
 }  // namespace dravik::page

@@ -121,6 +121,8 @@ void HideVerdict();
 int BenchTicks();
 void BenchResult(double medianMicroseconds, double meanMicroseconds);
 void ShowClosed();
-void Say(std::string_view text);
+// A line below the game's window, kept under its key: said again under the same key (in
+// another language), it takes the place of the line said before.
+void Say(std::string_view key, std::string_view text);
 
 }  // namespace dravik::page

@@ -60,6 +60,16 @@ void WatchedLink::AfterTick(const App& app) {
 
 void WatchedLink::ShowVerdict() {
   verdictShown_ = true;
+  page::ShowVerdict(VerdictText());
+}
+
+void WatchedLink::SayAgain() const {
+  if (verdictShown_) {
+    page::ShowVerdict(VerdictText());
+  }
+}
+
+std::string WatchedLink::VerdictText() const {
   const std::string_view message =
       // TRANSLATORS: the page's verdict after a game opened from a link is watched: the score the
       // recording says, the score the game reached playing it again, and whether they are the same
@@ -69,8 +79,7 @@ void WatchedLink::ShowVerdict() {
                       : SHOWN_TEXT("Recorded score %d, replayed score %d: mismatch");
   const std::string values[] = {std::to_string(verdict_->recordedScore),
                                 std::to_string(verdict_->replayedScore)};
-  page::ShowVerdict(
-      FillMessage(shown_.texts().Translate(message).value_or(std::string(message)), values));
+  return FillMessage(shown_.texts().Translate(message).value_or(std::string(message)), values);
 }
 
 }  // namespace dravik

@@ -17,7 +17,7 @@ namespace dravik {
 // replay begins.
 class WatchedLink {
  public:
-  // The verdict is said in the language shown when it is said.
+  // The verdict is said in the language shown.
   explicit WatchedLink(const WebTexts& shown) : shown_(shown) {}
 
   // Starts watching the link's game; a link that holds none is said in a box, and the page's
@@ -28,10 +28,13 @@ class WatchedLink {
   void Start(App& app, const page::OpenedFile& file);
   // After each tick: once the replay has ended, the verdict goes to the page, once.
   void AfterTick(const App& app);
+  // The language shown has changed: a verdict on the page is said again in the new one.
+  void SayAgain() const;
 
  private:
   void Watch(App& app, Recording recording);
   void ShowVerdict();
+  std::string VerdictText() const;
 
   const WebTexts& shown_;
   std::optional<Verdict> verdict_;

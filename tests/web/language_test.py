@@ -18,6 +18,7 @@ Checks:
     catalogue, with the page's language and direction; in English it is the manifest as it is;
   - Watch a Game's rows show a player's name in any script as typed, in every language, and
     a name of Windows-1252 as they always did;
+  - a notice or a verdict on the page follows a change of language, and back;
   - choice: the browser's languages choose the language, with fallback to English; ?lang=xx
     shows one for the visit; the Language menu overrides both at once, and is kept across a
     reload; System default gives the browser's language back.
@@ -26,6 +27,8 @@ import base64
 import gettext
 import json
 import pathlib
+import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -108,6 +111,13 @@ def catalogue(language):
             return gettext.GNUTranslations(read)
 
 
+def filled(message, values):
+    """A message with its placeholders (%d, %s, %2$d) filled, as the program fills them."""
+    order = iter(range(len(values)))
+    return re.sub(r"%(?:(\d)\$)?[ds]", lambda found: values[int(found[1]) - 1 if found[1]
+                                                              else next(order)], message)
+
+
 def shipped_languages(page):
     return page.evaluate(
         "DravikPage.language.choices.map((choice) => choice.code).filter(Boolean)")
@@ -152,25 +162,28 @@ class LanguageTest(unittest.TestCase):
     def language(self):
         return self.page.evaluate("[document.documentElement.lang, document.documentElement.dir]")
 
-    def open_menu(self, index):
-        self.page.evaluate(f"document.querySelectorAll('#menubar .menu > button')[{index}]"
-                           ".dispatchEvent(new MouseEvent('mousedown', { bubbles: true }))")
+    def open_menu(self, index, page=None):
+        (page or self.page).evaluate(
+            f"document.querySelectorAll('#menubar .menu > button')[{index}]"
+            ".dispatchEvent(new MouseEvent('mousedown', { bubbles: true }))")
 
-    def open_language_list(self):
+    def open_language_list(self, page=None):
         """Options, then its Language item: the list of languages opens in place."""
-        titles = self.page.evaluate("document.querySelectorAll('#menubar .menu > button').length")
+        page = page or self.page
+        titles = page.evaluate("document.querySelectorAll('#menubar .menu > button').length")
         for index in range(titles):
-            self.open_menu(index)
-            if self.page.evaluate("!!document.querySelector('#menubar .popup:not([hidden])"
-                                  " .language-menu')"):
-                self.page.evaluate("document.querySelector('.language-menu')"
-                                   ".dispatchEvent(new MouseEvent('mouseup'))")
+            self.open_menu(index, page)
+            if page.evaluate("!!document.querySelector('#menubar .popup:not([hidden])"
+                             " .language-menu')"):
+                page.evaluate("document.querySelector('.language-menu')"
+                              ".dispatchEvent(new MouseEvent('mouseup'))")
                 return
         self.fail("no menu has the Language item")
 
-    def choose_language(self, name):
-        self.open_language_list()
-        self.page.evaluate(
+    def choose_language(self, name, page=None):
+        page = page or self.page
+        self.open_language_list(page)
+        page.evaluate(
             "Array.from(document.querySelectorAll('.language-items button'))"
             f".find((b) => b.textContent.trim() === {name!r})"
             ".dispatchEvent(new MouseEvent('mouseup'))")
@@ -408,6 +421,41 @@ class LanguageTest(unittest.TestCase):
                 self.show(f"?lang={language}")
                 manifest = self.linked_manifest()
                 self.assertEqual([manifest["lang"], manifest["dir"]], self.language())
+
+    # ---- Notices and verdicts ---------------------------------------------------------------
+    def test_a_notice_and_a_verdict_follow_a_change_of_language(self):
+        # Site data blocked, so that the program says it keeps nothing; a link to watch.
+        profile = tempfile.mkdtemp(prefix="dravik-profile-")
+        self.addCleanup(shutil.rmtree, profile, True)
+        (pathlib.Path(profile) / "Default").mkdir()
+        (pathlib.Path(profile) / "Default" / "Preferences").write_text(json.dumps(
+            {"profile": {"default_content_setting_values": {"cookies": 2}}}))
+        browser = cdp.Browser(profile=profile)
+        self.addCleanup(browser.close)
+        page = browser.new_page()
+        link = base64.urlsafe_b64encode(recording(1234, b"Ada")).decode()
+        page.navigate(f"{self.site.url}?lang=en#watch={link.rstrip('=')}")
+        page.wait_for("!document.getElementById('verdict').hidden", timeout=40)
+        # The page's own notice: full screen asked for without a gesture is refused.
+        page.evaluate("document.getElementById('fullscreen').click()")
+        page.wait_for("document.getElementById('notices').children.length === 2")
+        shown = ("[Array.from(document.getElementById('notices').children, (l) => l.textContent)"
+                 ", document.getElementById('verdict').textContent]")
+        english = page.evaluate(shown)
+        scores = re.findall(r"\d+", english[1])
+        self.assertEqual(len(scores), 2, english[1])
+        verdict = re.sub(r"\d+", "%d", english[1])
+        self.assertIn(verdict, ("Recorded score %d, replayed score %d: match",
+                                "Recorded score %d, replayed score %d: mismatch"))
+        german = catalogue("de").gettext
+        self.choose_language("Deutsch", page)
+        page.wait_for("document.documentElement.lang === 'de'")
+        self.assertEqual(page.evaluate(shown),
+                         [[german(line) for line in english[0]], filled(german(verdict), scores)])
+        self.assertNotEqual(page.evaluate(shown), english)
+        self.choose_language("English", page)
+        page.wait_for("document.documentElement.lang === 'en'")
+        self.assertEqual(page.evaluate(shown), english)
 
     # ---- Choice -----------------------------------------------------------------------------
     def test_the_browser_chooses_the_menu_overrides_and_is_kept(self):

@@ -137,7 +137,7 @@ function downloadSettings() {
   try {
     download('registry.reg', FS.readFile(`${keptFolder}/registry.reg`));
   } catch (error) {
-    say(t(texts.noSettings));
+    say(texts.noSettings);
   }
 }
 

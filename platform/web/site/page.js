@@ -15,7 +15,7 @@ import { beginChange, endChange, keptFolder, otherTabsMayRun, programWaits, star
          storageKept, storageSettled } from './storage.js';
 import { openedFileName, refreshGames, setUpKeptGames, shareLink, takeOpenedFile, takeWatchLink,
          toBase64Url } from './links.js';
-import { hideVerdict, say, showVerdict } from './notices.js';
+import { hideVerdict, sayShown, showVerdict } from './notices.js';
 import { listenToKeys } from './keyboard.js';
 import { listenToPads } from './gamepads.js';
 import { showVibrationOption, vibrateAtCrash } from './vibration.js';
@@ -190,7 +190,7 @@ window.DravikPage = {
              get otherTabsMayRun() { return otherTabsMayRun(); },
              get settled() { return storageSettled(); } },
   takeWatchLink, forgetWatchLink, openedFileName, takeOpenedFile, showVerdict, hideVerdict,
-  showClosed, say,
+  showClosed, sayShown,
   // For the page itself and its tests.
   games: { refresh: refreshGames }, shareLink, toBase64Url, stage,
   get modals() { return dialogs.modals; },

@@ -2,7 +2,7 @@
 // the frames the program puts on it, the two panes below it, and full screen.
 import { Kind, queue } from './program.js';
 import { say } from './notices.js';
-import { N_, t } from './language.js';
+import { N_ } from './language.js';
 
 const texts = {
   noFullScreen: N_('This browser does not allow full screen.'),
@@ -169,7 +169,7 @@ export function toggleFullScreen() {
   if (document.fullscreenElement) {
     document.exitFullscreen();
   } else if (game.requestFullscreen) {
-    game.requestFullscreen().catch(() => say(t(texts.noFullScreen)));
+    game.requestFullscreen().catch(() => say(texts.noFullScreen));
   }
 }
 

@@ -7,7 +7,7 @@
 // removed. The other tabs hear of it on a BroadcastChannel. Refused or full, the game plays
 // from memory, says so once, and tries again at the next change.
 import { say } from './notices.js';
-import { N_, t } from './language.js';
+import { N_ } from './language.js';
 
 const texts = {
   refused: N_('The browser refused to keep more: your results from now on will not be kept.'),
@@ -251,7 +251,7 @@ export function endChange() {
       state.kept = true;
     } else if (state.kept) {
       state.kept = false;
-      say(t(texts.refused));
+      say(texts.refused);
     }
     done(stored);
   });

@@ -2,7 +2,7 @@
 // that it finds waits beside the old one and takes over at the next start of the page,
 // before the player has done anything, so that no game is ever cut short by it.
 import { say } from './notices.js';
-import { N_, t } from './language.js';
+import { N_ } from './language.js';
 
 const texts = {
   ready: N_('A new version of DRAVIK is ready: it starts the next time this page is opened or '
@@ -20,11 +20,11 @@ function notePlayerActing() {
 // The page starts again under the new site, unless the player was quicker.
 function takeOver(waiting) {
   if (playerActed) {
-    say(t(texts.ready));
+    say(texts.ready);
     return;
   }
   navigator.serviceWorker.addEventListener('controllerchange', () => {
-    if (playerActed) say(t(texts.ready)); else location.reload();
+    if (playerActed) say(texts.ready); else location.reload();
   }, { once: true });
   waiting.postMessage('take-over');
 }
@@ -34,7 +34,7 @@ function sayWhenInstalled(registration) {
     const worker = registration.installing;
     worker?.addEventListener('statechange', () => {
       if (worker.state === 'installed' && navigator.serviceWorker.controller) {
-        say(t(texts.ready));
+        say(texts.ready);
       }
     });
   });
