@@ -8,7 +8,8 @@ Checks, each in a fresh browser profile:
   - in a phone's metrics the playfield is wholly in view in exact square blocks, the page no
     wider than the phone, the controls beside it in landscape, and a turn keeps a pause;
   - a first game by touch alone, the name typed on the phone's keyboard (the box kept in view
-    above it), shared through the phone's share sheet;
+    above it), shared through the phone's share sheet, as a link and, by Download, as its
+    recording's file (downloaded where files cannot be shared, and on a desktop);
   - a game steered by touch records the held arrows of the touches and verifies as a match,
     and steering neither scrolls nor zooms the page;
   - every dialog button, menu item and touch control is a finger's size;
@@ -226,6 +227,30 @@ class PhoneTest(unittest.TestCase):
         phone.wait_for("document.querySelectorAll('#games button').length > 0")
         phone.tap_text("#games li", "Share this game")
         self.assertIn("#watch=", phone.wait_for("window.shared && shared.url"))
+        # Download gives the recording's file to the share sheet, where the browser can share
+        # files; the recording whose row it is, by its name, type and bytes.
+        phone.evaluate("window.shared = null; navigator.canShare = (data) =>"
+                       " (data.files ?? []).every((file) => file instanceof File);"
+                       " HTMLAnchorElement.prototype.click = function () {"
+                       " window.downloaded = this.download; }")
+        phone.tap_text("#games li:first-child", "Download")
+        shared = phone.wait_for("window.shared && shared.files && Promise.all(shared.files.map("
+                                "async (file) => [file.name, file.type,"
+                                " Array.from(new Uint8Array(await file.arrayBuffer()))]))")
+        last = phone.kept_file("/dravik/replays/last.dvr")
+        self.assertEqual(shared, [["last.dvr", "application/octet-stream", list(last)]])
+        self.assertIsNone(phone.evaluate("window.downloaded ?? null"))
+        # Where files cannot be shared, and on a desktop's screen, it is downloaded.
+        phone.evaluate("window.shared = null; navigator.canShare = (data) => !data.files")
+        phone.tap_text("#games li:first-child", "Download")
+        self.assertEqual(phone.wait_for("window.downloaded"), "last.dvr")
+        phone.evaluate("window.downloaded = null; navigator.canShare = () => true")
+        phone.page.send("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        phone.wait_for("!matchMedia('(pointer: coarse)').matches")
+        phone.evaluate("document.querySelector('#games li:first-child button:last-child')"
+                       ".click()")
+        self.assertEqual(phone.wait_for("window.downloaded"), "last.dvr")
+        self.assertIsNone(phone.evaluate("window.shared"))
 
     def test_3_a_game_steered_by_touch_records_its_arrows_and_verifies(self):
         phone = self.phone()

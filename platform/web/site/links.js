@@ -78,8 +78,26 @@ export function takeWatchLink(kind) {
   return bytesForProgram(bytes);
 }
 
+// In the hand, a kept game goes to the phone's share sheet as its recording's file, to be
+// kept among the phone's files or sent on; where the browser cannot share such a file, and on
+// a desktop, it is downloaded. A share the player cancels leaves the page as it was.
+const inTheHand = matchMedia('(pointer: coarse)');
+const kRecordingType = 'application/octet-stream';
+
+function saveGame(name, bytes) {
+  const file = inTheHand.matches && navigator.share && navigator.canShare
+    ? new File([bytes], name, { type: kRecordingType }) : null;
+  if (!file || !navigator.canShare({ files: [file] })) {
+    download(name, bytes);
+    return;
+  }
+  navigator.share({ files: [file], title: t(texts.shareTitle) }).catch((error) => {
+    if (error?.name !== 'AbortError') download(name, bytes);
+  });
+}
+
 function download(name, bytes) {
-  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  const url = URL.createObjectURL(new Blob([bytes], { type: kRecordingType }));
   const link = document.createElement('a');
   link.href = url;
   link.download = name;
@@ -114,7 +132,7 @@ export function refreshGames() {
     const save = document.createElement('button');
     save.type = 'button';
     save.textContent = t(texts.download);
-    save.addEventListener('click', () => download(name, bytes));
+    save.addEventListener('click', () => saveGame(name, bytes));
     row.append(what, share, save);
     list.append(row);
   }
