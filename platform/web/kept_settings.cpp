@@ -33,22 +33,38 @@ void KeptSettings::SaveChanges(bool leaving) {
   // Leaving is the window's close box: what an Exit writes (what is missing too) is written,
   // but not under a box, whose caller may still be entering a result in the table.
   const bool asExit = leaving && app_.openBrackets == 0;
-  if (asExit || (TableOrSwitchesChanged() && failed_ != LeftToSave())) {
-    const SoundSwitches before = app_.switches;
-    SaveSettingsNow(app_);
-    ShowChangedSwitches(before);  // the save takes the switches that other tabs set
-    failed_ = app_.settingsUnsaved ? std::optional<Unsaved>(LeftToSave()) : std::nullopt;
-  }
+  const bool table = asExit || (TableOrSwitchesChanged() && failed_ != LeftToSave());
   const std::optional<int> zoom = window_.chosenZoom();
-  if (zoom && zoom != storedZoom_) {
-    SaveZoom(*zoom, registry_);
-    storedZoom_ = zoom;
-  }
+  const bool zoomChanged = zoom && zoom != storedZoom_;
   const std::optional<bool> vibration = window_.chosenVibration();
-  if (vibration && *vibration != storedVibration_) {
-    SaveVibrateAtCrash(*vibration, registry_);
-    storedVibration_ = *vibration;
+  const bool vibrationChanged = vibration && *vibration != storedVibration_;
+  if (!table && !zoomChanged && !vibrationChanged) {
+    return;
   }
+  // While another tab keeps the storage past patience (frozen or stopped in a change), this
+  // one writes nothing of the settings, so that neither tab's table undoes the other's: what
+  // changed waits here, and is saved, merged, once that tab is done (StoredElsewhere).
+  if (page::StorageWaitsForAnotherTab()) {
+    return;
+  }
+  lock_.Begin();
+  if (page::StorageChangeLocked()) {
+    if (table) {
+      const SoundSwitches before = app_.switches;
+      SaveSettingsNow(app_);
+      ShowChangedSwitches(before);  // the save takes the switches that other tabs set
+      failed_ = app_.settingsUnsaved ? std::optional<Unsaved>(LeftToSave()) : std::nullopt;
+    }
+    if (zoomChanged) {
+      SaveZoom(*zoom, registry_);
+      storedZoom_ = zoom;
+    }
+    if (vibrationChanged) {
+      SaveVibrateAtCrash(*vibration, registry_);
+      storedVibration_ = *vibration;
+    }
+  }
+  lock_.End();
 }
 
 KeptSettings::Unsaved KeptSettings::LeftToSave() const {

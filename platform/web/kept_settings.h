@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/files/settings_lock.h"
 #include "platform/web/web_main_window.h"
 #include "ports/registry_port.h"
 #include "shell/app.h"
@@ -18,8 +19,9 @@ namespace dravik {
 // every tab shows the table as it is kept.
 class KeptSettings {
  public:
-  KeptSettings(App& app, WebMainWindow& window, RegistryPort& registry)
-      : app_(app), window_(window), registry_(registry) {}
+  // lock: the settings file's, which the page's tabs share.
+  KeptSettings(App& app, WebMainWindow& window, RegistryPort& registry, SettingsLock& lock)
+      : app_(app), window_(window), registry_(registry), lock_(lock) {}
 
   // At the start: the zoom and the vibration the player chose on an earlier visit, if any,
   // shown; and the settings written as an Exit writes them where they are missing (the
@@ -50,6 +52,7 @@ class KeptSettings {
   App& app_;
   WebMainWindow& window_;
   RegistryPort& registry_;
+  SettingsLock& lock_;
   std::optional<int> storedZoom_;
   bool storedVibration_ = false;
   std::optional<Unsaved> failed_;  // tried again once something else changes, or on leaving

@@ -126,7 +126,7 @@ int main() {
   if (!page::StorageKept()) {
     notices.Say(kNotKept);
   }
-  KeptSettings kept(app, window, registry);
+  KeptSettings kept(app, window, registry, registry.lock());
   kept.Start();
   window.SetDestroyedHandler([&] { kept.SaveChanges(); });
   // Closing or reloading the tab is the window's close box, but the page is not waited for:

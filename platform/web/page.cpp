@@ -117,6 +117,12 @@ EM_JS(void, dravik_end_storage_change, (), {
 EM_JS(int, dravik_other_tabs_may_run, (), {
   return DravikPage.storage.otherTabsMayRun ? 1 : 0;
 });
+EM_JS(int, dravik_storage_change_locked, (), {
+  return DravikPage.storage.locked ? 1 : 0;
+});
+EM_JS(int, dravik_storage_waits, (), {
+  return DravikPage.storage.waiting ? 1 : 0;
+});
 EM_JS(int, dravik_storage_kept, (), {
   return DravikPage.storage.kept ? 1 : 0;
 });
@@ -319,6 +325,14 @@ void EndStorageChange() {
 
 bool OtherTabsMayRun() {
   return dravik_other_tabs_may_run() != 0;
+}
+
+bool StorageChangeLocked() {
+  return dravik_storage_change_locked() != 0;
+}
+
+bool StorageWaitsForAnotherTab() {
+  return dravik_storage_waits() != 0;
 }
 
 bool StorageKept() {

@@ -96,6 +96,13 @@ void BeginStorageChange();
 void EndStorageChange();
 // Whether another tab of the page may be running, as known at the last Begin.
 bool OtherTabsMayRun();
+// Whether the change under way holds the tabs' lock: another tab that held it past patience
+// (frozen or stopped in a change) leaves this one without it, and what this tab changes then
+// is not stored until that tab is done.
+bool StorageChangeLocked();
+// Whether this tab waits for such a tab (and tells the program, by StoredElsewhere, when it
+// is done).
+bool StorageWaitsForAnotherTab();
 bool StorageKept();
 // The game that a link (#watch=...) brought, as the bytes of its .dvr file, or a line on why
 // it cannot be watched; nothing when the page came without one.

@@ -1,5 +1,7 @@
 #include "platform/web/synced_file_system.h"
 
+#include <algorithm>
+
 #include "platform/web/page.h"
 
 namespace dravik {
@@ -56,7 +58,17 @@ class SyncedFileSystem::ChangeOutsideLock {
 
 FileContents SyncedFileSystem::ReadSettingsFile(const std::filesystem::path& file,
                                                 std::size_t maxBytes) {
-  return files_.ReadSettingsFile(file, maxBytes);
+  FileContents contents = files_.ReadSettingsFile(file, maxBytes);
+  for (const std::filesystem::path& path : {file, contents.target}) {
+    if (!path.empty() && !IsSettingsFile(path)) {
+      settingsFiles_.push_back(path);
+    }
+  }
+  return contents;
+}
+
+bool SyncedFileSystem::IsSettingsFile(const std::filesystem::path& path) const {
+  return std::find(settingsFiles_.begin(), settingsFiles_.end(), path) != settingsFiles_.end();
 }
 
 FileContents SyncedFileSystem::ReadBoundedFile(const std::filesystem::path& file,
@@ -67,12 +79,18 @@ FileContents SyncedFileSystem::ReadBoundedFile(const std::filesystem::path& file
 SaveOutcome SyncedFileSystem::ReplaceFileAtomically(const std::filesystem::path& target,
                                                     std::string_view bytes) {
   const ChangeOutsideLock change(*this);
+  if (IsSettingsFile(target) && !page::StorageChangeLocked()) {
+    return SaveOutcome{false, "another tab of the page keeps the storage; saved once it is done"};
+  }
   return files_.ReplaceFileAtomically(target, bytes);
 }
 
 std::optional<std::filesystem::path> SyncedFileSystem::KeepAside(
     const std::filesystem::path& target, std::time_t now) {
   const ChangeOutsideLock change(*this);
+  if (!page::StorageChangeLocked()) {
+    return std::nullopt;
+  }
   return files_.KeepAside(target, now);
 }
 
@@ -86,7 +104,9 @@ std::vector<std::string> SyncedFileSystem::ListRegularFiles(const std::filesyste
 
 void SyncedFileSystem::RemoveFile(const std::filesystem::path& file) {
   const ChangeOutsideLock change(*this);
-  files_.RemoveFile(file);
+  if (page::StorageChangeLocked()) {
+    files_.RemoveFile(file);  // else left for a later tidy, which sees the table as stored
+  }
 }
 
 // No lock file: the lock is the page's, shared by its tabs.

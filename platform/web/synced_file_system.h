@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 #include "ports/file_system_port.h"
 
 namespace dravik {
@@ -8,7 +11,9 @@ namespace dravik {
 // keeps in the browser's IndexedDB (site/storage.js). Other tabs of the page keep the same
 // folder: the lock beside the settings file is one that every tab shares, and a change made
 // under it starts from what the other tabs stored and is stored when it ends. A change made
-// outside the lock is stored at once, under it.
+// outside the lock is stored at once, under it. A change that could not have the lock
+// (another tab kept it too long) neither replaces nor removes the settings file, nor removes
+// any file: the settings it would have written are kept by the program for a later save.
 class SyncedFileSystem : public FileSystemPort {
  public:
   explicit SyncedFileSystem(FileSystemPort& files) : files_(files) {}
@@ -28,8 +33,11 @@ class SyncedFileSystem : public FileSystemPort {
  private:
   class ChangeOutsideLock;
 
+  bool IsSettingsFile(const std::filesystem::path& path) const;
+
   FileSystemPort& files_;
   int changesUnderWay_ = 0;  // changes begun under the tabs' lock and not yet ended
+  std::vector<std::filesystem::path> settingsFiles_;  // as read, and the files they name
 };
 
 }  // namespace dravik

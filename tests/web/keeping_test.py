@@ -8,6 +8,8 @@
   - names entered in two tabs are both in the table after the browser is killed, and each
     tab shows what the other entered;
   - recordings pushed out of the table, or cleared with it, leave storage and "Your games";
+  - a tab that holds the storage lock for ever keeps no other tab from starting, which says
+    so once, plays on, and keeps its entry (merged with the other's) once the lock is free;
   - with the quota below what the origin uses, the game plays on from memory and says so;
   - with site data blocked, "Your games" lists the game just played;
   - Watch a recording reads the file: a large one or one that is no recording is refused,
@@ -292,6 +294,38 @@ class KeptGamesTest(unittest.TestCase):
         self.assertIn(b"41,64,61,00", stored_file(first, "/dravik/registry.reg"))
         self.assertIn("/dravik/replays/last.dvr", stored)
         self.assertEqual(len([path for path in stored if "/game-" in path]), 1)
+
+    def test_a_tab_that_keeps_the_lock_for_ever_stops_no_other_and_loses_no_entry(self):
+        self.start_browser()
+        # A tab of the site stopped in the middle of a change: it holds the storage lock.
+        holder = self.browser.new_page()
+        holder.navigate(self.host.url.rsplit("/", 1)[0] + "/manifest.webmanifest")
+        holder.wait_for("document.readyState === 'complete'")
+        holder.evaluate("new Promise((held) => { navigator.locks.request('dravik-settings',"
+                        " () => new Promise((done) => { window.letGo = done; held(true); }));"
+                        " })")
+        page = self.open_tab()  # starts all the same, after a few seconds
+        waited = "Another tab of DRAVIK"
+        page.wait_for(f"document.getElementById('notices').textContent.includes({waited!r})")
+        play_and_enter(page, "Ada")
+        close_modal(page)
+        self.assertIn("Ada", table_text(page))
+        self.assertNotIn("/dravik/registry.reg", stored_paths(page), "stored without the lock")
+        # Meanwhile the stopped tab had finished its own change with Ben's entry in it.
+        keep_files(page, [("/dravik/registry.reg", settings_file([entry(b"Ben", 500)]))])
+        holder.evaluate("letGo()")
+        page.wait_for("!DravikPage.storage.waiting")
+        deadline = time.monotonic() + 20
+        while b"41,64,61,00" not in stored_file(page, "/dravik/registry.reg"):
+            self.assertLess(time.monotonic(), deadline, "Ada's entry is stored")
+            time.sleep(0.1)
+        self.assertEqual(notices(page).count(waited), 1)
+        # Both entries are kept, with Ada's recording, as a later visit finds them.
+        later = self.open_tab()
+        table = table_text(later)
+        self.assertIn("Ada", table)
+        self.assertIn("Ben", table)
+        self.assertIn("A table entry, score 242", listed_games(later))
 
     def test_recordings_leave_with_their_entries(self):
         self.start_browser()

@@ -11,8 +11,8 @@ import * as menubar from './menubar.js';
 import * as dialogs from './dialogs.js';
 import { audioContext, commandMusic, playWave, soundUnlocked, stopAllSound,
          unlockSound } from './sound.js';
-import { beginChange, endChange, keptFolder, otherTabsMayRun, programWaits, startStorage,
-         storageKept, storageSettled } from './storage.js';
+import { beginChange, changeLocked, endChange, keptFolder, otherTabsMayRun, programWaits,
+         startStorage, storageKept, storageSettled, waitingForOtherTab } from './storage.js';
 import { openedFileName, refreshGames, setUpKeptGames, shareLink, takeOpenedFile, takeWatchLink,
          toBase64Url } from './links.js';
 import { hideVerdict, sayShown, showVerdict } from './notices.js';
@@ -188,6 +188,8 @@ window.DravikPage = {
            get context() { return audioContext(); }, get unlocked() { return soundUnlocked(); } },
   storage: { folder: keptFolder, get kept() { return storageKept(); }, beginChange, endChange,
              get otherTabsMayRun() { return otherTabsMayRun(); },
+             get locked() { return changeLocked(); },
+             get waiting() { return waitingForOtherTab(); },
              get settled() { return storageSettled(); } },
   takeWatchLink, forgetWatchLink, openedFileName, takeOpenedFile, showVerdict, hideVerdict,
   showClosed, sayShown,

@@ -5,12 +5,16 @@
 // shares: a change first takes in what other tabs stored meanwhile, and ends by storing what
 // this tab changed, and only that, so that nothing another tab wrote is ever undone or
 // removed. The other tabs hear of it on a BroadcastChannel. Refused or full, the game plays
-// from memory, says so once, and tries again at the next change.
+// from memory, says so once, and tries again at the next change. A tab that keeps the lock
+// too long (frozen or stopped in a change) is waited for in the background.
 import { say } from './notices.js';
 import { N_ } from './language.js';
 
 const texts = {
   refused: N_('The browser refused to keep more: your results from now on will not be kept.'),
+  waited: N_('Another tab of DRAVIK has been keeping its results for several seconds (it may '
+             + 'be frozen or stopped): this tab goes on, and keeps its own results as soon as '
+             + 'that tab is done.'),
 };
 
 export const keptFolder = '/dravik';
@@ -19,14 +23,18 @@ const kDatabaseVersion = 21;
 const kChangeLock = 'dravik-settings';
 const kRunningLock = 'dravik-running';
 const kChannel = 'dravik-storage';
-// A tab frozen in the middle of a change must not stop the others for ever.
-const kLockPatienceMs = 10000;
+// A change takes milliseconds; a tab that holds the lock far longer is frozen or stopped in
+// the middle of one, and must not stop the others for ever (as long as a copy of the game
+// waits for another on the desktop).
+const kLockPatienceMs = 3000;
 
 const state = {
   db: null,           // the open database; none: the game plays from memory
   kept: false,        // the last change reached the database
   known: new Map(),   // path -> time of each entry as last read from or stored to it
   release: null,      // lets go of the lock of the change under way
+  locked: true,       // the change under way holds the lock
+  waiting: false,     // another tab held it too long: this one waits in the background
   starting: false,    // the lock is held from the first reading to the program's first wait
   busy: 0,            // changes begun and not yet stored
   othersRunning: true,
@@ -176,14 +184,38 @@ function store(db, { put, removed }) {
   });
 }
 
+// The lock's release, or null where another tab has held it past patience: this tab then
+// says so, once, and goes on without it, storing nothing until that tab is done (the program
+// keeps what it has not stored meanwhile), and does not wait at each change again.
 function takeLock() {
   if (!navigator.locks) return Promise.resolve(() => {});
+  if (state.waiting) return Promise.resolve(null);
   return new Promise((resolve) => {
     const options = typeof AbortSignal.timeout === 'function'
       ? { signal: AbortSignal.timeout(kLockPatienceMs) } : {};
     navigator.locks.request(kChangeLock, options, () => new Promise((release) => {
       resolve(release);
-    })).catch(() => resolve(() => {}));
+    })).catch((error) => {
+      if (error?.name === 'TimeoutError' || error?.name === 'AbortError') {
+        waitInBackground();
+        resolve(null);
+      } else {
+        resolve(() => {});
+      }
+    });
+  });
+}
+
+// Once the other tab is done, the program stores what it kept meanwhile, as when another tab
+// has stored a change.
+function waitInBackground() {
+  state.waiting = true;
+  say(texts.waited);
+  navigator.locks.request(kChangeLock, () => {
+    state.waiting = false;
+    state.heard();
+  }).catch(() => {
+    state.waiting = false;
   });
 }
 
@@ -216,7 +248,9 @@ function listenToOtherTabs() {
 export async function beginChange() {
   ++state.busy;
   if (state.starting) return;
-  state.release = await takeLock();
+  const release = await takeLock();
+  state.locked = release !== null;
+  state.release = release;
   if (state.db) {
     try {
       takeIn(await readStored(state.db));
@@ -242,7 +276,8 @@ export function endChange() {
     done(false);
     return;
   }
-  if (!state.db) {
+  // Without the lock, what changed stays here, for the next change that has it to store.
+  if (!state.db || !state.locked) {
     done(false);
     return;
   }
@@ -270,6 +305,15 @@ export function otherTabsMayRun() {
   return state.othersRunning;
 }
 
+// Whether the change under way holds the lock; whether this tab waits for another to be done.
+export function changeLocked() {
+  return state.locked;
+}
+
+export function waitingForOtherTab() {
+  return state.waiting;
+}
+
 // Reads the folder from IndexedDB, under the lock, which is kept until the program waits
 // for the first time. onChanged runs after each change of the folder; onHeard when another
 // tab stored one.
@@ -279,7 +323,9 @@ export async function startStorage(onChanged, onHeard) {
   FS.mkdir(keptFolder);
   holdWhileRunning();
   listenToOtherTabs();
-  state.release = await takeLock();
+  const release = await takeLock();
+  state.locked = release !== null;
+  state.release = release;
   state.starting = true;
   state.othersRunning = await otherTabsRunning();
   state.db = window.indexedDB ? await openDatabase() : null;
