@@ -23,7 +23,6 @@ Checks, each in a fresh browser profile:
 import json
 import os
 import pathlib
-import statistics
 import subprocess
 import sys
 import time
@@ -395,23 +394,28 @@ class PhoneTest(unittest.TestCase):
         for game in range(5):
             if game:
                 self.reload(phone)
-            # The score pane counts the ticks of play: a point a tick at Slow.
-            phone.evaluate("(() => { const set = DravikPage.setPaneText; window.scores = [];"
+            # The score pane counts the ticks of play: a point a tick at Slow. After each tick
+            # the program waits for the next one, due on its grid of 50 ms: the time it waits
+            # for, read as it begins to wait, is where the grid stands. A tick it lost moves
+            # the grid on by one more step; a tick late, however late, does not.
+            phone.evaluate("(() => { const set = DravikPage.setPaneText; window.dues = [];"
+                           " let points = 0, ticked = false;"
                            " DravikPage.setPaneText = (pane, value) => {"
-                           " if (pane === 1 && value !== scores.at(-1)?.[1])"
-                           " scores.push([performance.now(), value]); return set(pane, value);"
-                           " }; })()")
+                           " if (pane === 1 && value !== window.lastScore) {"
+                           " window.lastScore = value; ++points; ticked = true; }"
+                           " return set(pane, value); };"
+                           " const wait = DravikPage.wait; DravikPage.wait = (ms) => {"
+                           " if (ticked && ms > 0) dues.push([points, performance.now() + ms]);"
+                           " ticked = false; return wait(ms); }; })()")
             phone.page.key("F2", virtual=0x71)
             phone.wait_modal("New game?")
             phone.page.key("Enter", virtual=0x0D)
             phone.wait_modal("High Score", timeout=90)
-            times = [at for at, _ in phone.evaluate("scores.slice(1)")]  # from the first point
-            ticks += len(times)
-            # Ticks fall on a grid of 50 ms, each a little late; a lost one moves all the later
-            # ticks one place on. Compared at both ends, the usual lateness cancels out.
-            late = [at - TICK_MS * index for index, at in enumerate(times)]
-            lost += round((statistics.median(late[-20:]) - statistics.median(late[:20]))
-                          / TICK_MS)
+            # From the first point of play to the last.
+            dues = phone.evaluate("dues.slice(1)")
+            (first, first_due), (last, last_due) = dues[0], dues[-1]
+            ticks += last - first + 1
+            lost += round((last_due - first_due) / TICK_MS) - (last - first)
         self.assertGreaterEqual(ticks, 20 * 60)
         self.assertEqual(lost, 0)
 
