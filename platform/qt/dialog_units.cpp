@@ -1,6 +1,8 @@
 #include "platform/qt/dialog_units.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 #include <QString>
 
 namespace dravik {
@@ -37,6 +39,14 @@ QRect ToPixels(DialogUnits units, const DialogControl& control) {
   const QPoint topLeft = ToPixels(units, control.x, control.y);
   const QPoint bottomRight = ToPixels(units, control.x + control.width, control.y + control.height);
   return {topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())};
+}
+
+QSize ScaledFromTemplateUnits(DialogUnits units, QSize pixels) {
+  const double across = static_cast<double>(units.baseX) / kTemplateUnits.baseX;
+  const double down = static_cast<double>(units.baseY) / kTemplateUnits.baseY;
+  const double factor = std::min(across, down);
+  return {static_cast<int>(std::lround(pixels.width() * factor)),
+          static_cast<int>(std::lround(pixels.height() * factor))};
 }
 
 }  // namespace dravik

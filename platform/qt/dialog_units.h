@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 
 #include "resources/dialog_templates.h"
 
@@ -20,5 +21,12 @@ int AverageCharWidth(int alphabetWidth);
 // x * baseX / 4 and y * baseY / 8, rounded to the nearest pixel.
 QPoint ToPixels(DialogUnits units, int x, int y);
 QRect ToPixels(DialogUnits units, const DialogControl& control);
+
+// The units of the classic 8-point dialog font, which the templates were laid out in.
+inline constexpr DialogUnits kTemplateUnits{6, 13};
+// A size given in pixels of that font, for a picture: the size that takes the same room in
+// the units of `units`, its shape kept (the smaller of the two factors, so that it never
+// reaches further than its room on either side).
+QSize ScaledFromTemplateUnits(DialogUnits units, QSize pixels);
 
 }  // namespace dravik

@@ -7,7 +7,21 @@ namespace dravik {
 
 void PictureButton::SetPicture(const QPixmap& picture) {
   picture_ = picture;
+  face_ = {};
   update();
+}
+
+// A button of the picture's own size shows its pixels as they are; one that grew or shrank
+// with the dialog's font shows it scaled smoothly, once, in the button's own pixels, which a
+// dense screen then enlarges in whole blocks as it does the rest of the dialog.
+const QPixmap& PictureButton::Face() {
+  if (picture_.size() == size()) {
+    return picture_;
+  }
+  if (face_.size() != size()) {
+    face_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return face_;
 }
 
 void PictureButton::paintEvent(QPaintEvent* event) {
@@ -16,10 +30,10 @@ void PictureButton::paintEvent(QPaintEvent* event) {
     return;
   }
   QPainter painter(this);
-  // The picture's pixels stay sharp when the button is not exactly its size.
+  // On a dense screen the face's pixels become whole blocks, sharp.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect face = rect();
-  painter.drawPixmap(isDown() ? face.translated(1, 1) : face, picture_);
+  painter.drawPixmap(isDown() ? face.translated(1, 1) : face, Face());
   if (isDown()) {
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(face.adjusted(0, 0, -1, -1));

@@ -17,7 +17,11 @@ class PictureButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The picture at the button's size, made again when either changes.
+  const QPixmap& Face();
+
   QPixmap picture_;
+  QPixmap face_;
 };
 
 }  // namespace dravik

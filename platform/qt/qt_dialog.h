@@ -31,6 +31,9 @@ class QtDialog : public QDialog, public DialogPort {
   void SetItemUnsigned(int itemId, std::uint32_t value) override;
   std::string GetItemText(int itemId, int maxCount) override;
   void SetItemBitmap(int itemId, const Bitmap& picture) override;
+  // The size is in pixels of the templates' own font: the item keeps the room it takes there
+  // in dialog units, under whatever font the dialog has, and a picture on it is shown at the
+  // item's new size.
   void ResizeItem(int itemId, int width, int height) override;
   void EnableItem(int itemId, bool enabled) override;
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;

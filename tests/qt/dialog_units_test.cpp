@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace dravik {
 namespace {
 
@@ -43,6 +45,26 @@ TEST(DialogUnits, ARectangleConvertsBothCornersSoNeighboursStillMeet) {
   const QRect b = ToPixels(units, right);
   EXPECT_EQ(a.x() + a.width(), b.x());
   EXPECT_EQ(a.y() + a.height(), b.y());
+}
+
+// A picture laid out in pixels of the templates' font takes the same room under another, by
+// the smaller factor, so that it keeps its shape and reaches no further on either side.
+TEST(DialogUnits, APictureTakesTheRoomItHasInTheTemplatesFont) {
+  struct Case {
+    DialogUnits units;
+    QSize size;
+  };
+  const Case cases[] = {
+      {{6, 13}, {200, 150}},  // the templates' own font: the picture's own size
+      {{7, 17}, {233, 175}},  // wider than tall: the width decides
+      {{8, 15}, {231, 173}},  // taller than wide: the height decides
+      {{12, 26}, {400, 300}},
+      {{5, 11}, {167, 125}},  // a smaller font: a smaller picture
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.units.baseX) + "x" + std::to_string(c.units.baseY));
+    EXPECT_EQ(ScaledFromTemplateUnits(c.units, {200, 150}), c.size);
+  }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "platform/files/registry_path.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/qt/dialog_units.h"
 #include "platform/qt/key_picture.h"
 #include "platform/qt/program.h"
 #include "platform/qt/qt_dialog.h"
@@ -567,6 +569,60 @@ TEST(KeyPicture, ItsLabelsAreShownInTheLanguageAndFitTheirRoom) {
       }
     }
   }
+}
+
+// How to Play under dialog fonts from 6 to 14 points, at each zoom, in English, the test
+// language and two long ones: its picture meets no text. In English, where the dialog keeps
+// its template's size, the picture stays within it and takes the room the template gives it
+// (its right or its bottom edge where the template's picture ends), neither running into the
+// texts nor leaving them a gap; in the others every text fits as the layout grows.
+TEST_F(LanguageTest, HowToPlaysPictureKeepsItsRoomAmongTheTextsUnderEveryFont) {
+  Start();
+  const QFont original = QApplication::font();
+  // The picture's room in the template: 200 x 150 pixels of the templates' own font.
+  const double roomAcross = 200.0 * 4 / kTemplateUnits.baseX;
+  const double roomDown = 150.0 * 8 / kTemplateUnits.baseY;
+  for (const int points : {6, 7, 8, 9, 11, 14}) {
+    QFont font = original;
+    font.setPointSize(points);
+    QApplication::setFont(font);
+    for (int zoom = 1; zoom <= std::min(window().LargestZoom(), 3); ++zoom) {
+      window().SetZoom(zoom);
+      for (const std::string_view language :
+           {kEnglish, kPseudoLanguage, std::string_view("de"), std::string_view("ru")}) {
+        const std::string where = std::to_string(points) + " points, zoom " +
+                                  std::to_string(zoom) + ", " + std::string(language);
+        SCOPED_TRACE(where);
+        window().SetLanguage(language);
+        script.Then([&](QWidget& modal) {
+          auto& help = dynamic_cast<QtDialog&>(modal);
+          QWidget* key = help.Item(1001);
+          const QRect picture(key->mapTo(&help, QPoint(0, 0)), key->size());
+          for (const Shown& shown : ShownControls(help)) {
+            const bool itself = shown.name == key->objectName().toStdString();
+            if (!itself && !shown.container && shown.area.intersects(picture)) {
+              ADD_FAILURE() << "the picture meets \"" << shown.text.toStdString() << "\"";
+            }
+          }
+          // In English the dialog keeps its template's size, and the picture stays within it.
+          if (language != kEnglish) {
+            EXPECT_EQ(FitFaults(help), std::vector<std::string>{});
+          } else {
+            EXPECT_TRUE(QRect(QPoint(0, 0), help.size()).contains(picture));
+            const double across = key->width() * 4.0 / help.units().baseX;
+            const double down = key->height() * 8.0 / help.units().baseY;
+            EXPECT_TRUE(std::abs(across - roomAcross) < 1 || std::abs(down - roomDown) < 1)
+                << across << " x " << down << " dialog units";
+          }
+          help.EndDialog(IDOK);
+        });
+        Choose(IDM_HOWTO);
+        EXPECT_TRUE(script.done());
+      }
+    }
+  }
+  QApplication::setFont(original);
+  window().SetLanguage(kEnglish);
 }
 
 TEST_F(LanguageTest, TheLanguageMenuAppliesAChoiceAtOnceAndKeepsIt) {

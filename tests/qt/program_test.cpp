@@ -760,7 +760,8 @@ TEST_F(ProgramTest, DialogsOpenAtTheirPlaceFromTheClientAreasCorner) {
   Choose(IDM_ABOUT);
   script.Then([](QWidget& modal) {
     auto& dialog = dynamic_cast<QtDialog&>(modal);
-    EXPECT_EQ(dialog.Item(1001)->size(), QSize(200, 150));
+    // The key picture has grown to its room: 200 x 150 pixels of the templates' own font.
+    EXPECT_EQ(dialog.Item(1001)->size(), ScaledFromTemplateUnits(dialog.units(), {200, 150}));
     dialog.close();
   });
   Choose(IDM_HOWTO);
