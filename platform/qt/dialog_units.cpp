@@ -49,4 +49,13 @@ QSize ScaledFromTemplateUnits(DialogUnits units, QSize pixels) {
           static_cast<int>(std::lround(pixels.height() * factor))};
 }
 
+QSize PictureSizeInRoom(DialogUnits units, QSize pixels) {
+  const QSize room = ScaledFromTemplateUnits(units, pixels);
+  if (pixels.isEmpty() || room.width() < pixels.width() || room.height() < pixels.height()) {
+    return room;
+  }
+  const int factor = std::min(room.width() / pixels.width(), room.height() / pixels.height());
+  return pixels * factor;
+}
+
 }  // namespace dravik

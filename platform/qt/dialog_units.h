@@ -28,5 +28,9 @@ inline constexpr DialogUnits kTemplateUnits{6, 13};
 // the units of `units`, its shape kept (the smaller of the two factors, so that it never
 // reaches further than its room on either side).
 QSize ScaledFromTemplateUnits(DialogUnits units, QSize pixels);
+// The size a picture of `pixels` is shown at in the room ScaledFromTemplateUnits gives it: the
+// largest whole multiple of its own size that fits, so that its pixels stay sharp square
+// blocks, or, where even its own size would reach past the room, the room itself.
+QSize PictureSizeInRoom(DialogUnits units, QSize pixels);
 
 }  // namespace dravik

@@ -11,11 +11,13 @@ void PictureButton::SetPicture(const QPixmap& picture) {
   update();
 }
 
-// A button of the picture's own size shows its pixels as they are; one that grew or shrank
-// with the dialog's font shows it scaled smoothly, once, in the button's own pixels, which a
-// dense screen then enlarges in whole blocks as it does the rest of the dialog.
+// A button of a whole multiple of the picture's size shows its pixels as they are, enlarged
+// in square blocks by the painter; one that had to shrink below the picture's own size (a
+// dialog font smaller than the templates') shows it scaled smoothly, once.
 const QPixmap& PictureButton::Face() {
-  if (picture_.size() == size()) {
+  const bool wholeMultiple = !picture_.isNull() && width() % picture_.width() == 0 &&
+                             width() / picture_.width() * picture_.height() == height();
+  if (wholeMultiple) {
     return picture_;
   }
   if (face_.size() != size()) {

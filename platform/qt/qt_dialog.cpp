@@ -447,7 +447,7 @@ void QtDialog::SetItemBitmap(int itemId, const Bitmap& picture) {
 
 void QtDialog::ResizeItem(int itemId, int width, int height) {
   if (QWidget* item = Item(itemId)) {
-    item->resize(ScaledFromTemplateUnits(units_, QSize(width, height)));
+    item->resize(PictureSizeInRoom(units_, QSize(width, height)));
   }
 }
 

@@ -341,7 +341,7 @@ TEST_F(DialogTest, ThePictureKeyShowsTheBitmapGrowsAndClicksWithMouseAndSpace) {
     QtDialog& dialog = AsDialog(modal);
     auto* key = dynamic_cast<PictureButton*>(dialog.Item(1001));
     ASSERT_NE(key, nullptr);
-    EXPECT_EQ(key->size(), ScaledFromTemplateUnits(dialog.units(), {200, 150}));
+    EXPECT_EQ(key->size(), PictureSizeInRoom(dialog.units(), {200, 150}));
     EXPECT_EQ(key->pos(), ToPixels(dialog.units(), 8, 43));
     EXPECT_EQ(key->picture().toImage().pixel(199, 149), 0xff336699u);
     QTest::mouseClick(key, Qt::LeftButton);

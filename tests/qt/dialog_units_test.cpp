@@ -67,5 +67,25 @@ TEST(DialogUnits, APictureTakesTheRoomItHasInTheTemplatesFont) {
   }
 }
 
+// In its room the picture is shown in whole blocks of its own pixels, as many as fit, and
+// only a room smaller than the picture itself shrinks it.
+TEST(DialogUnits, APictureIsShownInWholeBlocksThatFitItsRoom) {
+  struct Case {
+    DialogUnits units;
+    QSize size;
+  };
+  const Case cases[] = {
+      {{6, 13}, {200, 150}},  // the templates' own font
+      {{7, 17}, {200, 150}},  // a room of 233 x 175: one block per pixel, the rest left free
+      {{12, 26}, {400, 300}},  // a room of exactly twice the picture
+      {{17, 37}, {400, 300}},  // a room of 567 x 425: two blocks, three would not fit
+      {{5, 11}, {167, 125}},  // a room smaller than the picture: the picture shrinks to it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.units.baseX) + "x" + std::to_string(c.units.baseY));
+    EXPECT_EQ(PictureSizeInRoom(c.units, {200, 150}), c.size);
+  }
+}
+
 }  // namespace
 }  // namespace dravik

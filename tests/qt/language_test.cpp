@@ -573,9 +573,9 @@ TEST(KeyPicture, ItsLabelsAreShownInTheLanguageAndFitTheirRoom) {
 
 // How to Play under dialog fonts from 6 to 14 points, at each zoom, in English, the test
 // language and two long ones: its picture meets no text. In English, where the dialog keeps
-// its template's size, the picture stays within it and takes the room the template gives it
-// (its right or its bottom edge where the template's picture ends), neither running into the
-// texts nor leaving them a gap; in the others every text fits as the layout grows.
+// its template's size, the picture stays within it and within the room the template gives it,
+// in whole blocks of its pixels as large as that room allows (shrunk only where the room is
+// smaller than the picture); in the others every text fits as the layout grows.
 TEST_F(LanguageTest, HowToPlaysPictureKeepsItsRoomAmongTheTextsUnderEveryFont) {
   Start();
   const QFont original = QApplication::font();
@@ -611,8 +611,20 @@ TEST_F(LanguageTest, HowToPlaysPictureKeepsItsRoomAmongTheTextsUnderEveryFont) {
             EXPECT_TRUE(QRect(QPoint(0, 0), help.size()).contains(picture));
             const double across = key->width() * 4.0 / help.units().baseX;
             const double down = key->height() * 8.0 / help.units().baseY;
-            EXPECT_TRUE(std::abs(across - roomAcross) < 1 || std::abs(down - roomDown) < 1)
+            EXPECT_TRUE(across < roomAcross + 1 && down < roomDown + 1)
                 << across << " x " << down << " dialog units";
+            const int blocks = key->width() / 200;
+            if (blocks >= 1 && key->size() == QSize(200, 150) * blocks) {
+              const double nextAcross = (blocks + 1) * 200 * 4.0 / help.units().baseX;
+              const double nextDown = (blocks + 1) * 150 * 8.0 / help.units().baseY;
+              EXPECT_TRUE(nextAcross > roomAcross + 1 || nextDown > roomDown + 1)
+                  << "a larger block would have fitted";
+            } else {
+              EXPECT_TRUE(std::abs(across - roomAcross) < 1 || std::abs(down - roomDown) < 1)
+                  << "a picture not in whole blocks must fill its room: " << across << " x "
+                  << down;
+              EXPECT_LT(key->width(), 200);
+            }
           }
           help.EndDialog(IDOK);
         });

@@ -761,7 +761,7 @@ TEST_F(ProgramTest, DialogsOpenAtTheirPlaceFromTheClientAreasCorner) {
   script.Then([](QWidget& modal) {
     auto& dialog = dynamic_cast<QtDialog&>(modal);
     // The key picture has grown to its room: 200 x 150 pixels of the templates' own font.
-    EXPECT_EQ(dialog.Item(1001)->size(), ScaledFromTemplateUnits(dialog.units(), {200, 150}));
+    EXPECT_EQ(dialog.Item(1001)->size(), PictureSizeInRoom(dialog.units(), {200, 150}));
     dialog.close();
   });
   Choose(IDM_HOWTO);
