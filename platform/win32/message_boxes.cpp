@@ -1,5 +1,6 @@
 #include "platform/win32/message_boxes.h"
 
+#include "platform/win32/control_text.h"
 #include "ports/command_ids.h"
 #include "ports/marked_text.h"
 
@@ -31,9 +32,7 @@ struct ButtonNaming {
 thread_local ButtonNaming naming;
 
 bool IsBox(HWND window) {
-  wchar_t className[16] = {};
-  ::GetClassNameW(window, className, 16);
-  return std::wstring_view(className) == L"#32770";
+  return ClassName(window) == L"#32770";
 }
 
 LRESULT CALLBACK NameButtons(int code, WPARAM wParam, LPARAM lParam) {

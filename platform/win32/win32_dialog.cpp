@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "platform/win32/control_text.h"
 #include "platform/win32/gdi_pictures.h"
 #include "platform/win32/message_boxes.h"
 #include "platform/win32/win32_text.h"
@@ -24,10 +25,8 @@ bool IsHighSurrogate(wchar_t c) {
 }
 
 bool IsPushButton(HWND item) {
-  wchar_t className[16] = {};
-  ::GetClassNameW(item, className, 16);
   const LONG type = ::GetWindowLongW(item, GWL_STYLE) & BS_TYPEMASK;
-  return ::_wcsicmp(className, L"Button") == 0 &&
+  return ::_wcsicmp(ClassName(item).c_str(), L"Button") == 0 &&
          (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
@@ -157,30 +156,6 @@ constexpr RECT kGroupTitleMargins{0, 0, 6, 0};
 // A text one line high in the template stays one line; a taller one wraps at its width.
 constexpr int kOneLineUnits = 16;
 
-std::wstring WindowText(HWND window) {
-  const int length = ::GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
-
-std::wstring ClassName(HWND window) {
-  wchar_t name[32] = {};
-  ::GetClassNameW(window, name, 32);
-  return name;
-}
-
-RECT Measure(HWND control, const std::wstring& text, int width, UINT flags) {
-  RECT area{0, 0, width, 0};
-  HDC dc = ::GetDC(control);
-  HGDIOBJ old =
-      ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, flags | DT_CALCRECT);
-  ::SelectObject(dc, old);
-  ::ReleaseDC(control, dc);
-  return area;
-}
-
 RECT InUnits(HWND dialog, RECT units) {
   ::MapDialogRect(dialog, &units);
   return units;
@@ -202,21 +177,21 @@ TextRoom RoomForText(HWND dialog, HWND control, int width, bool oneLine) {
     const UINT flags =
         DT_EXPANDTABS | DT_WORDBREAK | ((style & SS_NOPREFIX) != 0 ? UINT{DT_NOPREFIX} : 0u);
     if (oneLine) {
-      const RECT line = Measure(control, text, 0, flags | DT_SINGLELINE);
+      const RECT line = MeasureText(control, text, 0, flags | DT_SINGLELINE);
       return {line.right, line.bottom};
     }
     // A line the text breaks itself stays one line; so does a word longer than the width (a
     // script written without spaces): either widens the text.
     const bool brokenIntoLines = text.find(L'\n') != std::wstring::npos;
-    const RECT lines = Measure(control, text, 0, flags & ~UINT{DT_WORDBREAK});
+    const RECT lines = MeasureText(control, text, 0, flags & ~UINT{DT_WORDBREAK});
     const int across = brokenIntoLines ? static_cast<int>(lines.right) : width;
-    const RECT wrapped = Measure(control, text, std::max(width, across), flags);
+    const RECT wrapped = MeasureText(control, text, std::max(width, across), flags);
     const int needed = std::max<int>(brokenIntoLines ? across : 0, wrapped.right);
     return {needed > width ? needed : 0, wrapped.bottom};
   }
   if (::_wcsicmp(kind.c_str(), L"Button") == 0) {
     const LONG type = style & BS_TYPEMASK;
-    const RECT line = Measure(control, text, 0, DT_SINGLELINE);
+    const RECT line = MeasureText(control, text, 0, DT_SINGLELINE);
     if (type == BS_GROUPBOX) {
       return {line.right + 2 * InUnits(dialog, kGroupTitleMargins).right, 0};
     }
@@ -364,9 +339,7 @@ std::optional<int> Win32Dialog::FocusedButton() const {
 // A name longer than the table keeps is cut to what it keeps, however it came in (typed,
 // pasted); the caret stays behind what was typed.
 void Win32Dialog::KeepStorableText(HWND edit) {
-  const int length = ::GetWindowTextLengthW(edit);
-  std::wstring typed(static_cast<std::size_t>(length) + 1, L'\0');
-  typed.resize(static_cast<std::size_t>(::GetWindowTextW(edit, typed.data(), length + 1)));
+  const std::wstring typed = WindowText(edit);
   DWORD caret = 0;
   ::SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
   // A character outside the basic plane is typed in two halves: it is kept once whole.
@@ -403,11 +376,7 @@ bool Win32Dialog::SetItemTextWithName(int itemId, std::string_view utf8) {
 }
 
 std::optional<std::string> Win32Dialog::GetItemUnicodeText(int itemId) {
-  HWND item = ::GetDlgItem(window_, itemId);
-  const int length = ::GetWindowTextLengthW(item);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(::GetWindowTextW(item, text.data(), length + 1)));
-  return Utf8FromWide(text);
+  return Utf8FromWide(WindowText(::GetDlgItem(window_, itemId)));
 }
 
 void Win32Dialog::SetItemUnsigned(int itemId, std::uint32_t value) {

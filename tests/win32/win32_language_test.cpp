@@ -20,6 +20,7 @@
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_registry.h"
 #include "platform/headless/headless_window.h"
+#include "platform/win32/control_text.h"
 #include "platform/win32/drawn_resources.h"
 #include "platform/win32/message_boxes.h"
 #include "platform/win32/win32_dialog.h"
@@ -35,6 +36,7 @@
 #include "shell/text/languages.h"
 #include "store/settings.h"
 #include "tests/shell/named_games.h"
+#include "tests/win32/window_fixtures.h"
 #include "tools/art/key_art.h"
 
 namespace dravik {
@@ -42,12 +44,6 @@ namespace {
 
 constexpr SIZE kScreen{1280, 1024};
 constexpr int kLanguageItem = 400;  // the Language menu's "System default"; + 1 for each shipped
-
-// Drawn once for the suite: it takes a while.
-DrawnResources& Pictures() {
-  static DrawnResources pictures;
-  return pictures;
-}
 
 // The test language and every shipped language but English.
 std::vector<std::string> OtherLanguages() {
@@ -60,50 +56,15 @@ std::vector<std::string> OtherLanguages() {
   return languages;
 }
 
-std::wstring TextOf(HWND window) {
-  const int length = ::GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(::GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
-
-std::wstring ClassOf(HWND window) {
-  wchar_t name[32] = {};
-  ::GetClassNameW(window, name, 32);
-  return name;
-}
-
-std::vector<HWND> Children(HWND parent) {
-  std::vector<HWND> found;
-  for (HWND child = ::GetWindow(parent, GW_CHILD); child != nullptr;
-       child = ::GetWindow(child, GW_HWNDNEXT)) {
-    found.push_back(child);
-  }
-  return found;
-}
-
-RECT AreaIn(HWND parent, HWND child) {
-  RECT area{};
-  ::GetWindowRect(child, &area);
-  ::MapWindowPoints(nullptr, parent, reinterpret_cast<::POINT*>(&area), 2);
-  return area;
-}
-
 // The text as DrawText lays it out in the control's font: on one line, or wrapped at `width`.
 SIZE Measured(HWND control, const std::wstring& text, int width, UINT flags) {
-  RECT area{0, 0, width, 0};
-  HDC dc = ::GetDC(control);
-  HGDIOBJ old =
-      ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, flags | DT_CALCRECT);
-  ::SelectObject(dc, old);
-  ::ReleaseDC(control, dc);
+  const RECT area = MeasureText(control, text, width, flags);
   return {area.right - area.left, area.bottom - area.top};
 }
 
 bool IsStaticText(HWND control) {
   const LONG type = ::GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK;
-  return ::_wcsicmp(ClassOf(control).c_str(), L"Static") == 0 &&
+  return ::_wcsicmp(ClassName(control).c_str(), L"Static") == 0 &&
          (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
 }
 
@@ -111,12 +72,12 @@ bool IsStaticText(HWND control) {
 // aligns them, any other control as its window.
 RECT ShownArea(HWND dialog, HWND control) {
   RECT area = AreaIn(dialog, control);
-  if (!IsStaticText(control) || TextOf(control).empty()) {
+  if (!IsStaticText(control) || WindowText(control).empty()) {
     return area;
   }
   const LONG style = ::GetWindowLongW(control, GWL_STYLE);
   const UINT flags = DT_WORDBREAK | DT_EXPANDTABS | ((style & SS_NOPREFIX) ? DT_NOPREFIX : 0u);
-  const SIZE lines = Measured(control, TextOf(control), area.right - area.left, flags);
+  const SIZE lines = Measured(control, WindowText(control), area.right - area.left, flags);
   const LONG room = area.right - area.left - lines.cx;
   const LONG type = style & SS_TYPEMASK;
   const LONG left = area.left + (type == SS_CENTER ? room / 2 : type == SS_RIGHT ? room : 0);
@@ -130,14 +91,14 @@ std::vector<std::string> Misfits(HWND window) {
   std::vector<std::string> found;
   const std::vector<HWND> children = Children(window);
   for (HWND child : children) {
-    const std::wstring text = TextOf(child);
+    const std::wstring text = WindowText(child);
     if (text.empty() || !::IsWindowVisible(child)) {
       continue;
     }
     RECT client{};
     ::GetClientRect(child, &client);
     const LONG style = ::GetWindowLongW(child, GWL_STYLE);
-    const std::wstring kind = ClassOf(child);
+    const std::wstring kind = ClassName(child);
     const std::string name = Utf8FromWide(text);
     if (::_wcsicmp(kind.c_str(), L"Static") == 0) {
       const LONG type = style & SS_TYPEMASK;
@@ -173,8 +134,8 @@ std::vector<std::string> Misfits(HWND window) {
       // A frame round other controls holds them whole.
       if (::IntersectRect(&common, &a, &b) && !::EqualRect(&common, &a) &&
           !::EqualRect(&common, &b)) {
-        found.push_back("\"" + Utf8FromWide(TextOf(children[i])) + "\" and \"" +
-                        Utf8FromWide(TextOf(children[j])) + "\" overlap");
+        found.push_back("\"" + Utf8FromWide(WindowText(children[i])) + "\" and \"" +
+                        Utf8FromWide(WindowText(children[j])) + "\" overlap");
       }
     }
   }
@@ -212,63 +173,19 @@ bool IsBracketed(std::wstring_view text) {
 std::vector<std::string> Unbracketed(HWND window,
                                      const std::function<bool(HWND)>& exempt = nullptr) {
   std::vector<std::string> found;
-  if (!IsBracketed(TextOf(window))) {
-    found.push_back("caption \"" + Utf8FromWide(TextOf(window)) + "\"");
+  if (!IsBracketed(WindowText(window))) {
+    found.push_back("caption \"" + Utf8FromWide(WindowText(window)) + "\"");
   }
   for (HWND child : Children(window)) {
     if ((exempt && exempt(child)) || !::IsWindowVisible(child)) {
       continue;
     }
-    if (const std::wstring text = TextOf(child); !IsBracketed(text)) {
+    if (const std::wstring text = WindowText(child); !IsBracketed(text)) {
       found.push_back("\"" + Utf8FromWide(text) + "\"");
     }
   }
   return found;
 }
-
-// Runs a dialog and, once it is open, `script` on it. Should the script not end it, Escape
-// does after a few seconds.
-class ScriptedDialog {
- public:
-  ScriptedDialog(std::string_view templateName, DialogProcedure procedure, const ShownTexts& shown,
-                 HWND anchor = nullptr)
-      : dialog_(*FindDialogTemplate(templateName), std::move(procedure), Pictures(), modals_,
-                anchor, {}, shown) {}
-
-  void Run(std::function<void(HWND)> script) {
-    script_ = std::move(script);
-    running_ = this;
-    const UINT_PTR start = ::SetTimer(nullptr, 0, 50, &ScriptedDialog::Start);
-    const UINT_PTR giveUp = ::SetTimer(nullptr, 0, 5000, &ScriptedDialog::GiveUp);
-    dialog_.Run(nullptr);
-    ::KillTimer(nullptr, start);
-    ::KillTimer(nullptr, giveUp);
-    running_ = nullptr;
-  }
-
- private:
-  static void CALLBACK Start(HWND, UINT, UINT_PTR timer, DWORD) {
-    ::KillTimer(nullptr, timer);
-    if (running_ != nullptr && running_->script_) {
-      HWND open = running_->modals_.Innermost();
-      running_->script_(open);
-      running_->script_ = nullptr;
-      ::PostMessageW(open, WM_COMMAND, IDCANCEL, 0);
-      ::PostMessageW(open, WM_COMMAND, IDOK, 0);
-    }
-  }
-  static void CALLBACK GiveUp(HWND, UINT, UINT_PTR timer, DWORD) {
-    ::KillTimer(nullptr, timer);
-    if (running_ != nullptr) {
-      ::PostMessageW(running_->modals_.Innermost(), WM_COMMAND, IDCANCEL, 0);
-    }
-  }
-
-  static inline ScriptedDialog* running_ = nullptr;
-  ModalWindows modals_;
-  Win32Dialog dialog_;
-  std::function<void(HWND)> script_;
-};
 
 // The program's dialogs with the procedures and records it runs them with: a full table of
 // names and the Watch a Game list made from it.
@@ -302,14 +219,17 @@ struct ProgramDialogs {
     };
     for (const auto& [name, procedure] : dialogs) {
       ScriptedDialog dialog(name, procedure, shown);
-      dialog.Run([&, name = name](HWND open) { look(name, open); });
+      dialog.Run([&, name = name](HWND open) {
+        look(name, open);
+        ScriptedDialog::Close(open);
+      });
     }
   }
 
   // The names and numbers the table shows as they stand.
   static bool IsNameOrNumber(HWND child) {
     const int id = ::GetDlgCtrlID(child);
-    const std::wstring text = TextOf(child);
+    const std::wstring text = WindowText(child);
     const bool digits =
         !text.empty() && text.find_first_not_of(L"0123456789.") == std::wstring::npos;
     return digits || (id > 100 && id < 600 && id % 100 == 1) || text == L"'DRAVIK'";
@@ -425,7 +345,7 @@ TEST(Dialogs, InEveryShippedScriptEachLetterIsDrawnAndNotTheFontsPlaceholder) {
     int beyondLatin = 0;
     program.ForEach(ShownTexts(Texts(language)), [&](std::string_view name, HWND open) {
       for (HWND child : Children(open)) {
-        const std::wstring text = TextOf(child);
+        const std::wstring text = WindowText(child);
         if (text.empty() || !::IsWindowVisible(child)) {
           continue;
         }
@@ -455,7 +375,7 @@ class ScriptedBox {
 
  private:
   static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
-    if (ClassOf(window) == L"#32770" && ::IsWindowVisible(window)) {
+    if (ClassName(window) == L"#32770" && ::IsWindowVisible(window)) {
       *reinterpret_cast<HWND*>(found) = window;
       return FALSE;
     }
@@ -615,7 +535,7 @@ TEST(MainWindow,
   }
   EXPECT_EQ(languageNames, expected);
   for (HWND pane : Children(program.window.handle())) {
-    EXPECT_TRUE(IsBracketed(TextOf(pane))) << Utf8FromWide(TextOf(pane));
+    EXPECT_TRUE(IsBracketed(WindowText(pane))) << Utf8FromWide(WindowText(pane));
   }
 }
 
@@ -904,7 +824,10 @@ TEST(WatchAGame, EachRowShowsItsNameAsTyped) {
           return ReplaysDlgProc(choices, chosen, port, message, id);
         },
         ShownTexts{Texts(c.language)});
-    dialog.Run([&](HWND open) { row = TextOf(::GetDlgItem(open, kFirstReplayChoiceItem)); });
+    dialog.Run([&](HWND open) {
+      row = WindowText(::GetDlgItem(open, kFirstReplayChoiceItem));
+      ScriptedDialog::Close(open);
+    });
     EXPECT_EQ(Utf8FromWide(row), c.row);
   }
 }

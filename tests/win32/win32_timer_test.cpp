@@ -15,6 +15,7 @@
 #include "platform/win32/gamepad_bridge.h"
 #include "platform/win32/win32_main_window.h"
 #include "ports/command_ids.h"
+#include "tests/win32/window_fixtures.h"
 
 namespace dravik {
 namespace {
@@ -96,19 +97,12 @@ TEST(BeatTimer, RestingItSendsNoTicksAndGivesBackTheFineClockWokenItBeatsAgain) 
   EXPECT_FALSE(window.timer.started()) << "a stopped timer is not woken";
 }
 
-// The program's window (on a display), on stand-ins for the sound, the settings and the recordings.
-class WindowTimerTest : public ::testing::Test {
+// The program's window (on a display), its timer started.
+class WindowTimerTest : public ProgramWindowTest {
  protected:
   void SetUp() override {
-    window.SetApp(app);
     ASSERT_TRUE(window.Create(1));
     window.Run([&](App&) { window.StartTimer(); });
-  }
-  // The window goes while the program it hands its messages to is still there.
-  void TearDown() override {
-    if (window.handle() != nullptr) {
-      ::DestroyWindow(window.handle());
-    }
   }
   // The character's command is posted: it is carried out once the queue is empty.
   void Type(wchar_t character) {
@@ -118,14 +112,6 @@ class WindowTimerTest : public ::testing::Test {
       ::DispatchMessageW(&message);
     }
   }
-
-  DrawnResources pictures;
-  Win32MainWindow window{pictures};
-  CallLog log;
-  HeadlessAudio audio{log};
-  HeadlessRegistry registry{log};
-  MemoryRecordingStore recordings;
-  App app{Ports{window, window.canvas(), pictures, audio, registry, recordings}};
 };
 
 TEST_F(WindowTimerTest, ItRestsAtTheMainScreenWakesForAGameAndRestsWhilePaused) {
@@ -148,12 +134,6 @@ TEST_F(WindowTimerTest, ItRestsAtTheMainScreenWakesForAGameAndRestsWhilePaused) 
   EXPECT_FALSE(window.timer().resting());
   EXPECT_TRUE(PumpUntil([&] { return app.world.score >= score + 4; })) << "no ticks resumed";
 }
-
-// Controllers that hold whatever the test says.
-struct HeldPads : GamepadPort {
-  GamepadState Read() override { return state; }
-  GamepadState state;
-};
 
 // Right held in play, then let go while a menu has the keyboard or a box is open (one that
 // leaves the game playing, as Clear High Scores does until the focus loss pauses it).

@@ -21,36 +21,22 @@
 #include "shell/dialogs.h"
 #include "shell/replay_picker.h"
 #include "store/entry_names.h"
+#include "tests/win32/window_fixtures.h"
 
 namespace dravik {
 namespace {
 
-// Drawn once for the suite: it takes a while.
-const DrawnResources& Pictures() {
-  static const DrawnResources pictures;
-  return pictures;
-}
-
 // The program's window, started as on a first start (no zoom stored).
-class WindowTest : public ::testing::Test {
+class WindowTest : public ProgramWindowTest {
  protected:
-  void SetUp() override {
-    window.SetApp(app);
-    ASSERT_TRUE(window.Create(std::nullopt));
-  }
-  void TearDown() override {
-    if (window.handle() != nullptr) {
-      ::DestroyWindow(window.handle());
-    }
-  }
+  void SetUp() override { ASSERT_TRUE(window.Create(std::nullopt)); }
   LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::SendMessageW(window.handle(), message, wParam, lParam);
   }
   // The height of the font each pane's text is drawn in.
   std::vector<LONG> PaneFontHeights() {
     std::vector<LONG> heights;
-    for (HWND child = ::GetWindow(window.handle(), GW_CHILD); child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child : Children(window.handle())) {
       LOGFONTW font{};
       auto* made = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
       if (made != nullptr && ::GetObjectW(made, sizeof font, &font) == sizeof font) {
@@ -59,14 +45,6 @@ class WindowTest : public ::testing::Test {
     }
     return heights;
   }
-
-  DrawnResources pictures;
-  Win32MainWindow window{pictures};
-  CallLog log;
-  HeadlessAudio audio{log};
-  HeadlessRegistry registry{log};
-  MemoryRecordingStore recordings;
-  App app{Ports{window, window.canvas(), pictures, audio, registry, recordings}};
 };
 
 // On 1280 x 1024 the window at 2x (768 pixels of client area and its frame) fits the work
@@ -128,49 +106,6 @@ TEST_F(WindowTest, ACharacterOutsideTheProgramsCodePageIsNoKeyOfTheGame) {
   }
 }
 
-// Runs a dialog and, once it is open, `script` on it (the dialog's own message loop carries
-// out what the script posts). Should the script not end it, Escape does after a few seconds.
-class ScriptedDialog {
- public:
-  ScriptedDialog(std::string_view templateName, DialogProcedure procedure,
-                 const DialogFont& font = {})
-      : dialog_(*FindDialogTemplate(templateName), std::move(procedure), Pictures(), modals_,
-                nullptr, font) {}
-
-  ModalWindows& modals() { return modals_; }
-
-  void Run(std::function<void(HWND)> script) {
-    script_ = std::move(script);
-    running_ = this;
-    const UINT_PTR start = ::SetTimer(nullptr, 0, 100, &ScriptedDialog::Start);
-    const UINT_PTR giveUp = ::SetTimer(nullptr, 0, 5000, &ScriptedDialog::GiveUp);
-    dialog_.Run(nullptr);
-    ::KillTimer(nullptr, start);
-    ::KillTimer(nullptr, giveUp);
-    running_ = nullptr;
-  }
-
- private:
-  static void CALLBACK Start(HWND, UINT, UINT_PTR timer, DWORD) {
-    ::KillTimer(nullptr, timer);
-    if (running_ != nullptr && running_->script_) {
-      running_->script_(running_->modals_.Innermost());
-      running_->script_ = nullptr;
-    }
-  }
-  static void CALLBACK GiveUp(HWND, UINT, UINT_PTR timer, DWORD) {
-    ::KillTimer(nullptr, timer);
-    if (running_ != nullptr) {
-      ::PostMessageW(running_->modals_.Innermost(), WM_COMMAND, IDCANCEL, 0);
-    }
-  }
-
-  static inline ScriptedDialog* running_ = nullptr;
-  ModalWindows modals_;
-  Win32Dialog dialog_;
-  std::function<void(HWND)> script_;
-};
-
 // A key pressed and released where the keyboard is, as the dialog's message loop hands it on.
 void Deliver(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   MSG delivered{::GetFocus() != nullptr ? ::GetFocus() : dialog, message, wParam, lParam, 0, {}};
@@ -226,12 +161,6 @@ TEST(WatchAGame, EnterWatchesTheGameWhoseButtonHasTheFocusAndCloseWhereNoneCanBe
     EXPECT_NE(endedWith, IDCANCEL) << c.what << ": Enter did nothing";
   }
 }
-
-// Controllers that hold whatever the test says.
-struct HeldPads : GamepadPort {
-  GamepadState Read() override { return state; }
-  GamepadState state;
-};
 
 // Each reading is one press of a button, let go at the next: a held direction moves once.
 using Reading = GamepadState;
@@ -319,12 +248,8 @@ TEST(NameBox, TakesNineteenCharactersAPlayerSeesInAnyScript) {
 // The rectangles of the dialog's children in its client area, in the template's order.
 std::vector<RECT> ChildRectangles(HWND dialog) {
   std::vector<RECT> found;
-  for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
-       child = ::GetWindow(child, GW_HWNDNEXT)) {
-    RECT area{};
-    ::GetWindowRect(child, &area);
-    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<::POINT*>(&area), 2);
-    found.push_back(area);
+  for (HWND child : Children(dialog)) {
+    found.push_back(AreaIn(dialog, child));
   }
   return found;
 }
@@ -345,7 +270,7 @@ TEST(HowToPlay, ThePictureKeyIsLaidOutInTheSameMeasureAsTheTextsUnderEveryDialog
         [&](DialogPort& port, DialogMessage message, int id) {
           return HelpDlgProc(resources, port, message, id);
         },
-        DialogFont{points});
+        ShownTexts::English(), DialogFont{points});
     dialog.Run([&](HWND open) {
       children = ChildRectangles(open);
       ::GetClientRect(open, &client);
