@@ -334,29 +334,47 @@ std::vector<std::wstring> DrawnCharactersOf(const std::wstring& text) {
   return found;
 }
 
-// A letter no font of the system reaches is drawn as the dialog font's placeholder, a box the
-// same for every such letter; a character of the private use area stands for them. Each
-// letter of every text in each dialog, in each language of a script the dialog font has no
-// letters of on its own, is drawn as a letter: through font linking, as Windows draws them.
+// A letter no font of the system reaches is drawn as the font's placeholder, a box the same
+// for every such letter; a character of the private use area stands for them. The letters of
+// a window's children drawn as the placeholder, each named with its text; `beyondLatin`
+// counts the letters of other scripts looked at.
+std::vector<std::string> PlaceholdersIn(DrawnCharacters& drawn, HWND window, int& beyondLatin) {
+  std::vector<std::string> found;
+  for (HWND child : Children(window)) {
+    const std::wstring text = WindowText(child);
+    if (text.empty() || !::IsWindowVisible(child)) {
+      continue;
+    }
+    const std::vector<DWORD> placeholder = drawn.Draw(child, L"\ue000");
+    if (placeholder == drawn.Draw(child, L" ")) {
+      found.push_back("the placeholder draws nothing in the font of \"" + Utf8FromWide(text) +
+                      "\"");
+      continue;
+    }
+    for (const std::wstring& character : DrawnCharactersOf(text)) {
+      beyondLatin += character[0] > 0x24f ? 1 : 0;
+      if (drawn.Draw(child, character) == placeholder) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character[0]));
+        found.push_back(std::string(code) + " of \"" + Utf8FromWide(text) + "\"");
+      }
+    }
+  }
+  return found;
+}
+
+// The languages of the scripts the dialog font has no letters of on its own, on Windows as
+// under wine: Windows reaches them through font linking, and so does the tests' prefix.
+constexpr const char* kLinkedScriptLanguages[] = {"ar", "he", "hi", "ja", "zh_CN", "ko"};
+
 TEST(Dialogs, InEveryShippedScriptEachLetterIsDrawnAndNotTheFontsPlaceholder) {
   ProgramDialogs program;
   DrawnCharacters drawn;
-  for (const char* language : {"ar", "he", "hi", "ja", "zh_CN", "ko"}) {
+  for (const char* language : kLinkedScriptLanguages) {
     int beyondLatin = 0;
     program.ForEach(ShownTexts(Texts(language)), [&](std::string_view name, HWND open) {
-      for (HWND child : Children(open)) {
-        const std::wstring text = WindowText(child);
-        if (text.empty() || !::IsWindowVisible(child)) {
-          continue;
-        }
-        const std::vector<DWORD> placeholder = drawn.Draw(child, L"\ue000");
-        ASSERT_TRUE(placeholder != drawn.Draw(child, L" ")) << "the placeholder shows";
-        for (const std::wstring& character : DrawnCharactersOf(text)) {
-          beyondLatin += character[0] > 0x24f ? 1 : 0;
-          EXPECT_TRUE(drawn.Draw(child, character) != placeholder)
-              << language << ": " << name << ": U+" << std::hex
-              << static_cast<unsigned>(character[0]) << " of \"" << Utf8FromWide(text) << "\"";
-        }
+      for (const std::string& placeholder : PlaceholdersIn(drawn, open, beyondLatin)) {
+        ADD_FAILURE() << language << ": " << name << ": " << placeholder;
       }
     });
     EXPECT_GT(beyondLatin, 20) << language << ": the dialogs show the language's own letters";
@@ -444,6 +462,24 @@ TEST(MessageBoxes, InEveryLanguageTheirTextsAndButtonsFitAndInTheTestLanguageAre
                        });
       EXPECT_TRUE(seen);
     }
+  }
+}
+
+TEST(MessageBoxes, InEveryShippedScriptEachLetterIsDrawnAndNotTheFontsPlaceholder) {
+  DrawnCharacters drawn;
+  for (const char* language : kLinkedScriptLanguages) {
+    const ShownTexts shown{Texts(language)};
+    int beyondLatin = 0;
+    for (const Box& box : kBoxes) {
+      ScriptedBox::Run(
+          [&] { OpenBox(box, shown); },
+          [&](HWND open) {
+            for (const std::string& placeholder : PlaceholdersIn(drawn, open, beyondLatin)) {
+              ADD_FAILURE() << language << ": " << box.text << ": " << placeholder;
+            }
+          });
+    }
+    EXPECT_GT(beyondLatin, 10) << language << ": the boxes show the language's own letters";
   }
 }
 
@@ -536,6 +572,20 @@ TEST(MainWindow,
   EXPECT_EQ(languageNames, expected);
   for (HWND pane : Children(program.window.handle())) {
     EXPECT_TRUE(IsBracketed(WindowText(pane))) << Utf8FromWide(WindowText(pane));
+  }
+}
+
+TEST(MainWindow, InEveryShippedScriptThePanesLettersAreDrawnAndNotTheFontsPlaceholder) {
+  DrawnCharacters drawn;
+  for (const char* language : kLinkedScriptLanguages) {
+    LanguageWindow program{language};
+    ASSERT_TRUE(program.created);
+    int beyondLatin = 0;
+    for (const std::string& placeholder :
+         PlaceholdersIn(drawn, program.window.handle(), beyondLatin)) {
+      ADD_FAILURE() << language << ": " << placeholder;
+    }
+    EXPECT_GT(beyondLatin, 2) << language << ": the panes show the language's own letters";
   }
 }
 
