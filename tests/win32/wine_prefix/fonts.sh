@@ -4,8 +4,8 @@
 # font linking, Debian's Noto fonts for Arabic, Devanagari, Japanese, Chinese and Korean
 # (fonts.reg). Latin text looks as in wine's own default, Noto Sans.
 #
-# Wine sets MS Shell Dlg again whenever it starts under another code page (the installer's test
-# runs it in Japanese), so each suite that draws dialogs calls this first; the font is made once.
+# Each suite that draws dialogs calls it first, so that the suites find the font however the
+# prefix was made; the font is made once.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 : "${WINEPREFIX:?the tests run in one wine prefix}"
