@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <vector>
 
 #include "ports/marked_text.h"
 #include "shell/text/message_values.h"
@@ -91,13 +92,6 @@ constexpr std::array kMessages{
     ComposedText{SHOWN_TEXT("%s: cannot be read")},
     // TRANSLATORS: a recording the player chose: its file, which is a folder, a device or the like.
     ComposedText{SHOWN_TEXT("%s: not a regular file")},
-    // TRANSLATORS: the system's own words for the commonest reasons a file cannot be opened,
-    // after its name (a system in another language says them in its own words).
-    ComposedText{SHOWN_TEXT("%s: No such file or directory")},
-    // TRANSLATORS: the file's name, then the system's words for why it cannot be opened.
-    ComposedText{SHOWN_TEXT("%s: Permission denied")},
-    // TRANSLATORS: the file's name, then the system's words: it names a folder.
-    ComposedText{SHOWN_TEXT("%s: Is a directory")},
 
     // Why the scores and settings of a run could not be saved, in a box as the game ends; the
     // reason (%s) is one of the texts below, and %s in those is the settings file or folder.
@@ -119,23 +113,23 @@ constexpr std::array kMessages{
     // written again.
     ComposedText{SHOWN_TEXT("%s cannot be kept under another name before a save")},
     // TRANSLATORS: the settings file, the folder, and the system's words for what went wrong.
-    ComposedText{SHOWN_TEXT("%s: cannot make the folder %s: %s")},
+    ComposedText{SHOWN_TEXT("%s: cannot make the folder %s: %s"), {}, 0, 0, 1u << 2},
     // TRANSLATORS: the settings file, the folder it is in, and the system's words for what went
     // wrong.
-    ComposedText{SHOWN_TEXT("%s: cannot make a new file in %s: %s")},
+    ComposedText{SHOWN_TEXT("%s: cannot make a new file in %s: %s"), {}, 0, 0, 1u << 2},
     // TRANSLATORS: the settings file, and the system's words for what went wrong.
-    ComposedText{SHOWN_TEXT("%s: cannot write the new file: %s")},
+    ComposedText{SHOWN_TEXT("%s: cannot write the new file: %s"), {}, 0, 0, 1u << 1},
     // TRANSLATORS: the settings file, and the system's words for what went wrong: the file newly
     // written could not replace the old one.
-    ComposedText{SHOWN_TEXT("%s: cannot put the new file in place: %s")},
+    ComposedText{SHOWN_TEXT("%s: cannot put the new file in place: %s"), {}, 0, 0, 1u << 1},
     // TRANSLATORS: the settings file, and in parentheses the system's words for what went wrong (as
     // "Permission denied").
-    ComposedText{SHOWN_TEXT("%s cannot be opened (%s)")},
+    ComposedText{SHOWN_TEXT("%s cannot be opened (%s)"), {}, 0, 0, 1u << 1},
     // TRANSLATORS: the settings file, and in parentheses the system's words for why its kind and
     // size cannot be looked up.
-    ComposedText{SHOWN_TEXT("%s cannot be examined (%s)")},
+    ComposedText{SHOWN_TEXT("%s cannot be examined (%s)"), {}, 0, 0, 1u << 1},
     // TRANSLATORS: the settings file, and in parentheses the system's words for what went wrong.
-    ComposedText{SHOWN_TEXT("%s cannot be read (%s)")},
+    ComposedText{SHOWN_TEXT("%s cannot be read (%s)"), {}, 0, 0, 1u << 1},
     // TRANSLATORS: %s is the settings file's name, which names a folder; the next three name other
     // things that are not a plain file.
     ComposedText{SHOWN_TEXT("%s is a folder, not a file")},
@@ -149,17 +143,31 @@ constexpr std::array kMessages{
     ComposedText{SHOWN_TEXT("%s belongs to another user")},
     // TRANSLATORS: the settings file is a symbolic link to nothing: its name, and in parentheses
     // the system's words.
-    ComposedText{SHOWN_TEXT("%s is a link that leads to no file (%s)")},
+    ComposedText{SHOWN_TEXT("%s is a link that leads to no file (%s)"), {}, 0, 0, 1u << 1},
     // TRANSLATORS: the settings file, and the most the game reads of it, in mebibytes.
     ComposedText{SHOWN_PLURAL("%s is larger than %d MiB, far too large for settings",
                               "%s is larger than %d MiB, far too large for settings"),
                  0, 1},
+
+    // TRANSLATORS: a file and the system's reason it cannot be read or written, such as
+    // "game.dvr: Permission denied" (the reason is one of the system's reasons, translated).
+    ComposedText{SHOWN_TEXT("%s: %s"), {}, 0, 0, 1u << 1, true},
 };
 
 std::uint64_t CountOf(std::string_view part) {
   std::uint64_t n = 0;
   std::from_chars(part.data(), part.data() + part.size(), n);
   return n;
+}
+
+bool EveryReasonKnown(const ComposedText& composed, const std::vector<std::string>& parts,
+                      const std::function<std::optional<std::string>(std::string_view)>& said) {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if ((composed.reasonParts >> i & 1u) != 0 && !said(parts[i])) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -170,13 +178,21 @@ std::span<const ComposedText> ComposedTextMessages() {
 
 std::optional<std::string> TranslateComposed(
     const Texts& texts, std::string_view english,
-    const std::function<std::string(std::string_view)>& asUtf8) {
+    const std::function<std::string(std::string_view)>& asUtf8,
+    const SystemReasonOf& reasonOf) {
+  const auto reasonIn = [&](std::string_view words) -> std::optional<std::string> {
+    const std::optional<SystemReason> reason = reasonOf ? reasonOf(words) : std::nullopt;
+    return reason ? texts.Translate(EnglishText(*reason)) : std::nullopt;
+  };
   for (const ComposedText& composed : ComposedTextMessages()) {
     auto parts = MatchMessage(composed.message, english);
     if (!parts && !composed.plural.empty()) {
       parts = MatchMessage(composed.plural, english);
     }
     if (!parts) {
+      continue;
+    }
+    if (composed.onlyWithAKnownReason && !EveryReasonKnown(composed, *parts, reasonIn)) {
       continue;
     }
     if (!texts.Translate(composed.message)) {
@@ -191,9 +207,13 @@ std::optional<std::string> TranslateComposed(
       std::string& part = (*parts)[i];
       // A part that is a text of the program may itself be put together from parts.
       const bool text = (composed.textParts >> i & 1u) != 0;
+      const bool reason = (composed.reasonParts >> i & 1u) != 0;
       auto partTranslated = text ? texts.Translate(part) : std::nullopt;
       if (text && !partTranslated) {
-        partTranslated = TranslateComposed(texts, part, asUtf8);
+        partTranslated = TranslateComposed(texts, part, asUtf8, reasonOf);
+      }
+      if (reason) {
+        partTranslated = reasonIn(part);
       }
       part = partTranslated ? *partTranslated : asUtf8(part);
     }

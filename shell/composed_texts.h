@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/text/system_reasons.h"
 #include "shell/text/texts.h"
 
 namespace dravik {
@@ -23,16 +24,25 @@ struct ComposedText {
   std::string_view plural = {};
   unsigned textParts = 0;  // bit i set: part i is itself a text of the program (a speed)
   std::size_t countPart = 0;
+  // Bit i set: part i is the system's words for why something failed, said in the language
+  // where the platform recognises them as a reason it maps.
+  unsigned reasonParts = 0;
+  // The message says nothing but its parts: a text is read by it only where its reason is
+  // recognised.
+  bool onlyWithAKnownReason = false;
 };
 std::span<const ComposedText> ComposedTextMessages();
 
 // A text put together from parts, in the language of `texts` (UTF-8): its message's
 // translation filled with the same parts, each part that is a text of the program translated
 // too and the others (names, numbers) as `asUtf8` reads them from the program's code page.
+// The system's words for why something failed are said in the language where `reasonOf`
+// recognises them, and otherwise as `asUtf8` reads them.
 // Null when no message makes the text, or its message has no translation.
 std::optional<std::string> TranslateComposed(
     const Texts& texts, std::string_view english,
-    const std::function<std::string(std::string_view)>& asUtf8);
+    const std::function<std::string(std::string_view)>& asUtf8,
+    const SystemReasonOf& reasonOf = {});
 
 // A text put together from parts that is UTF-8 already, for it holds a player's name in any
 // script: in the language of `texts` as TranslateComposed shows it, the name as it stands, and

@@ -8,11 +8,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/posix/file_descriptor.h"
+#include "platform/posix/system_words.h"
 
 namespace dravik {
 
@@ -105,7 +105,7 @@ std::string AsideSuffix(std::time_t now) {
 // The system's reason for the last failed call, after what was being done.
 SaveOutcome Failed(std::string_view step) {
   const int error = errno;
-  return {false, error == 0 ? std::string(step) : std::string(step) + ": " + std::strerror(error)};
+  return {false, error == 0 ? std::string(step) : std::string(step) + ": " + SystemWords(error)};
 }
 
 }  // namespace

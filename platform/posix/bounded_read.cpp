@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "platform/posix/file_descriptor.h"
+#include "platform/posix/system_words.h"
 
 namespace dravik {
 
@@ -39,7 +39,7 @@ FileContents ReadBoundedFile(const std::filesystem::path& file, std::size_t maxB
   // O_NONBLOCK: opening a FIFO must not wait for a writer. It is refused just below.
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!fd.valid()) {
-    return failed(std::strerror(errno));
+    return failed(SystemWords(errno));
   }
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -47,7 +47,7 @@ FileContents ReadBoundedFile(const std::filesystem::path& file, std::size_t maxB
   }
   std::optional<std::string> bytes = ReadAtMost(fd.get(), maxBytes);
   if (!bytes) {
-    return failed(std::strerror(errno));
+    return failed(SystemWords(errno));
   }
   return {ReadOutcome::kRead, std::move(*bytes), file, {}};
 }

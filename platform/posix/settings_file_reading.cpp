@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 
 #include "platform/posix/bounded_read.h"
 #include "platform/posix/file_descriptor.h"
+#include "platform/posix/system_words.h"
 
 namespace dravik {
 
@@ -27,7 +27,7 @@ FileContents Failed(const std::filesystem::path& file, std::string problem) {
 }
 
 std::string SystemError(std::string_view what, int error) {
-  return std::string(what) + " (" + std::strerror(error) + ")";
+  return std::string(what) + " (" + SystemWords(error) + ")";
 }
 
 const char* KindOfFile(mode_t mode) {

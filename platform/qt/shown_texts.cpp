@@ -1,5 +1,6 @@
 #include "platform/qt/shown_texts.h"
 
+#include "platform/posix/system_words.h"
 #include "platform/qt/text_codec.h"
 #include "shell/composed_texts.h"
 
@@ -28,7 +29,8 @@ QString ShownTexts::ShowComposed(std::string_view english) const {
   // The parts that are not texts of the program (names, numbers) as they stand, read from the
   // program's code page.
   const auto composed = TranslateComposed(
-      texts_, english, [](std::string_view part) { return DecodeText(part).toStdString(); });
+      texts_, english, [](std::string_view part) { return DecodeText(part).toStdString(); },
+      ReasonOfSystemWords);
   return composed ? QString::fromUtf8(*composed) : DecodeText(english);
 }
 

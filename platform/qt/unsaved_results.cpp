@@ -1,5 +1,6 @@
 #include "platform/qt/unsaved_results.h"
 
+#include "platform/posix/system_words.h"
 #include "shell/composed_texts.h"
 
 namespace dravik {
@@ -13,9 +14,9 @@ QString UnsavedResultsText(const std::string& message, const Texts& texts) {
   if (texts.IsEnglish()) {
     return text;
   }
-  const auto translated = TranslateComposed(texts, text.toStdString(), [](std::string_view part) {
-    return std::string(part);
-  });
+  const auto translated = TranslateComposed(
+      texts, text.toStdString(), [](std::string_view part) { return std::string(part); },
+      ReasonOfSystemWords);
   return translated ? QString::fromUtf8(*translated) : text;
 }
 

@@ -10,7 +10,7 @@ set(DRAVIK_WEB_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2
 set(site_dir ${CMAKE_CURRENT_SOURCE_DIR}/site)
 set(site_files index.html dravik.css manifest.webmanifest
     page.js program.js language.js labels.js notices.js playfield.js menubar.js dialogs.js sound.js
-    storage.js links.js keyboard.js gamepads.js touch.js vibration.js updates.js)
+    storage.js reasons.js links.js keyboard.js gamepads.js touch.js vibration.js updates.js)
 set(site_outputs)
 foreach(file ${site_files})
   add_custom_command(OUTPUT ${DRAVIK_WEB_SITE}/${file}

@@ -1,5 +1,6 @@
 #include "platform/web/web_texts.h"
 
+#include "platform/posix/system_words.h"
 #include "shell/composed_texts.h"
 #include "shell/text/windows_1252.h"
 
@@ -21,7 +22,8 @@ std::string WebTexts::ShowWithName(std::string_view utf8) const {
 
 // The parts that are not texts of the program (names, numbers) as they stand.
 std::string WebTexts::ShowComposed(std::string_view english) const {
-  return TranslateComposed(texts_, english, Windows1252ToUtf8).value_or(Windows1252ToUtf8(english));
+  return TranslateComposed(texts_, english, Windows1252ToUtf8, ReasonOfSystemWords)
+      .value_or(Windows1252ToUtf8(english));
 }
 
 }  // namespace dravik

@@ -1,5 +1,6 @@
 #include "platform/win32/command_line.h"
 
+#include "platform/win32/files/system_words.h"
 #include "platform/win32/files/win32_handle.h"
 #include "platform/win32/message_boxes.h"
 #include "platform/win32/win32_text.h"

@@ -1,7 +1,5 @@
 // dravik.exe: the game in its window, on Windows.
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,7 +16,6 @@
 #include "platform/win32/win32_audio.h"
 #include "platform/win32/win32_main_window.h"
 #include "platform/win32/win32_registry.h"
-#include "platform/win32/win32_text.h"
 #include "platform/win32/window_language.h"
 #include "platform/win32/windows_api.h"
 #include "platform/win32/xinput_gamepads.h"
@@ -71,35 +68,28 @@ void WatchAtStart(dravik::FileSystemPort& files, dravik::App& app,
   dravik::StartReplay(app, std::get<dravik::Recording>(std::move(loaded)));
 }
 
-// The system's words for why a save failed come in UTF-8; the boxes take the program's texts.
-std::string ProgramTextFromUtf8(const std::string& text) {
-  const int length =
-      ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                        length);
-  return dravik::ProgramTextFromWide(wide);
-}
+// The language those boxes follow: the window's while it is there, English before and after.
+class BoxLanguage {
+ public:
+  const dravik::ShownTexts& shown() const { return *shown_; }
 
-// A message of the files or the registry as a sentence in a box of its own: by the time of
-// the save the window is gone.
-void ShowSentence(const std::string& message, dravik::MessageIcon icon) {
-  std::string text = message + ".";
-  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  dravik::ShowMessageBox(nullptr, ProgramTextFromUtf8(text), "DRAVIK", icon);
-}
+  // Follows the window's language for as long as the returned object lives.
+  class Following {
+   public:
+    Following(BoxLanguage& language, const dravik::ShownTexts& shown) : language_(language) {
+      language_.shown_ = &shown;
+    }
+    ~Following() { language_.shown_ = &dravik::ShownTexts::English(); }
+    Following(const Following&) = delete;
+    Following& operator=(const Following&) = delete;
 
-// Results that could not be kept are the player's loss: said with the key and the system's
-// reason.
-void ReportUnsavedResults(const std::string& message) {
-  ShowSentence(message, dravik::MessageIcon::Warning);
-}
+   private:
+    BoxLanguage& language_;
+  };
 
-// Another copy that holds the lock far longer than a save takes: said once the wait is given
-// up, as there is no console to say it on.
-void ReportLongWait(const std::string& message) {
-  ShowSentence(message, dravik::MessageIcon::Information);
-}
+ private:
+  const dravik::ShownTexts* shown_ = &dravik::ShownTexts::English();
+};
 
 int RunMessageLoop() {
   MSG message{};
@@ -131,15 +121,25 @@ int main() {
   }
 
   Win32FileSystem files;
-  Win32Registry registry(HKEY_CURRENT_USER, ReportUnsavedResults);
+  BoxLanguage boxLanguage;
+  // Results that could not be kept are the player's loss: said with the key and the system's
+  // reason.
+  Win32Registry registry(HKEY_CURRENT_USER, [&boxLanguage](const std::string& message) {
+    ShowSentenceBox(message, MessageIcon::Warning, boxLanguage.shown());
+  });
   Win32Audio audio(ProgramFolder());
   const std::optional<std::filesystem::path> recordingFolder = RecordingFolder();
-  SettingsLock lock(files, recordingFolder, ReportLongWait);
+  // Another copy that holds the lock far longer than a save takes: said once the wait is given
+  // up, as there is no console to say it on.
+  SettingsLock lock(files, recordingFolder, [&boxLanguage](const std::string& message) {
+    ShowSentenceBox(message, MessageIcon::Information, boxLanguage.shown());
+  });
   const std::unique_ptr<RecordingStorePort> recordings =
       MakeRecordingStore(files, recordingFolder, lock);
   // Drawn once (about a third of a second): for the window and dialogs and for the game.
   DrawnResources pictures;
   Win32MainWindow window(pictures);
+  const BoxLanguage::Following boxesFollowTheWindow(boxLanguage, window.shown());
   pictures.FollowLanguageOf(window.shown());
   App app(Ports{window, window.canvas(), pictures, audio, registry, *recordings});
   window.SetApp(app);

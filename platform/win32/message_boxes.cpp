@@ -1,6 +1,10 @@
 #include "platform/win32/message_boxes.h"
 
+#include <cctype>
+#include <string>
+
 #include "platform/win32/control_text.h"
+#include "platform/win32/win32_text.h"
 #include "ports/command_ids.h"
 #include "ports/marked_text.h"
 
@@ -84,6 +88,13 @@ bool AskYesNoBox(HWND owner, std::string_view text, std::string_view caption,
 void ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, MessageIcon icon,
                     const ShownTexts& shown) {
   RunBox(owner, text, caption, MB_OK | IconStyle(icon), shown);
+}
+
+void ShowSentenceBox(std::string_view message, MessageIcon icon, const ShownTexts& shown) {
+  std::string text = std::string(message) + ".";
+  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  // The boxes take the program's texts.
+  ShowMessageBox(nullptr, ProgramTextFromWide(WideFromUtf8(text)), "DRAVIK", icon, shown);
 }
 
 }  // namespace dravik

@@ -15,5 +15,9 @@ bool AskYesNoBox(HWND owner, std::string_view text, std::string_view caption,
                  const ShownTexts& shown = ShownTexts::English());
 void ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, MessageIcon icon,
                     const ShownTexts& shown = ShownTexts::English());
+// A message of the files or the registry (UTF-8, beginning in lower case, such as why a save
+// failed) as a sentence in a box of its own, captioned DRAVIK: by the time of the save the
+// window is gone.
+void ShowSentenceBox(std::string_view message, MessageIcon icon, const ShownTexts& shown);
 
 }  // namespace dravik

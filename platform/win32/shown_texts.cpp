@@ -1,5 +1,6 @@
 #include "platform/win32/shown_texts.h"
 
+#include "platform/win32/files/system_words.h"
 #include "platform/win32/win32_text.h"
 #include "shell/composed_texts.h"
 
@@ -17,9 +18,10 @@ std::wstring ShownTexts::Show(std::string_view context, std::string_view english
   if (const auto translated = texts_.Translate(context, english)) {
     return WideFromUtf8(*translated);
   }
-  const auto composed = TranslateComposed(texts_, english, [](std::string_view part) {
-    return Utf8FromWide(WideFromProgramText(part));
-  });
+  const auto composed = TranslateComposed(
+      texts_, english,
+      [](std::string_view part) { return Utf8FromWide(WideFromProgramText(part)); },
+      ReasonOfSystemWords);
   return composed ? WideFromUtf8(*composed) : WideFromProgramText(english);
 }
 

@@ -22,7 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -48,6 +50,7 @@
 #include "shell/text/languages.h"
 #include "shell/replay_run.h"
 #include "shell/text/pseudo_language.h"
+#include "store/settings.h"
 #include "tests/replay/sample_recordings.h"
 
 namespace dravik {
@@ -467,7 +470,12 @@ TEST(UnsavedResults, TheBoxSaysWhyInTheLanguage) {
       {"de", prefix + "/home/łukasz/settings.ini cannot be opened (Permission denied)",
        QStringLiteral("Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert "
                       "werden: /home/łukasz/settings.ini kann nicht geöffnet werden "
-                      "(Permission denied).")},
+                      "(Keine Berechtigung).")},
+      // A reason of the system that the program has no words for keeps the system's.
+      {"de", prefix + "/home/łukasz/settings.ini cannot be opened (Bad address)",
+       QStringLiteral("Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert "
+                      "werden: /home/łukasz/settings.ini kann nicht geöffnet werden "
+                      "(Bad address).")},
       {"de", prefix + "neither XDG_DATA_HOME nor HOME names a folder to keep them in",
        QStringLiteral("Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert "
                       "werden: weder XDG_DATA_HOME noch HOME nennt einen Ordner, in dem sie "
@@ -480,16 +488,75 @@ TEST(UnsavedResults, TheBoxSaysWhyInTheLanguage) {
   for (const Case& c : cases) {
     EXPECT_EQ(UnsavedResultsText(c.message, Texts(c.language)), c.shown) << c.message;
   }
-  for (const std::string& reason :
-       {std::string("/s/settings.ini: cannot make the folder /s: Permission denied"),
-        std::string("/s/settings.ini: cannot write the new file: No space left on device"),
-        std::string("/s/settings.ini would be larger than the game can read again"),
-        std::string("/s/settings.ini is a folder, not a file"),
-        std::string("/s/settings.ini is larger than 1 MiB, far too large for settings")}) {
+  const std::pair<std::string, qsizetype> reasons[] = {
+      {"/s/settings.ini: cannot make the folder /s: Permission denied", 3},
+      {"/s/settings.ini: cannot write the new file: No space left on device", 3},
+      {"/s/settings.ini would be larger than the game can read again", 2},
+      {"/s/settings.ini is a folder, not a file", 2},
+      {"/s/settings.ini is larger than 1 MiB, far too large for settings", 2}};
+  for (const auto& [reason, brackets] : reasons) {
     const QString shown = UnsavedResultsText(prefix + reason, Texts(kPseudoLanguage));
-    // The reason's own brackets stand inside the sentence's.
-    EXPECT_TRUE(FromTheCatalogue(shown) && shown.count(QLatin1Char('[')) == 2)
+    // The reason's own brackets stand inside the sentence's, and the system's inside those.
+    EXPECT_TRUE(FromTheCatalogue(shown) && shown.count(QLatin1Char('[')) == brackets)
         << shown.toStdString();
+  }
+}
+
+// A save that fails on a full disk or for want of permission: the box says the system's
+// reason in the player's language, and in English as the C library says it.
+TEST(UnsavedResults, AFailedSaveSaysTheSystemsReasonInTheLanguage) {
+  const QTemporaryDir folder;
+  const std::string file = folder.path().toStdString() + "/registry.reg";
+  struct Case {
+    int error;
+    const char* language;
+    QString shown;
+  };
+  const QString place = QString::fromStdString(file);
+  const Case cases[] = {
+      {ENOSPC, "en",
+       QStringLiteral("The scores and settings of this run could not be saved: ") + place +
+           QStringLiteral(": cannot put the new file in place: No space left on device.")},
+      {EACCES, "en",
+       QStringLiteral("The scores and settings of this run could not be saved: ") + place +
+           QStringLiteral(": cannot put the new file in place: Permission denied.")},
+      {ENOSPC, "de",
+       QStringLiteral("Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert "
+                      "werden: ") +
+           place +
+           QStringLiteral(": die neue Datei kann nicht an ihren Platz gestellt werden: Kein "
+                          "Speicherplatz mehr auf dem Gerät.")},
+      {EACCES, "de",
+       QStringLiteral("Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert "
+                      "werden: ") +
+           place +
+           QStringLiteral(": die neue Datei kann nicht an ihren Platz gestellt werden: Keine "
+                          "Berechtigung.")},
+      {ENOSPC, "ja",
+       QStringLiteral("今回のスコアと設定を保存できませんでした: ") + place +
+           QStringLiteral(": 新しいファイルを所定の場所に置けません: "
+                          "デバイスに空き領域がありません。")},
+      {EACCES, "ja",
+       QStringLiteral("今回のスコアと設定を保存できませんでした: ") + place +
+           QStringLiteral(": 新しいファイルを所定の場所に置けません: 許可がありません。")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + ": " + std::to_string(c.error));
+    PosixFileSystem files(SaveSteps{.rename = [&c](const std::filesystem::path&,
+                                                   const std::filesystem::path&) {
+      errno = c.error;
+      return false;
+    }});
+    std::vector<std::string> failures;
+    {
+      FileRegistry registry(files, file, [](const std::string&) {},
+                            [&failures](const std::string& message) {
+                              failures.push_back(message);
+                            });
+      SaveZoom(2, registry);
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(UnsavedResultsText(failures[0], Texts(c.language)), c.shown);
   }
 }
 

@@ -11,12 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/files/file_recording_store.h"
 #include "platform/files/settings_lock.h"
+#include "platform/win32/files/system_words.h"
 #include "platform/win32/files/win32_file_system.h"
 
 namespace dravik {
@@ -87,6 +89,68 @@ TEST_F(Win32FilesTest, AFailedSaveSaysWhyAndLeavesTheTargetAsItWas) {
   EXPECT_EQ(ReadText(plain), "a file");
   EXPECT_EQ(ReadText(held), "old");
   EXPECT_TRUE(files_.ListLeftTemporaries(folder_).empty());
+}
+
+// The system's own words for a code, in the user's language, as the boxes said them before
+// the program had words of its own.
+std::string FormatMessageWords(DWORD error) {
+  wchar_t text[512] = {};
+  const DWORD length =
+      ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                       0, text, 512, nullptr);
+  std::wstring words(text, length);
+  while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' ||
+                            words.back() == L' ' || words.back() == L'.')) {
+    words.pop_back();
+  }
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, words.data(), static_cast<int>(words.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, words.data(), static_cast<int>(words.size()), utf8.data(),
+                        size, nullptr, nullptr);
+  return utf8;
+}
+
+// The codes a player meets when a save or a read fails, and the reasons they stand for; the
+// words a message carries for them are recognised as the same reason again, and are, on a
+// system in English, the words the boxes always showed.
+TEST(SystemWords, EachWindowsErrorAPlayerMeetsStandsForItsReasonAndAnyOtherForNone) {
+  struct Case {
+    DWORD error;
+    std::optional<SystemReason> reason;
+  };
+  const Case cases[] = {
+      {ERROR_DISK_FULL, SystemReason::kNoSpace},
+      {ERROR_HANDLE_DISK_FULL, SystemReason::kNoSpace},
+      {1295, SystemReason::kQuotaExceeded},  // ERROR_DISK_QUOTA_EXCEEDED
+      {ERROR_NOT_ENOUGH_QUOTA, SystemReason::kQuotaExceeded},
+      {ERROR_ACCESS_DENIED, SystemReason::kPermissionDenied},
+      {ERROR_WRITE_PROTECT, SystemReason::kReadOnlyFileSystem},
+      {ERROR_FILE_NOT_FOUND, SystemReason::kNotFound},
+      {ERROR_PATH_NOT_FOUND, SystemReason::kNotFound},
+      {ERROR_FILE_TOO_LARGE, SystemReason::kFileTooLarge},
+      {ERROR_TOO_MANY_OPEN_FILES, SystemReason::kTooManyOpenFiles},
+      {ERROR_CRC, SystemReason::kInputOutputError},
+      {ERROR_SHARING_VIOLATION, SystemReason::kInUse},
+      {ERROR_LOCK_VIOLATION, SystemReason::kInUse},
+      {ERROR_BUSY, SystemReason::kBusy},
+      {ERROR_NOT_ENOUGH_MEMORY, SystemReason::kOutOfMemory},
+      {ERROR_ALREADY_EXISTS, SystemReason::kExists},
+      {ERROR_CHILD_MUST_BE_VOLATILE, std::nullopt},
+      {ERROR_INVALID_NAME, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(ReasonOfWindowsError(c.error), c.reason);
+    EXPECT_EQ(ReasonOfSystemWords(SystemMessage(c.error)), c.reason) << SystemMessage(c.error);
+    if (!FormatMessageWords(c.error).empty()) {
+      EXPECT_EQ(SystemMessage(c.error), FormatMessageWords(c.error));
+    }
+  }
+  EXPECT_EQ(SystemMessage(0xE0001234u), "error 3758101044");
+  // std::filesystem's errors carry the C library's words.
+  EXPECT_EQ(ReasonOfSystemWords("No space left on device"), SystemReason::kNoSpace);
+  EXPECT_EQ(ReasonOfSystemWords("Bad address"), std::nullopt);
 }
 
 // What a save cut off before it put its file in place leaves is found by its name, and the

@@ -22,9 +22,11 @@
 #include "platform/headless/headless_window.h"
 #include "platform/win32/control_text.h"
 #include "platform/win32/drawn_resources.h"
+#include "platform/win32/files/system_words.h"
 #include "platform/win32/message_boxes.h"
 #include "platform/win32/win32_dialog.h"
 #include "platform/win32/win32_main_window.h"
+#include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/window_language.h"
 #include "ports/command_ids.h"
@@ -38,6 +40,8 @@
 #include "tests/shell/named_games.h"
 #include "tests/win32/window_fixtures.h"
 #include "tools/art/key_art.h"
+// After windows.h, which the headers above include as the platform does.
+#include <sddl.h>
 
 namespace dravik {
 namespace {
@@ -480,6 +484,88 @@ TEST(MessageBoxes, InEveryShippedScriptEachLetterIsDrawnAndNotTheFontsPlaceholde
           });
     }
     EXPECT_GT(beyondLatin, 10) << language << ": the boxes show the language's own letters";
+  }
+}
+
+// The words of a box (MessageBoxW's text control).
+std::wstring BoxText(HWND box) {
+  return WindowText(::GetDlgItem(box, 0xFFFF));
+}
+
+// A save that is denied, or that fails on a full disk: its box says the system's reason in
+// the player's language, and in English as the system says it.
+TEST(MessageBoxes, AFailedSaveSaysTheSystemsReasonInTheLanguage) {
+  // The settings' first key is there, but everyone may only read it: the save is refused.
+  const std::wstring scratch =
+      L"Software\\dravik-tests-denied-" + std::to_wstring(::GetCurrentProcessId());
+  HKEY root = nullptr;
+  ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, scratch.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &root, nullptr),
+            ERROR_SUCCESS);
+  HKEY software = nullptr;
+  ASSERT_EQ(::RegCreateKeyExW(root, L"Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &software,
+                              nullptr),
+            ERROR_SUCCESS);
+  PSECURITY_DESCRIPTOR readOnly = nullptr;
+  ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;KR;;;WD)", SDDL_REVISION_1,
+                                                                   &readOnly, nullptr));
+  ASSERT_EQ(::RegSetKeySecurity(software, DACL_SECURITY_INFORMATION, readOnly), ERROR_SUCCESS);
+  ::LocalFree(readOnly);
+  ::RegCloseKey(software);
+  std::vector<std::string> told;
+  {
+    Win32Registry registry(root, [&told](const std::string& message) {
+      told.push_back(message);
+    });
+    SaveZoom(2, registry);
+  }
+  ::RegCloseKey(root);
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, scratch.c_str());
+  ASSERT_EQ(told.size(), 1u);
+  const std::string& denied = told[0];
+  ASSERT_EQ(denied, "the scores and settings of this run could not be saved: the registry\\Software: " +
+                        SystemMessage(ERROR_ACCESS_DENIED));
+  // As the registry says a full disk.
+  const std::string full =
+      "the scores and settings of this run could not be saved: "
+      "HKEY_CURRENT_USER\\Software\\Tamberlyn\\DRAVIK2: " +
+      SystemMessage(ERROR_DISK_FULL);
+  struct Case {
+    const std::string& message;
+    const char* language;
+    std::wstring shown;
+  };
+  const Case cases[] = {
+      {denied, "en",
+       WideFromUtf8("The scores and settings of this run could not be saved: the "
+                    "registry\\Software: " +
+                    SystemMessage(ERROR_ACCESS_DENIED) + ".")},
+      {full, "en",
+       WideFromUtf8("The scores and settings of this run could not be saved: "
+                    "HKEY_CURRENT_USER\\Software\\Tamberlyn\\DRAVIK2: " +
+                    SystemMessage(ERROR_DISK_FULL) + ".")},
+      {denied, "de",
+       L"Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert werden: the "
+       L"registry\\Software: Keine Berechtigung."},
+      {full, "de",
+       L"Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert werden: "
+       L"HKEY_CURRENT_USER\\Software\\Tamberlyn\\DRAVIK2: Kein Speicherplatz mehr auf dem "
+       L"Ger\u00e4t."},
+      {denied, "ja",
+       L"\u4eca\u56de\u306e\u30b9\u30b3\u30a2\u3068\u8a2d\u5b9a\u3092\u4fdd\u5b58\u3067\u304d\u307e\u305b\u3093\u3067\u3057\u305f: "
+       L"the registry\\Software: \u8a31\u53ef\u304c\u3042\u308a\u307e\u305b\u3093\u3002"},
+      {full, "ja",
+       L"\u4eca\u56de\u306e\u30b9\u30b3\u30a2\u3068\u8a2d\u5b9a\u3092\u4fdd\u5b58\u3067\u304d\u307e\u305b\u3093\u3067\u3057\u305f: "
+       L"HKEY_CURRENT_USER\\Software\\Tamberlyn\\DRAVIK2: "
+       L"\u30c7\u30d0\u30a4\u30b9\u306b\u7a7a\u304d\u9818\u57df\u304c\u3042\u308a\u307e\u305b\u3093\u3002"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + ": " + c.message);
+    const ShownTexts shown{Texts(c.language)};
+    std::wstring seen;
+    ScriptedBox::Run([&] { ShowSentenceBox(c.message, MessageIcon::Warning, shown); },
+                     [&](HWND open) { seen = BoxText(open); });
+    EXPECT_EQ(Utf8FromWide(seen), Utf8FromWide(c.shown));
   }
 }
 

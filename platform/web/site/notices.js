@@ -20,10 +20,12 @@ function show(key, words) {
 }
 
 // One of the page's own notices: its message as marked (N_), with the values of its
-// placeholders; said once.
+// placeholders, each a value as it stands or { marked: english }, a marked text said in the
+// language too; said once.
 export function say(message, ...values) {
   const key = JSON.stringify(['page', message, ...values]);
-  if (!lines.has(key)) show(key, () => filled(t(message), ...values));
+  const shown = () => values.map((value) => (value?.marked ? t(value.marked) : value));
+  if (!lines.has(key)) show(key, () => filled(t(message), ...shown()));
 }
 
 // One of the program's, as it says it in the language shown; said again under the same key,

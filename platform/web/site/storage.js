@@ -9,9 +9,12 @@
 // too long (frozen or stopped in a change) is waited for in the background.
 import { say } from './notices.js';
 import { N_ } from './language.js';
+import { isQuotaExceeded, reasonOf } from './reasons.js';
 
 const texts = {
   refused: N_('The browser refused to keep more: your results from now on will not be kept.'),
+  // TRANSLATORS: %s is the browser's reason, such as "Input/output error".
+  notKept: N_('The browser did not keep your results (%s): from now on they will not be kept.'),
   waited: N_('Another tab of DRAVIK has been keeping its results for several seconds (it may '
              + 'be frozen or stopped): this tab goes on, and keeps its own results as soon as '
              + 'that tab is done.'),
@@ -163,6 +166,7 @@ function changesHere() {
   return { put, removed };
 }
 
+// Null once stored; otherwise why not.
 function store(db, { put, removed }) {
   return new Promise((resolve) => {
     let transaction;
@@ -172,17 +176,24 @@ function store(db, { put, removed }) {
       for (const [path, entry] of put) files.put(entry, path);
       for (const path of removed) files.delete(path);
     } catch (error) {
-      resolve(false);
+      resolve(error);
       return;
     }
     transaction.oncomplete = () => {
       for (const [path, entry] of put) state.known.set(path, entry.timestamp.getTime());
       for (const path of removed) state.known.delete(path);
-      resolve(true);
+      resolve(null);
     };
     // A full quota aborts the transaction; nothing of it is stored.
-    transaction.onabort = () => resolve(false);
+    transaction.onabort = () => resolve(transaction.error);
   });
+}
+
+// A full quota is what the refusal says (so is an abort that names no reason); another reason
+// is named.
+function sayNotKept(error) {
+  if (!error || isQuotaExceeded(error)) say(texts.refused);
+  else say(texts.notKept, reasonOf(error));
 }
 
 // The lock's release, or null where another tab has held it past patience: this tab then
@@ -289,12 +300,13 @@ export function endChange() {
     done(false);
     return;
   }
-  store(state.db, changes).then((stored) => {
+  store(state.db, changes).then((failure) => {
+    const stored = failure === null;
     if (stored) {
       state.kept = true;
     } else if (state.kept) {
       state.kept = false;
-      say(texts.refused);
+      sayNotKept(failure);
     }
     done(stored);
   });

@@ -9,7 +9,7 @@ const FILES = [
   './', 'index.html', 'dravik.css', 'dravik.js', 'dravik.wasm',
   'page.js', 'program.js', 'language.js', 'labels.js', 'notices.js', 'playfield.js', 'menubar.js',
   'dialogs.js',
-  'sound.js', 'storage.js', 'links.js', 'keyboard.js', 'gamepads.js', 'touch.js',
+  'sound.js', 'storage.js', 'reasons.js', 'links.js', 'keyboard.js', 'gamepads.js', 'touch.js',
   'vibration.js', 'updates.js',
   'manifest.webmanifest',@DRAVIK_WEB_MANIFESTS@ 'icons/icon-32.png', 'icons/icon-192.png', 'icons/icon-512.png',
   'icons/icon-maskable-512.png',

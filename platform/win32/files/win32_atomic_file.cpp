@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/win32/files/system_words.h"
 #include "platform/win32/files/win32_handle.h"
 
 namespace dravik {

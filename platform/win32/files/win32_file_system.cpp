@@ -6,6 +6,7 @@
 
 #include "platform/win32/files/win32_atomic_file.h"
 #include "platform/win32/files/win32_file_lock.h"
+#include "platform/win32/files/system_words.h"
 #include "platform/win32/files/win32_handle.h"
 
 namespace dravik {

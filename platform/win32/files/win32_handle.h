@@ -24,10 +24,6 @@ class FileHandle {
   HANDLE handle_;
 };
 
-// The system's own words for an error code (FormatMessageW), in UTF-8 and without the
-// closing full stop; "error N" where the system has none.
-std::string SystemMessage(DWORD error);
-
 std::string Utf8(const wchar_t* text);
 
 }  // namespace dravik
