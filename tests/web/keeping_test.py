@@ -12,6 +12,7 @@
     so once, plays on, and keeps its entry (merged with the other's) once the lock is free, or
     as it is closed;
   - with the quota below what the origin uses, the game plays on from memory and says so;
+    that and another reason of the browser are said in the language shown;
   - with site data blocked, "Your games" lists the game just played;
   - Watch a recording reads the file: a large one or one that is no recording is refused,
     named as a file, and a recording is watched without a link.
@@ -393,6 +394,42 @@ class KeptGamesTest(unittest.TestCase):
         wait_modal(page, "leave")
         close_modal(page)
         self.assertEqual(notices(page).count("refused"), 1)
+
+    def notice_after_a_switch(self, page, url, expression):
+        """The notice said once the Sound switch, changed, is not kept."""
+        visit(page, url)
+        page.evaluate("document.querySelector('[data-command=\"110\"]').run()")
+        page.wait_for(f"document.getElementById('notices').textContent.includes({expression!r})")
+        return notices(page)
+
+    def test_what_keeps_a_change_from_being_kept_is_said_in_the_language(self):
+        """A full quota is said as the browser's refusal, in the language shown; another
+        reason the browser gives is named in the language's words for it."""
+        self.start_browser()
+        origin = self.host.url.rsplit("/", 1)[0]
+        refused = {"en": "The browser refused to keep more: your results from now on will not"
+                         " be kept.",
+                   "de": "Der Browser hat weiteres Speichern verweigert: deine Ergebnisse werden"
+                         " ab jetzt nicht mehr gespeichert."}
+        for language, says in refused.items():
+            with self.subTest(language):
+                page = self.browser.new_page()
+                page.send("Storage.overrideQuotaForOrigin", {"origin": origin, "quotaSize": 1})
+                self.assertIn(says, self.notice_after_a_switch(
+                    page, f"{self.host.url}?lang={language}", says))
+        page.send("Storage.overrideQuotaForOrigin", {"origin": origin})
+        # A disk that fails under the browser's database.
+        page = self.browser.new_page()
+        page.send("Page.enable")
+        page.send("Page.addScriptToEvaluateOnNewDocument", {"source": """
+          const transaction = IDBDatabase.prototype.transaction;
+          IDBDatabase.prototype.transaction = function (stores, mode, ...rest) {
+            if (mode === 'readwrite') throw new DOMException('The disk failed.', 'UnknownError');
+            return transaction.call(this, stores, mode, ...rest);
+          };"""})
+        says = ("Der Browser hat deine Ergebnisse nicht gespeichert (Ein-/Ausgabefehler): ab"
+                " jetzt werden sie nicht mehr gespeichert.")
+        self.assertIn(says, self.notice_after_a_switch(page, f"{self.host.url}?lang=de", says))
 
     def test_with_site_data_blocked_your_games_lists_the_game_just_played(self):
         default = pathlib.Path(self.profile) / "Default"
