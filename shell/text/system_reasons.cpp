@@ -13,6 +13,7 @@ constexpr std::array kTexts{
     // on device". Say them as the system of a computer in your language would.
     SystemReasonText{SystemReason::kNoSpace, SHOWN_TEXT("No space left on device")},
     SystemReasonText{SystemReason::kQuotaExceeded, SHOWN_TEXT("Disk quota exceeded")},
+    // TRANSLATORS: the player may not read or write the file, or the folder it is in.
     SystemReasonText{SystemReason::kPermissionDenied, SHOWN_TEXT("Permission denied")},
     SystemReasonText{SystemReason::kNotPermitted, SHOWN_TEXT("Operation not permitted")},
     SystemReasonText{SystemReason::kReadOnlyFileSystem, SHOWN_TEXT("Read-only file system")},
@@ -23,6 +24,7 @@ constexpr std::array kTexts{
     SystemReasonText{SystemReason::kTooManyOpenFiles, SHOWN_TEXT("Too many open files")},
     SystemReasonText{SystemReason::kTooManyOpenFilesInSystem,
                      SHOWN_TEXT("Too many open files in system")},
+    // TRANSLATORS: the disk, or another device under the file, failed to read or write it.
     SystemReasonText{SystemReason::kInputOutputError, SHOWN_TEXT("Input/output error")},
     SystemReasonText{SystemReason::kBusy, SHOWN_TEXT("Device or resource busy")},
     // TRANSLATORS: Windows' reason for a file that another program holds open or locked.
@@ -31,6 +33,7 @@ constexpr std::array kTexts{
     SystemReasonText{SystemReason::kTooManyLinks,
                      SHOWN_TEXT("Too many levels of symbolic links")},
     SystemReasonText{SystemReason::kOutOfMemory, SHOWN_TEXT("Cannot allocate memory")},
+    // TRANSLATORS: a file of that name is there already.
     SystemReasonText{SystemReason::kExists, SHOWN_TEXT("File exists")},
 };
 

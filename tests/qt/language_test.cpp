@@ -473,7 +473,7 @@ TEST(UnsavedResults, TheBoxSaysWhyInTheLanguage) {
                       "(Keine Berechtigung).")},
       // A reason of the system that the program has no words for keeps the system's.
       {"de", prefix + "/home/łukasz/settings.ini cannot be opened (Bad address)",
-       QStringLiteral("Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert "
+       QStringLiteral("Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert "
                       "werden: /home/łukasz/settings.ini kann nicht geöffnet werden "
                       "(Bad address).")},
       {"de", prefix + "neither XDG_DATA_HOME nor HOME names a folder to keep them in",
@@ -521,23 +521,23 @@ TEST(UnsavedResults, AFailedSaveSaysTheSystemsReasonInTheLanguage) {
        QStringLiteral("The scores and settings of this run could not be saved: ") + place +
            QStringLiteral(": cannot put the new file in place: Permission denied.")},
       {ENOSPC, "de",
-       QStringLiteral("Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert "
+       QStringLiteral("Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert "
                       "werden: ") +
            place +
            QStringLiteral(": die neue Datei kann nicht an ihren Platz gestellt werden: Kein "
                           "Speicherplatz mehr auf dem Gerät.")},
       {EACCES, "de",
-       QStringLiteral("Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert "
+       QStringLiteral("Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert "
                       "werden: ") +
            place +
            QStringLiteral(": die neue Datei kann nicht an ihren Platz gestellt werden: Keine "
                           "Berechtigung.")},
       {ENOSPC, "ja",
-       QStringLiteral("今回のスコアと設定を保存できませんでした: ") + place +
+       QStringLiteral("今回のスコアと設定を保存できませんでした：") + place +
            QStringLiteral(": 新しいファイルを所定の場所に置けません: "
                           "デバイスに空き領域がありません。")},
       {EACCES, "ja",
-       QStringLiteral("今回のスコアと設定を保存できませんでした: ") + place +
+       QStringLiteral("今回のスコアと設定を保存できませんでした：") + place +
            QStringLiteral(": 新しいファイルを所定の場所に置けません: 許可がありません。")},
   };
   for (const Case& c : cases) {

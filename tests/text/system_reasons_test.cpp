@@ -73,7 +73,7 @@ TEST(SystemReasons, ABoxSaysARecognisedReasonInTheLanguageAndAnyOtherAsTheSystem
                               "The scores and settings of this run could not be saved: /s/r.reg: "
                               "cannot write the new file: Disk quota exceeded.",
                               AsItStands, ReasonOfEnglishText),
-            "今回のスコアと設定を保存できませんでした: /s/r.reg: "
+            "今回のスコアと設定を保存できませんでした：/s/r.reg: "
             "新しいファイルを書き込めません: ディスククォータを超えました。");
 }
 

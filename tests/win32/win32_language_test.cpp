@@ -545,17 +545,17 @@ TEST(MessageBoxes, AFailedSaveSaysTheSystemsReasonInTheLanguage) {
                     "HKEY_CURRENT_USER\\Software\\Tamberlyn\\DRAVIK2: " +
                     SystemMessage(ERROR_DISK_FULL) + ".")},
       {denied, "de",
-       L"Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert werden: the "
+       L"Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert werden: the "
        L"registry\\Software: Keine Berechtigung."},
       {full, "de",
-       L"Die Punkte und Einstellungen dieser Runde konnten nicht gespeichert werden: "
+       L"Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert werden: "
        L"HKEY_CURRENT_USER\\Software\\Tamberlyn\\DRAVIK2: Kein Speicherplatz mehr auf dem "
        L"Ger\u00e4t."},
       {denied, "ja",
-       L"\u4eca\u56de\u306e\u30b9\u30b3\u30a2\u3068\u8a2d\u5b9a\u3092\u4fdd\u5b58\u3067\u304d\u307e\u305b\u3093\u3067\u3057\u305f: "
+       L"\u4eca\u56de\u306e\u30b9\u30b3\u30a2\u3068\u8a2d\u5b9a\u3092\u4fdd\u5b58\u3067\u304d\u307e\u305b\u3093\u3067\u3057\u305f\uff1a"
        L"the registry\\Software: \u8a31\u53ef\u304c\u3042\u308a\u307e\u305b\u3093\u3002"},
       {full, "ja",
-       L"\u4eca\u56de\u306e\u30b9\u30b3\u30a2\u3068\u8a2d\u5b9a\u3092\u4fdd\u5b58\u3067\u304d\u307e\u305b\u3093\u3067\u3057\u305f: "
+       L"\u4eca\u56de\u306e\u30b9\u30b3\u30a2\u3068\u8a2d\u5b9a\u3092\u4fdd\u5b58\u3067\u304d\u307e\u305b\u3093\u3067\u3057\u305f\uff1a"
        L"HKEY_CURRENT_USER\\Software\\Tamberlyn\\DRAVIK2: "
        L"\u30c7\u30d0\u30a4\u30b9\u306b\u7a7a\u304d\u9818\u57df\u304c\u3042\u308a\u307e\u305b\u3093\u3002"},
   };
