@@ -409,7 +409,7 @@ class KeptGamesTest(unittest.TestCase):
         origin = self.host.url.rsplit("/", 1)[0]
         refused = {"en": "The browser refused to keep more: your results from now on will not"
                          " be kept.",
-                   "de": "Der Browser hat weiteres Speichern verweigert: deine Ergebnisse werden"
+                   "de": "Der Browser hat weiteres Speichern verweigert: Deine Ergebnisse werden"
                          " ab jetzt nicht mehr gespeichert."}
         for language, says in refused.items():
             with self.subTest(language):
@@ -427,7 +427,7 @@ class KeptGamesTest(unittest.TestCase):
             if (mode === 'readwrite') throw new DOMException('The disk failed.', 'UnknownError');
             return transaction.call(this, stores, mode, ...rest);
           };"""})
-        says = ("Der Browser hat deine Ergebnisse nicht gespeichert (Ein-/Ausgabefehler): ab"
+        says = ("Der Browser hat deine Ergebnisse nicht gespeichert (Ein-/Ausgabefehler): Ab"
                 " jetzt werden sie nicht mehr gespeichert.")
         self.assertIn(says, self.notice_after_a_switch(page, f"{self.host.url}?lang=de", says))
 
