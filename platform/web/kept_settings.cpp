@@ -43,9 +43,8 @@ void KeptSettings::SaveChanges(bool leaving) {
   }
   // While another tab keeps the storage past patience (frozen or stopped in a change), this
   // one writes nothing of the settings, so that neither tab's table undoes the other's: what
-  // changed waits here, and is saved, merged, once that tab is done (StoredElsewhere); but a
-  // tab that is closed saves it all the same (the page then lets the change go on).
-  if (page::StorageWaitsForAnotherTab() && !leaving) {
+  // changed waits here, and is saved, merged, once that tab is done (StoredElsewhere).
+  if (page::StorageWaitsForAnotherTab()) {
     return;
   }
   lock_.Begin();

@@ -9,8 +9,7 @@
     tab shows what the other entered;
   - recordings pushed out of the table, or cleared with it, leave storage and "Your games";
   - a tab that holds the storage lock for ever keeps no other tab from starting, which says
-    so once, plays on, and keeps its entry (merged with the other's) once the lock is free, or
-    as it is closed;
+    so once, plays on, and keeps its entry (merged with the other's) once the lock is free;
   - with the quota below what the origin uses, the game plays on from memory and says so;
     that and another reason of the browser are said in the language shown;
   - with site data blocked, "Your games" lists the game just played;
@@ -328,23 +327,6 @@ class KeptGamesTest(unittest.TestCase):
         self.assertIn("Ada", table)
         self.assertIn("Ben", table)
         self.assertIn("A table entry, score 242", listed_games(later))
-        self.browser.send("Target.closeTarget", {"targetId": later.target})
-
-        # A tab closed while it waits has no later chance: it stores its entry as it closes.
-        holder.evaluate("new Promise((held) => { navigator.locks.request('dravik-settings',"
-                        " () => new Promise((done) => { window.letGo = done; held(true); }));"
-                        " })")
-        page.wait_for("DravikPage.storage.settled")
-        self.browser.send("Target.closeTarget", {"targetId": page.target})
-        closing = self.open_tab()
-        closing.wait_for(f"document.getElementById('notices').textContent.includes({waited!r})")
-        play_and_enter(closing, "Cy")
-        close_modal(closing)
-        self.browser.send("Target.closeTarget", {"targetId": closing.target})
-        holder.evaluate("letGo()")
-        table = table_text(self.open_tab())
-        for name in ("Ada", "Ben", "Cy"):
-            self.assertIn(name, table)
 
     def test_recordings_leave_with_their_entries(self):
         self.start_browser()

@@ -11,9 +11,8 @@ import * as menubar from './menubar.js';
 import * as dialogs from './dialogs.js';
 import { audioContext, commandMusic, playWave, soundUnlocked, stopAllSound,
          unlockSound } from './sound.js';
-import { beginChange, changeLocked, endChange, keptFolder, noteClosing, otherTabsMayRun,
-         programWaits, startStorage, storageKept, storageSettled,
-         waitingForOtherTab } from './storage.js';
+import { beginChange, changeLocked, endChange, keptFolder, otherTabsMayRun, programWaits,
+         startStorage, storageKept, storageSettled, waitingForOtherTab } from './storage.js';
 import { openedFileName, refreshGames, setUpKeptGames, shareLink, takeOpenedFile, takeWatchLink,
          toBase64Url } from './links.js';
 import { hideVerdict, sayShown, showVerdict } from './notices.js';
@@ -145,11 +144,7 @@ function setUp() {
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) onLeaving(); else onFocusGain();
   });
-  window.addEventListener('pagehide', () => {
-    noteClosing(true);
-    onLeaving();
-  });
-  window.addEventListener('pageshow', () => noteClosing(false));
+  window.addEventListener('pagehide', onLeaving);
   listenToPads(hideTouchControls);
   setUpKeptGames(() => queue(Kind.watchFile));
   followLanguage(refreshGames);

@@ -38,7 +38,6 @@ const state = {
   release: null,      // lets go of the lock of the change under way
   locked: true,       // the change under way holds the lock
   waiting: false,     // another tab held it too long: this one waits in the background
-  closing: false,     // the page is being closed (or put in the back-forward cache)
   starting: false,    // the lock is held from the first reading to the program's first wait
   busy: 0,            // changes begun and not yet stored
   othersRunning: true,
@@ -262,14 +261,7 @@ export async function beginChange() {
   if (state.starting) return;
   const release = await takeLock();
   state.locked = release !== null;
-  state.release = release ?? (() => {});
-  // A tab closed while it waits has no later change to store what it kept, nor the time to
-  // read again what is stored: it goes on without the lock from what it read last, as a copy
-  // of the game does on the desktop.
-  if (!state.locked && state.closing) {
-    state.locked = true;
-    return;
-  }
+  state.release = release;
   if (state.db) {
     try {
       takeIn(await readStored(state.db));
@@ -332,11 +324,6 @@ export function changeLocked() {
 
 export function waitingForOtherTab() {
   return state.waiting;
-}
-
-// pagehide, and pageshow for a page brought back from the back-forward cache.
-export function noteClosing(closing) {
-  state.closing = closing;
 }
 
 // Reads the folder from IndexedDB, under the lock, which is kept until the program waits
