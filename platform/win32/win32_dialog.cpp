@@ -24,6 +24,16 @@ bool IsHighSurrogate(wchar_t c) {
   return c >= 0xd800 && c <= 0xdbff;
 }
 
+// A mirrored dialog mirrors what its children draw, pictures too: a picture (the program's
+// icon, the picture key) is a picture of the game and shows as it is drawn, in its mirrored
+// place. Its own window is turned back, as a mirrored program's bitmaps and icons are.
+void KeepUnmirrored(HWND picture) {
+  const LONG extended = ::GetWindowLongW(picture, GWL_EXSTYLE);
+  if ((extended & WS_EX_LAYOUTRTL) != 0) {
+    ::SetWindowLongW(picture, GWL_EXSTYLE, extended & ~LONG{WS_EX_LAYOUTRTL});
+  }
+}
+
 bool IsPushButton(HWND item) {
   const LONG type = ::GetWindowLongW(item, GWL_STYLE) & BS_TYPEMASK;
   return ::_wcsicmp(ClassName(item).c_str(), L"Button") == 0 &&
@@ -307,6 +317,9 @@ void Win32Dialog::PutInPictures() {
   for (const DialogControl& control : template_.controls) {
     if (child == nullptr) {
       break;
+    }
+    if (control.kind == ControlKind::Icon || control.kind == ControlKind::PictureButton) {
+      KeepUnmirrored(child);
     }
     if (control.kind == ControlKind::Icon) {
       if (const Bitmap* picture = pictures_.Find(kIconPicture)) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cwctype>
 #include <functional>
@@ -875,6 +876,125 @@ TEST(RightToLeft, InArabicTheMenuBarReadsFromTheRightAndTheDialogsAreMirroredBut
     EXPECT_NE(::GetWindowLongW(open, GWL_EXSTYLE) & WS_EX_LAYOUTRTL, 0) << name;
   });
   EXPECT_EQ(ShownPlayfield("ar"), ShownPlayfield("en"));
+}
+
+// What the screen shows of a window, row by row from its top left corner as the player sees it.
+struct ShownPicture {
+  LONG width = 0;
+  LONG height = 0;
+  std::vector<DWORD> pixels;
+  DWORD at(LONG x, LONG y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+ShownPicture OnScreen(HWND window) {
+  RECT area{};
+  ::GetWindowRect(window, &area);
+  ShownPicture shown{area.right - area.left, area.bottom - area.top, {}};
+  BITMAPINFO format{};
+  format.bmiHeader = {
+      sizeof(BITMAPINFOHEADER), shown.width, -shown.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  HBITMAP picture = ::CreateDIBSection(memory, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = ::SelectObject(memory, picture);
+  constexpr DWORD kCopySource = 0x00CC0020;
+  ::BitBlt(memory, 0, 0, shown.width, shown.height, screen, area.left, area.top, kCopySource);
+  ::GdiFlush();
+  const auto* from = static_cast<const DWORD*>(bits);
+  shown.pixels.assign(from, from + shown.width * shown.height);
+  ::SelectObject(memory, old);
+  ::DeleteObject(picture);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  return shown;
+}
+
+// How many pixels of the first `columns` differ between two pictures of one size.
+int DifferingPixels(const ShownPicture& a, const ShownPicture& b, LONG columns = LONG_MAX) {
+  if (a.width != b.width || a.height != b.height) {
+    ADD_FAILURE() << a.width << " x " << a.height << " against " << b.width << " x " << b.height;
+    return -1;
+  }
+  int differing = 0;
+  for (LONG y = 0; y < a.height; ++y) {
+    for (LONG x = 0; x < std::min(columns, a.width); ++x) {
+      differing += a.at(x, y) != b.at(x, y) ? 1 : 0;
+    }
+  }
+  return differing;
+}
+
+HWND IconOf(HWND dialog) {
+  for (HWND child : Children(dialog)) {
+    if (::_wcsicmp(ClassName(child).c_str(), L"Static") == 0 &&
+        (::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+      return child;
+    }
+  }
+  return nullptr;
+}
+
+// How to Play's picture and the icon of About and How to Play as the screen shows them.
+struct DialogPictures {
+  ShownPicture key;
+  ShownPicture helpIcon;
+  ShownPicture aboutIcon;
+};
+
+DialogPictures ShownDialogPictures(std::string_view language) {
+  const ShownTexts shown{Texts(language)};
+  Pictures().FollowLanguageOf(shown);
+  DialogPictures found;
+  const auto look = [&shown](std::string_view name, DialogProcedure procedure,
+                             const std::function<void(HWND)>& take) {
+    ScriptedDialog dialog(name, std::move(procedure), shown);
+    dialog.Run([&](HWND open) {
+      LetItPaint();
+      take(open);
+      ScriptedDialog::Close(open);
+    });
+  };
+  look(
+      "HELP",
+      [](DialogPort& port, DialogMessage message, int id) {
+        return HelpDlgProc(Pictures(), port, message, id);
+      },
+      [&](HWND open) {
+        found.key = OnScreen(::GetDlgItem(open, kKeyPictureItem));
+        found.helpIcon = OnScreen(IconOf(open));
+      });
+  look(
+      "ABOUT",
+      [](DialogPort& port, DialogMessage message, int id) {
+        return AboutDlgProc(port, message, id);
+      },
+      [&](HWND open) { found.aboutIcon = OnScreen(IconOf(open)); });
+  Pictures().FollowLanguageOf(ShownTexts::English());
+  return found;
+}
+
+// A mirrored dialog mirrors what its children draw: its pictures are turned back. The key's
+// sprites, left of its labels, stand where English shows them, and the icon's ship faces the
+// same way.
+TEST(RightToLeft, TheDialogsPicturesAreNotMirrored) {
+  const DialogPictures english = ShownDialogPictures(kEnglish);
+  ASSERT_GT(english.key.width, 0);
+  ASSERT_GT(english.helpIcon.width, 0);
+  const Bitmap plain = art::MakeKeyWithoutLabels();
+  int labelsStart = plain.width;
+  for (const KeyLabel& label : KeyPictureLabels()) {
+    labelsStart = std::min(labelsStart, label.x);
+  }
+  // The sprites' columns, less what a letter may overhang and the button's edge may take.
+  const LONG sprites = english.key.width * (labelsStart - 2) / plain.width;
+  for (const char* language : {"ar", "he"}) {
+    SCOPED_TRACE(language);
+    const DialogPictures shown = ShownDialogPictures(language);
+    EXPECT_EQ(DifferingPixels(shown.key, english.key, sprites), 0) << "the key's sprites";
+    EXPECT_EQ(DifferingPixels(shown.helpIcon, english.helpIcon), 0) << "How to Play's icon";
+    EXPECT_EQ(DifferingPixels(shown.aboutIcon, english.aboutIcon), 0) << "About's icon";
+  }
 }
 
 TEST(RightToLeft, ChosenAtRunTimeTheWindowTurnsAndTurnsBack) {
