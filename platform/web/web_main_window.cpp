@@ -281,9 +281,14 @@ void WebMainWindow::CheckMenuItem(int commandId, bool checked) {
 }
 
 // The score pane is told its text on every tick: in English it goes as it is, plain ASCII.
+// A text the pane shows already is not handed to the page again.
 void WebMainWindow::SetPaneText(Pane pane, std::string_view text) {
-  std::string& kept = paneTexts_[pane == Pane::Score ? 1 : 0];
-  kept.assign(text);
+  const std::size_t index = pane == Pane::Score ? 1 : 0;
+  if (paneShown_[index] && paneTexts_[index] == text) {
+    return;
+  }
+  paneTexts_[index].assign(text);
+  paneShown_[index] = true;
   ShowPaneText(pane);
 }
 

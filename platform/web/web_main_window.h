@@ -102,6 +102,7 @@ class WebMainWindow : public MainWindowPort {
   std::vector<std::string> pageTexts_;
   bool menuBuilt_ = false;
   std::array<std::string, 2> paneTexts_;  // in English, as the program set them
+  std::array<bool, 2> paneShown_{};
   std::function<void(std::string_view)> languageChosen_;
   std::function<void()> destroyed_;
   std::function<void()> leaving_;

@@ -16,7 +16,8 @@ Serves the built site on a free local port and checks, in one fresh browser prof
   - full screen shows the menu bar, the panes and every box, at the largest zoom that fits;
   - a box takes the keyboard from the game, so Clear High Scores pauses it;
   - the zoom follows each change of the pixel ratio; the game's keys work after the buttons
-    below it; the menu items are read as they show; the page keeps its security policy.
+    below it; the menu items are read as they show; the page keeps its security policy;
+  - in play the score pane is read by its text and changes no attribute of the page.
 """
 import functools
 import http.server
@@ -596,6 +597,35 @@ class PageTest(unittest.TestCase):
         self.assertIsNone(page.evaluate("window.injected"))
         self.browser.send("Target.closeTarget", {"targetId": page.target})
 
+
+    def test_9f_in_play_the_score_is_read_by_its_text_and_changes_no_attribute(self):
+        page = self.browser.new_page()
+        self.show(page, ratio=1)
+        page.key("F2", virtual=VK_F2)
+        page.wait_for("DravikPage.modals.length > 0")
+        page.key("Enter", virtual=VK_RETURN)
+        page.wait_for("document.getElementById('status').textContent === 'Playing'")
+        # An attribute changed every tick has the browser look at the page's style again.
+        page.evaluate("(() => { window.changedAttributes = [];"
+                      " new MutationObserver((changes) => changedAttributes.push("
+                      "...changes.map((change) => change.attributeName)))"
+                      ".observe(document.getElementById('score'),"
+                      " { attributes: true, subtree: true }); })()")
+        score = "document.getElementById('score').textContent"
+        before = page.evaluate(score)
+        time.sleep(1)
+        shown = page.evaluate(score)
+        self.assertNotEqual(shown, before)
+        self.assertEqual(page.evaluate("changedAttributes"), [])
+        page.send("Accessibility.enable")
+        canvas = page.send("Runtime.evaluate",
+                           {"expression": "document.querySelector('#score canvas')"})
+        node = page.send("Accessibility.getPartialAXTree",
+                         {"objectId": canvas["result"]["objectId"],
+                          "fetchRelatives": False})["nodes"][0]
+        self.assertEqual(node["role"]["value"], "image")
+        self.assertRegex(node["name"]["value"], r"^Score: \d+$")
+        self.browser.send("Target.closeTarget", {"targetId": page.target})
 
 def click_on(page, element):
     """A click with the mouse in the middle of the element that the expression gives."""

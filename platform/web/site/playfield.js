@@ -202,15 +202,14 @@ export function setPaneText(pane, value) {
 
 // The score changes with nearly every tick. As text of the page it would have the page laid
 // out, painted and composited again twenty times a second, which costs a phone more than the
-// playfield does: it is drawn on a small canvas of its own instead, named by its text for a
-// screen reader, and the same text (not shown) stays in the pane for whatever reads the page.
+// playfield does: it is drawn on a small canvas of its own instead, named for a screen reader
+// by the same text, which stays (not shown) in the pane for whatever reads the page.
 const score = { pane: null, canvas: null, context: null, words: null, width: 0, styled: false };
 
 function showScore(value) {
   if (!score.pane) setUpScorePane();
   if (score.words.data === value && score.width) return;
   score.words.data = value;
-  score.canvas.setAttribute('aria-label', value);
   drawScore();
 }
 
@@ -221,8 +220,11 @@ function setUpScorePane() {
   score.canvas.setAttribute('role', 'img');
   const hidden = document.createElement('span');
   hidden.hidden = true;
+  hidden.id = 'score-words';
   score.words = document.createTextNode('');
   hidden.append(score.words);
+  // Named by the hidden text, which follows the score: no attribute changes with every tick.
+  score.canvas.setAttribute('aria-labelledby', hidden.id);
   score.pane.replaceChildren(score.canvas, hidden);
   score.context = score.canvas.getContext('2d');
   new ResizeObserver(restyleScore).observe(score.pane);
