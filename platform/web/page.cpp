@@ -16,8 +16,16 @@ EM_JS(int, dravik_take_event, (int* out), {
 EM_JS(int, dravik_page_has_focus, (), {
   return !document.hidden && document.hasFocus() ? 1 : 0;
 });
-EM_ASYNC_JS(void, dravik_wait, (double milliseconds), {
+// While ticks can run in the wait, the page's timer runs each one itself, through the program's
+// dravik_tick_in_wait, and the program resumes only for the page's next event or for a tick
+// that cannot run so: it does not unwind and rewind its stack twenty times a second.
+EM_ASYNC_JS(void, dravik_wait, (double milliseconds, int ticksInWait), {
   await DravikPage.wait(milliseconds);
+  while (ticksInWait && !DravikPage.eventsQueued()) {
+    const next = Module._dravik_tick_in_wait();
+    if (next < 0) return;
+    await DravikPage.wait(next);
+  }
 });
 EM_JS(char*, dravik_browser_languages, (), {
   return DravikPage.bytesForProgram(new TextEncoder().encode(
@@ -217,8 +225,8 @@ bool PageHasFocus() {
   return dravik_page_has_focus() != 0;
 }
 
-void Wait(double milliseconds) {
-  dravik_wait(milliseconds);
+void Wait(double milliseconds, bool ticksInWait) {
+  dravik_wait(milliseconds, ticksInWait ? 1 : 0);
 }
 
 double Now() {

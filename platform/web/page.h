@@ -40,7 +40,10 @@ Event TakeEvent();
 // Whether the page has the keyboard: its tab is shown and has the focus.
 bool PageHasFocus();
 // Sleeps until the page queues an event or the time has passed; negative: no time limit.
-void Wait(double milliseconds);
+// With ticksInWait, each time the time has passed without an event the page calls
+// dravik_tick_in_wait (see web_main_window.h), and waits again for as long as it returns,
+// until it returns a negative time.
+void Wait(double milliseconds, bool ticksInWait = false);
 double Now();
 
 // The languages the browser asks for, as navigator.languages lists them; and the one the

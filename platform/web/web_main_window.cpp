@@ -1,5 +1,7 @@
 #include "platform/web/web_main_window.h"
 
+#include <emscripten/emscripten.h>
+
 #include <cmath>
 
 #include "platform/web/page.h"
@@ -14,6 +16,9 @@ namespace dravik {
 namespace {
 
 constexpr int kIdYes = 6;
+
+// The window whose loop waits while its ticks run in the wait, if any.
+WebMainWindow* tickingInWait = nullptr;
 
 std::string_view IconName(MessageIcon icon) {
   switch (icon) {
@@ -110,9 +115,29 @@ void WebMainWindow::RunUntil(const std::function<bool()>& finished) {
     }
     // Every handler, and whatever was done to the program before the loop, has run by now.
     LetTimerRest(app_ != nullptr && TicksChangeNothing(*app_));
-    page::Wait(MillisecondsToNextTick());
+    const bool ticksInWait = TicksCanRunInWait();
+    tickingInWait = ticksInWait ? this : nullptr;
+    page::Wait(MillisecondsToNextTick(), ticksInWait);
+    tickingInWait = nullptr;
   }
   --loopsRunning_;
+}
+
+// A tick of a game in play, in the program's own loop with no box open, before any crash: it
+// moves, draws, counts and records, but opens no box, stores nothing and posts no command,
+// so it may run while the loop waits. Its crash, or anything else, resumes the loop.
+bool WebMainWindow::TicksCanRunInWait() const {
+  return alive_ && app_ != nullptr && timerRunning_ && !timerResting_ && loopsRunning_ == 1 &&
+         openModals_ == 0 && postedCommands_.empty() && !app_->replay &&
+         app_->world.state == PlayState::Playing && app_->world.crashActive == 0;
+}
+
+double WebMainWindow::TickInWait() {
+  if (!TicksCanRunInWait()) {
+    return -1;
+  }
+  RunDueTick();
+  return TicksCanRunInWait() ? MillisecondsToNextTick() : -1;
 }
 
 // Ticks fall due on a fixed grid of 50 ms. Ticks missed while the program was busy (or the
@@ -325,3 +350,9 @@ void WebMainWindow::DestroyMainWindow() {
 }
 
 }  // namespace dravik
+
+// The page's timer, at each tick due while the loop waits: the time to the next one, or a
+// negative time once the loop must resume.
+extern "C" EMSCRIPTEN_KEEPALIVE double dravik_tick_in_wait() {
+  return dravik::tickingInWait != nullptr ? dravik::tickingInWait->TickInWait() : -1;
+}

@@ -32,6 +32,10 @@ class WebMainWindow : public MainWindowPort {
   // The same until this is true, or the window is destroyed.
   void RunUntil(const std::function<bool()>& finished);
 
+  // While the loop waits with ticks that can run in the wait, the page runs each one through
+  // this: the time to the next tick, or a negative time once the loop must resume.
+  double TickInWait();
+
   bool destroyed() const { return !alive_; }
   std::optional<int> chosenZoom() const { return chosenZoom_; }
   // The vibration at a crash, when the player turned it on or off during this visit.
@@ -84,6 +88,7 @@ class WebMainWindow : public MainWindowPort {
   void OnLanguageItem(int item);
   void HandlePageEvents();
   void RunDueTick();
+  bool TicksCanRunInWait() const;
   void LetTimerRest(bool rest);
   double MillisecondsToNextTick() const;
 

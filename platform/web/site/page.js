@@ -3,8 +3,8 @@
 // program (dravik.js), which calls them through DravikPage and takes the player's input from
 // the page's queue in its own loop; and emscripten's Module, which reads the settings folder
 // before the program starts. dravik.js is loaded after this module (deferred).
-import { bytesForProgram, closeProgram, encode, programClosed, queue, Kind, takeEvent, text,
-         wait, whenTickingChanges } from './program.js';
+import { bytesForProgram, closeProgram, encode, eventsQueued, programClosed, queue, Kind,
+         takeEvent, text, wait, whenTickingChanges } from './program.js';
 import * as playfield from './playfield.js';
 import { N_, followLanguage, languageMenu, pageTexts, setLanguage, t } from './language.js';
 import * as menubar from './menubar.js';
@@ -172,7 +172,7 @@ window.DravikPage = {
   // For the program (page.cpp).
   benchTicks, benchResult, get bench() { return bench; },
   get firstFrameAt() { return playfield.firstFrameTime(); },
-  text, encode, bytesForProgram, takeEvent, pageTexts, setLanguage,
+  text, encode, bytesForProgram, takeEvent, eventsQueued, pageTexts, setLanguage,
   wait: (milliseconds) => {
     programWaits();
     return wait(milliseconds);

@@ -28,6 +28,10 @@ export function queue(kind, a = 0, b = 0) {
   }
 }
 
+export function eventsQueued() {
+  return events.length > 0;
+}
+
 export function takeEvent(out) {
   if (!events.length) return 0;
   const [kind, a, b] = events.shift();
