@@ -17,7 +17,8 @@ Serves the built site on a free local port and checks, in one fresh browser prof
   - a box takes the keyboard from the game, so Clear High Scores pauses it;
   - the zoom follows each change of the pixel ratio; the game's keys work after the buttons
     below it; the menu items are read as they show; the page keeps its security policy;
-  - in play the score pane is read by its text and changes no attribute of the page.
+  - in play the score pane is read by its text and changes no attribute of the page, and the
+    ticks run while the program's loop waits for the page's next event.
 """
 import functools
 import http.server
@@ -625,6 +626,27 @@ class PageTest(unittest.TestCase):
                           "fetchRelatives": False})["nodes"][0]
         self.assertEqual(node["role"]["value"], "image")
         self.assertRegex(node["name"]["value"], r"^Score: \d+$")
+        self.browser.send("Target.closeTarget", {"targetId": page.target})
+
+    def test_9g_in_play_the_ticks_run_while_the_programs_loop_waits(self):
+        page = self.browser.new_page()
+        self.show(page, ratio=1)
+        page.key("F2", virtual=VK_F2)
+        page.wait_for("DravikPage.modals.length > 0")
+        page.key("Enter", virtual=VK_RETURN)
+        page.wait_for("document.getElementById('status').textContent === 'Playing'")
+        # Each turn of the program's loop looks for the page's events first.
+        page.evaluate("(() => { const take = DravikPage.takeEvent; window.turns = 0;"
+                      " DravikPage.takeEvent = (out) => { ++turns; return take(out); }; })()")
+        score = "Number(document.getElementById('score').textContent.replace(/\\D/g, ''))"
+        before = page.evaluate(score)
+        time.sleep(2)
+        self.assertAlmostEqual(page.evaluate(score) - before, 40, delta=8)
+        self.assertLessEqual(page.evaluate("turns"), 2)
+        # An event resumes the loop, which takes it at once: P pauses the game.
+        page.key("p", virtual=ord("P"), text="p")
+        page.wait_for("document.getElementById('status').textContent === 'Game Paused'")
+        self.assertGreater(page.evaluate("turns"), 0)
         self.browser.send("Target.closeTarget", {"targetId": page.target})
 
 def click_on(page, element):
