@@ -83,6 +83,7 @@ void WebMainWindow::OnLanguageItem(int item) {
 bool WebMainWindow::Create() {
   menuBuilt_ = true;
   page::BuildMenuBar(MenuBarJson(shown_));
+  ShowBackgroundFirst();
   if (app_ && HandleCreate(*app_)) {
     // The page keeps what was drawn, so the one paint request is the first.
     HandlePaint(*app_);
@@ -96,6 +97,21 @@ bool WebMainWindow::Create() {
   alive_ = false;
   timerRunning_ = false;
   return false;
+}
+
+// Until the first game the playfield shows the bare background, and so does the window's first
+// paint, once every picture is drawn. Shown as soon as it is drawn itself, it puts the
+// playfield on the page before the sprites are drawn, which takes longer.
+void WebMainWindow::ShowBackgroundFirst() {
+  if (!app_) {
+    return;
+  }
+  if (const std::optional<Bitmap> background = app_->ports.resources.LoadBitmap("BACKGROUND")) {
+    CanvasPort& canvas = app_->ports.canvas;
+    if (canvas.ShowPicture(*background)) {
+      canvas.LetGoOfPicture();
+    }
+  }
 }
 
 void WebMainWindow::Run() {

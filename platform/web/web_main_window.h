@@ -83,6 +83,7 @@ class WebMainWindow : public MainWindowPort {
   void DestroyMainWindow() override;
 
  private:
+  void ShowBackgroundFirst();
   void RunModal(const std::function<void()>& run);
   void ShowPaneText(Pane pane);
   void OnLanguageItem(int item);

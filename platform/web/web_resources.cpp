@@ -5,13 +5,6 @@
 
 namespace dravik {
 
-WebResources::WebResources() {
-  for (art::Picture& picture : art::MakeAllPictures()) {
-    pictures_.emplace(std::move(picture.name), std::move(picture.bitmap));
-  }
-  unlabelledKeyPicture_ = art::MakeKeyWithoutLabels();
-}
-
 std::optional<Bitmap> WebResources::LoadBitmap(std::string_view name) {
   // Resource names are found without regard to case.
   std::string upper(name);
@@ -19,9 +12,18 @@ std::optional<Bitmap> WebResources::LoadBitmap(std::string_view name) {
     c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }
   if (unlabelledKey_ && upper == "KEY") {
+    if (!unlabelledKeyPicture_) {
+      unlabelledKeyPicture_ = art::MakeKeyWithoutLabels();
+    }
     return unlabelledKeyPicture_;
   }
-  const auto found = pictures_.find(upper);
+  auto found = pictures_.find(upper);
+  if (found == pictures_.end()) {
+    for (art::Picture& picture : art::MakePicture(upper)) {
+      pictures_.insert_or_assign(std::move(picture.name), std::move(picture.bitmap));
+    }
+    found = pictures_.find(upper);
+  }
   if (found == pictures_.end()) {
     return std::nullopt;
   }

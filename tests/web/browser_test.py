@@ -18,7 +18,8 @@ Serves the built site on a free local port and checks, in one fresh browser prof
   - the zoom follows each change of the pixel ratio; the game's keys work after the buttons
     below it; the menu items are read as they show; the page keeps its security policy;
   - in play the score pane is read by its text and changes no attribute of the page, and the
-    ticks run while the program's loop waits for the page's next event.
+    ticks run while the program's loop waits for the page's next event;
+  - the playfield is shown before the panes are made, as it stays once they are.
 """
 import functools
 import http.server
@@ -647,6 +648,36 @@ class PageTest(unittest.TestCase):
         page.key("p", virtual=ord("P"), text="p")
         page.wait_for("document.getElementById('status').textContent === 'Game Paused'")
         self.assertGreater(page.evaluate("turns"), 0)
+        self.browser.send("Target.closeTarget", {"targetId": page.target})
+
+    def test_9h_the_playfield_is_shown_before_the_panes_are_made_and_as_it_stays(self):
+        page = self.browser.new_page()
+        # The first frame the program puts, and what the panes said then.
+        page.send("Page.addScriptToEvaluateOnNewDocument", {"source": """
+          Object.defineProperty(window, 'DravikPage', { configurable: true, get() {},
+            set(glue) {
+              const present = glue.present;
+              glue.present = (...all) => {
+                const result = present(...all);
+                if (!window.firstPut) {
+                  const canvas = document.getElementById('field');
+                  window.firstPut = { score: document.getElementById('score').textContent,
+                                      size: all.slice(5),
+                                      pixels: Array.from(canvas.getContext('2d')
+                                        .getImageData(0, 0, 320, 320).data) };
+                }
+                return result;
+              };
+              Object.defineProperty(window, 'DravikPage',
+                                    { value: glue, writable: true, configurable: true });
+            } });"""})
+        self.show(page, ratio=1)
+        first = page.evaluate("window.firstPut")
+        self.assertEqual(first["score"], "")
+        self.assertEqual(first["size"], [320, 320])
+        shown = page.evaluate("Array.from(document.getElementById('field').getContext('2d')"
+                              ".getImageData(0, 0, 320, 320).data)")
+        self.assertEqual(first["pixels"], shown)
         self.browser.send("Target.closeTarget", {"targetId": page.target})
 
 def click_on(page, element):
