@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -113,6 +114,21 @@ TEST(ArtGeneratorTest, ReproducesEveryCommittedPicture) {
     files.insert(entry.path().filename().string());
   }
   EXPECT_EQ(files, made) << "every committed picture comes from the generator";
+}
+
+// The page draws each picture when it is first asked for, by its name or its mask's.
+TEST(ArtGeneratorTest, EachPictureAloneIsTheOneAllPicturesHave) {
+  for (const art::Picture& picture : art::MakeAllPictures()) {
+    const std::vector<art::Picture> alone = art::MakePicture(picture.name);
+    const auto same = std::find_if(alone.begin(), alone.end(), [&](const art::Picture& made) {
+      return made.name == picture.name;
+    });
+    ASSERT_NE(same, alone.end()) << picture.name;
+    EXPECT_TRUE(same->bitmap.pixels == picture.bitmap.pixels) << picture.name;
+    EXPECT_EQ(same->hasAlpha, picture.hasAlpha) << picture.name;
+  }
+  EXPECT_TRUE(art::MakePicture("NOSUCH").empty());
+  EXPECT_TRUE(art::MakePicture("MONO").empty());
 }
 
 // The opaque footprint's width and its centre, from the mask.
