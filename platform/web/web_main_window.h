@@ -18,7 +18,9 @@ namespace dravik {
 // that hands the page's events to the program. Every modal box and dialog runs the same loop
 // until it is answered, as a nested message loop does, so the ticks go on under them. While a
 // tick would change nothing the timer rests, and the loop waits for the page's next event
-// alone: the page is not woken 20 times a second for nothing.
+// alone: the page is not woken 20 times a second for nothing. In play, with no box open, the
+// page's timer runs each tick itself while the loop waits (TickInWait), so the loop resumes
+// only for the page's events and for the ticks that may open a box or store.
 class WebMainWindow : public MainWindowPort {
  public:
   // 20 ticks a second.
