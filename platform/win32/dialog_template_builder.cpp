@@ -17,6 +17,13 @@ constexpr std::wstring_view kAlphabet = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijkl
 constexpr DWORD kDialogStyle =
     DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
 
+// A dialog in a language written from right to left is mirrored, and it and each of its
+// controls read their texts from the right: a text that starts with a number or a Latin name
+// ("1.  Ada ...") is still a paragraph of the language, not one of English.
+DWORD RightToLeftStyle(const ShownTexts& shown) {
+  return shown.IsRightToLeft() ? DWORD{WS_EX_RTLREADING} : DWORD{0};
+}
+
 WORD Short(int value) {
   return static_cast<WORD>(static_cast<std::int16_t>(value));
 }
@@ -82,7 +89,7 @@ WORD ControlItemId(int id) {
 DialogTemplateBuffer::DialogTemplateBuffer(const DialogTemplate& dialogTemplate,
                                            const DialogFont& font, const ShownTexts& shown) {
   AddDword(kDialogStyle);
-  AddDword(shown.IsRightToLeft() ? DWORD{WS_EX_LAYOUTRTL} : DWORD{0});
+  AddDword(shown.IsRightToLeft() ? DWORD{WS_EX_LAYOUTRTL} | RightToLeftStyle(shown) : DWORD{0});
   words_.push_back(static_cast<WORD>(dialogTemplate.controls.size()));
   for (int value :
        {dialogTemplate.x, dialogTemplate.y, dialogTemplate.width, dialogTemplate.height}) {
@@ -114,7 +121,7 @@ void DialogTemplateBuffer::AddControl(const DialogControl& control, const ShownT
   AlignToDword();
   const ControlClass kind = ClassOfControl(control.kind);
   AddDword(visible ? kind.style : kind.style & ~DWORD{WS_VISIBLE});
-  AddDword(kind.extendedStyle);
+  AddDword(kind.extendedStyle | RightToLeftStyle(shown));
   for (int value : {control.x, control.y, control.width, control.height}) {
     words_.push_back(Short(value));
   }

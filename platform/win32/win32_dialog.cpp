@@ -34,6 +34,19 @@ void KeepUnmirrored(HWND picture) {
   }
 }
 
+// A text the program puts in a right-to-left dialog (a row such as "1.  Ada   242   ...") is a
+// paragraph of that language. Its controls read from the right (WS_EX_RTLREADING), but a
+// control that ignores that, as wine's buttons do, would lay a text that starts with a number
+// and a Latin word out from the left: the text is also embedded right to left.
+std::wstring InReadingOrder(const ShownTexts& shown, std::wstring text) {
+  if (!shown.IsRightToLeft() || text.empty()) {
+    return text;
+  }
+  constexpr wchar_t kRightToLeftEmbedding = 0x202b;
+  constexpr wchar_t kPopDirectionalFormatting = 0x202c;
+  return kRightToLeftEmbedding + std::move(text) + kPopDirectionalFormatting;
+}
+
 bool IsPushButton(HWND item) {
   const LONG type = ::GetWindowLongW(item, GWL_STYLE) & BS_TYPEMASK;
   return ::_wcsicmp(ClassName(item).c_str(), L"Button") == 0 &&
@@ -375,7 +388,7 @@ void Win32Dialog::EndDialog(int result) {
 }
 
 void Win32Dialog::SetItemText(int itemId, std::string_view text) {
-  ::SetDlgItemTextW(window_, itemId, shown_(text).c_str());
+  ::SetDlgItemTextW(window_, itemId, InReadingOrder(shown_, shown_(text)).c_str());
 }
 
 bool Win32Dialog::SetItemUnicodeText(int itemId, std::string_view utf8) {
@@ -384,7 +397,7 @@ bool Win32Dialog::SetItemUnicodeText(int itemId, std::string_view utf8) {
 }
 
 bool Win32Dialog::SetItemTextWithName(int itemId, std::string_view utf8) {
-  ::SetDlgItemTextW(window_, itemId, shown_.ShowWithName(utf8).c_str());
+  ::SetDlgItemTextW(window_, itemId, InReadingOrder(shown_, shown_.ShowWithName(utf8)).c_str());
   return true;
 }
 

@@ -997,6 +997,96 @@ TEST(RightToLeft, TheDialogsPicturesAreNotMirrored) {
   }
 }
 
+// The widths of the words a control shows on screen (runs of ink darker than its face), from
+// its left: letters less than two spaces apart stand in one word.
+std::vector<LONG> InkRuns(HWND control) {
+  const ShownPicture shown = OnScreen(control);
+  constexpr LONG kEdge = 5;  // the frame and the focus rectangle
+  const LONG space = Measured(control, L"a a", 0, DT_SINGLELINE).cx -
+                     Measured(control, L"aa", 0, DT_SINGLELINE).cx;
+  const LONG kSpace = 2 * space - 1;
+  std::vector<LONG> runs;
+  LONG start = -1;
+  LONG last = -1;
+  for (LONG x = kEdge; x < shown.width - kEdge; ++x) {
+    bool ink = false;
+    for (LONG y = kEdge; y < shown.height - kEdge && !ink; ++y) {
+      const DWORD c = shown.at(x, y);
+      ink = ((c >> 16) & 0xff) + ((c >> 8) & 0xff) + (c & 0xff) < 3 * 128;
+    }
+    if (!ink) {
+      continue;
+    }
+    if (start < 0 || x - last > kSpace) {
+      if (start >= 0) {
+        runs.push_back(last + 1 - start);
+      }
+      start = x;
+    }
+    last = x;
+  }
+  if (start >= 0) {
+    runs.push_back(last + 1 - start);
+  }
+  return runs;
+}
+
+// Watch a Game's row after a game of a Latin name ("1.  Ada   242   SPEED") reads from the
+// right in a language written from the right, as every text of its dialog does: its number
+// stands at the right end, its speed at the left, and the name and score, a Latin run, in
+// between. Every control of the dialog reads from the right. In English all stays as it was.
+TEST(RightToLeft, ARowThatStartsWithANumberAndALatinNameReadsFromTheRight) {
+  const ReplayChoices choices = ReplayChoicesAfterAGameOf("Ada");
+  std::vector<LONG> english;
+  for (const char* language : {"en", "he", "ar"}) {
+    SCOPED_TRACE(language);
+    const ShownTexts shown{Texts(language)};
+    int chosen = -1;
+    ScriptedDialog dialog(
+        "REPLAYS",
+        [&](DialogPort& port, DialogMessage message, int id) {
+          return ReplaysDlgProc(choices, chosen, port, message, id);
+        },
+        shown);
+    std::vector<LONG> runs;
+    std::wstring row;
+    dialog.Run([&](HWND open) {
+      EXPECT_EQ((::GetWindowLongW(open, GWL_EXSTYLE) & WS_EX_RTLREADING) != 0,
+                shown.IsRightToLeft());
+      for (HWND child : Children(open)) {
+        EXPECT_EQ((::GetWindowLongW(child, GWL_EXSTYLE) & WS_EX_RTLREADING) != 0,
+                  shown.IsRightToLeft())
+            << Utf8FromWide(WindowText(child));
+      }
+      LetItPaint();
+      HWND first = ::GetDlgItem(open, kFirstReplayChoiceItem);
+      row = WindowText(first);
+      runs = InkRuns(first);
+      ScriptedDialog::Close(open);
+    });
+    if (!shown.IsRightToLeft()) {
+      EXPECT_EQ(row, L"1.  Ada   242   Slow");
+      english = runs;
+      ASSERT_EQ(runs.size(), 4u) << "the number, the name, the score and the speed: "
+                                  << ::testing::PrintToString(runs);
+      continue;
+    }
+    // A control that ignores its reading order (wine's buttons) is given the row embedded.
+    EXPECT_EQ(row.front(), L'\x202b');
+    EXPECT_EQ(row.back(), L'\x202c');
+    if (std::string_view(language) == "ar") {
+      continue;  // wine draws Arabic from a linked font: on some runs it skips the embedding
+    }
+    // The speed's thin letters may stand apart.
+    ASSERT_GE(runs.size(), 4u) << "the speed, the name, the score and the number: "
+                               << ::testing::PrintToString(runs);
+    const std::size_t last = runs.size() - 1;
+    EXPECT_NEAR(runs[last], english[0], 1) << "the number at the right end";
+    EXPECT_EQ(runs[last - 1], english[2]) << "the score, the Latin run's end";
+    EXPECT_EQ(runs[last - 2], english[1]) << "the name, its start";
+  }
+}
+
 TEST(RightToLeft, ChosenAtRunTimeTheWindowTurnsAndTurnsBack) {
   LanguageWindow program{"en"};
   HWND window = program.window.handle();
