@@ -1,6 +1,7 @@
 #include "shell/composed_texts.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <vector>
@@ -99,6 +100,12 @@ constexpr std::array kMessages{
     // cannot be opened (Permission denied)".
     ComposedText{SHOWN_TEXT("The scores and settings of this run could not be saved: %s."), {},
                  1u << 0},
+    // TRANSLATORS: a reason the settings file is not used (it may fill the %s of "The scores and
+    // settings of this run could not be saved: %s."): the settings file's name, which is a
+    // symbolic link; the file the link leads to; and what is wrong with that file, which your
+    // language shows as a whole clause with that file's name, such as "/home/ada/real.ini
+    // belongs to another user" (the English reads "..., which belongs to another user").
+    ComposedText{SHOWN_TEXT("%s is a link to %s, which %s"), {}, 0, 0, 0, false, 1u << 2},
     // TRANSLATORS: a reason the scores and settings could not be saved (it fills the %s of "The
     // scores and settings of this run could not be saved: %s."): keep XDG_DATA_HOME and HOME as
     // they are (names of the system's settings); "them" are the scores and settings.
@@ -148,6 +155,17 @@ constexpr std::array kMessages{
     ComposedText{SHOWN_PLURAL("%s is larger than %d MiB, far too large for settings",
                               "%s is larger than %d MiB, far too large for settings"),
                  0, 1},
+
+    // TRANSLATORS: a box when another copy of the game running at the same time has held the lock
+    // on the settings for longer than a save takes: how many seconds this copy waited, and the
+    // lock file's name (such as C:\Users\ada\AppData\Local\dravik\replays.lock).
+    ComposedText{SHOWN_PLURAL("Another copy of the game has been saving for more than %d second "
+                              "(it holds %s; it may be stopped); this copy goes on without "
+                              "waiting for it.",
+                              "Another copy of the game has been saving for more than %d seconds "
+                              "(it holds %s; it may be stopped); this copy goes on without "
+                              "waiting for it."),
+                 0, 0},
 
     // TRANSLATORS: a file and the system's reason it cannot be read or written, such as
     // "game.dvr: Permission denied" (the reason is one of the system's reasons, translated).
@@ -203,6 +221,7 @@ std::optional<std::string> TranslateComposed(
             ? *texts.Translate(composed.message)
             : texts.TranslatePlural({}, composed.message, composed.plural,
                                     CountOf((*parts)[composed.countPart]));
+    const std::vector<std::string> given = *parts;
     for (std::size_t i = 0; i < parts->size(); ++i) {
       std::string& part = (*parts)[i];
       // A part that is a text of the program may itself be put together from parts.
@@ -215,6 +234,10 @@ std::optional<std::string> TranslateComposed(
       if (reason) {
         partTranslated = reasonIn(part);
       }
+      if ((composed.clauseParts >> i & 1u) != 0 && i > 0) {
+        const std::string clause = given[i - 1] + " " + part;
+        partTranslated = TranslateComposed(texts, clause, asUtf8, reasonOf).value_or(asUtf8(clause));
+      }
       part = partTranslated ? *partTranslated : asUtf8(part);
     }
     return FillMessage(translated, *parts);
@@ -222,12 +245,20 @@ std::optional<std::string> TranslateComposed(
   return std::nullopt;
 }
 
-std::string ShowComposedUtf8(const Texts& texts, std::string_view utf8) {
+std::string ShowComposedUtf8(const Texts& texts, std::string_view utf8,
+                             const SystemReasonOf& reasonOf) {
   if (texts.IsEnglish()) {
     return std::string(utf8);
   }
-  return TranslateComposed(texts, utf8, [](std::string_view part) { return std::string(part); })
+  return TranslateComposed(
+             texts, utf8, [](std::string_view part) { return std::string(part); }, reasonOf)
       .value_or(std::string(utf8));
+}
+
+std::string SentenceOf(std::string_view message) {
+  std::string sentence = std::string(message) + ".";
+  sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+  return sentence;
 }
 
 }  // namespace dravik

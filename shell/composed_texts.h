@@ -30,6 +30,9 @@ struct ComposedText {
   // The message says nothing but its parts: a text is read by it only where its reason is
   // recognised.
   bool onlyWithAKnownReason = false;
+  // Bit i set: part i says, after a file's name, what is wrong with the file of part i - 1;
+  // it is said in the language as the text the two make ("/s/a.ini belongs to another user").
+  unsigned clauseParts = 0;
 };
 std::span<const ComposedText> ComposedTextMessages();
 
@@ -45,8 +48,14 @@ std::optional<std::string> TranslateComposed(
     const SystemReasonOf& reasonOf = {});
 
 // A text put together from parts that is UTF-8 already, for it holds a player's name in any
-// script: in the language of `texts` as TranslateComposed shows it, the name as it stands, and
-// in English (or without a message that makes it) the text itself.
-std::string ShowComposedUtf8(const Texts& texts, std::string_view utf8);
+// script or a file's name with any letters: in the language of `texts` as TranslateComposed
+// shows it, the name as it stands, and in English (or without a message that makes it) the
+// text itself.
+std::string ShowComposedUtf8(const Texts& texts, std::string_view utf8,
+                             const SystemReasonOf& reasonOf = {});
+
+// A message of the files or the registry (beginning in lower case, such as why a save failed)
+// as a sentence of its own, as a box shows it: a capital first, a full stop at its end.
+std::string SentenceOf(std::string_view message);
 
 }  // namespace dravik

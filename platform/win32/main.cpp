@@ -130,10 +130,9 @@ int main() {
   Win32Audio audio(ProgramFolder());
   const std::optional<std::filesystem::path> recordingFolder = RecordingFolder();
   // Another copy that holds the lock far longer than a save takes: said once the wait is given
-  // up, as there is no console to say it on. The catalogue has no words for it yet, so the
-  // box is English throughout, its button too.
-  SettingsLock lock(files, recordingFolder, [](const std::string& message) {
-    ShowSentenceBox(message, MessageIcon::Information, ShownTexts::English());
+  // up, as there is no console to say it on.
+  SettingsLock lock(files, recordingFolder, [&boxLanguage](const std::string& message) {
+    ShowSentenceBox(message, MessageIcon::Information, boxLanguage.shown());
   });
   const std::unique_ptr<RecordingStorePort> recordings =
       MakeRecordingStore(files, recordingFolder, lock);

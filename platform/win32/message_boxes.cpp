@@ -1,12 +1,12 @@
 #include "platform/win32/message_boxes.h"
 
-#include <cctype>
 #include <string>
 
 #include "platform/win32/control_text.h"
 #include "platform/win32/win32_text.h"
 #include "ports/command_ids.h"
 #include "ports/marked_text.h"
+#include "shell/composed_texts.h"
 
 namespace dravik {
 
@@ -60,7 +60,7 @@ LRESULT CALLBACK NameButtons(int code, WPARAM wParam, LPARAM lParam) {
   return ::CallNextHookEx(hook, code, wParam, lParam);
 }
 
-int RunBox(HWND owner, std::string_view text, std::string_view caption, UINT style,
+int RunBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT style,
            const ShownTexts& shown) {
   if (shown.IsRightToLeft()) {
     style |= MB_RTLREADING | MB_RIGHT;
@@ -70,7 +70,7 @@ int RunBox(HWND owner, std::string_view text, std::string_view caption, UINT sty
     naming = {&shown, ::SetWindowsHookExW(WH_CBT, &NameButtons, nullptr, ::GetCurrentThreadId())};
   }
   const int answer =
-      ::MessageBoxW(owner, shown(text).c_str(), shown(caption).c_str(), style | MB_APPLMODAL);
+      ::MessageBoxW(owner, text.c_str(), caption.c_str(), style | MB_APPLMODAL);
   if (naming.hook != outer.hook) {
     ::UnhookWindowsHookEx(naming.hook);
   }
@@ -82,19 +82,18 @@ int RunBox(HWND owner, std::string_view text, std::string_view caption, UINT sty
 
 bool AskYesNoBox(HWND owner, std::string_view text, std::string_view caption,
                  const ShownTexts& shown) {
-  return RunBox(owner, text, caption, MB_YESNO | MB_ICONQUESTION, shown) == IDYES;
+  return RunBox(owner, shown(text), shown(caption), MB_YESNO | MB_ICONQUESTION, shown) == IDYES;
 }
 
 void ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, MessageIcon icon,
                     const ShownTexts& shown) {
-  RunBox(owner, text, caption, MB_OK | IconStyle(icon), shown);
+  RunBox(owner, shown(text), shown(caption), MB_OK | IconStyle(icon), shown);
 }
 
+// UTF-8 to the box: a file's name keeps every letter, whatever the code page.
 void ShowSentenceBox(std::string_view message, MessageIcon icon, const ShownTexts& shown) {
-  std::string text = std::string(message) + ".";
-  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  // The boxes take the program's texts.
-  ShowMessageBox(nullptr, ProgramTextFromWide(WideFromUtf8(text)), "DRAVIK", icon, shown);
+  RunBox(nullptr, shown.ShowReport(SentenceOf(message)), shown("DRAVIK"), MB_OK | IconStyle(icon),
+         shown);
 }
 
 }  // namespace dravik

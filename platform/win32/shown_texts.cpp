@@ -29,4 +29,8 @@ std::wstring ShownTexts::ShowWithName(std::string_view utf8) const {
   return WideFromUtf8(ShowComposedUtf8(texts_, utf8));
 }
 
+std::wstring ShownTexts::ShowReport(std::string_view utf8) const {
+  return WideFromUtf8(ShowComposedUtf8(texts_, utf8, ReasonOfSystemWords));
+}
+
 }  // namespace dravik

@@ -29,6 +29,10 @@ class ShownTexts {
   std::wstring Show(std::string_view context, std::string_view english) const;
   // A text put together with a player's name in any script, UTF-8 already.
   std::wstring ShowWithName(std::string_view utf8) const;
+  // A text of the files or the registry put together with names of files in any script and
+  // the system's words, UTF-8 already: its message's translation, the system's reason in the
+  // language where the program has words for it.
+  std::wstring ShowReport(std::string_view utf8) const;
 
  private:
   Texts texts_;

@@ -480,6 +480,23 @@ TEST(UnsavedResults, TheBoxSaysWhyInTheLanguage) {
        QStringLiteral("Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert "
                       "werden: weder XDG_DATA_HOME noch HOME nennt einen Ordner, in dem sie "
                       "bleiben können.")},
+      // A settings file that is a link says what is wrong with the file it leads to, the
+      // system's reason too.
+      {"en", prefix + "/home/łukasz/settings.ini is a link to /srv/李/real.ini, which belongs to another user",
+       QStringLiteral("The scores and settings of this run could not be saved: "
+                      "/home/łukasz/settings.ini is a link to /srv/李/real.ini, which belongs to "
+                      "another user.")},
+      {"de", prefix + "/home/łukasz/settings.ini is a link to /srv/李/real.ini, which belongs to another user",
+       QStringLiteral("Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert "
+                      "werden: /home/łukasz/settings.ini ist eine Verknüpfung auf /srv/李/real.ini: "
+                      "/srv/李/real.ini gehört einem anderen Benutzer.")},
+      {"ja", prefix + "/s/settings.ini is a link to /s/real.ini, which cannot be opened (Permission denied)",
+       QStringLiteral("今回のスコアと設定を保存できませんでした：/s/settings.ini は /s/real.ini "
+                      "へのリンクですが、/s/real.ini を開けません (許可がありません)。")},
+      {"de", prefix + "/s/settings.ini is a link to /s/real.ini, which cannot be opened (Permission denied)",
+       QStringLiteral("Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert "
+                      "werden: /s/settings.ini ist eine Verknüpfung auf /s/real.ini: /s/real.ini "
+                      "kann nicht geöffnet werden (Keine Berechtigung).")},
       // A reason the program does not know is shown as it stands, in a translated sentence.
       {"de", prefix + "something else",
        QStringLiteral("Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert "
@@ -493,7 +510,8 @@ TEST(UnsavedResults, TheBoxSaysWhyInTheLanguage) {
       {"/s/settings.ini: cannot write the new file: No space left on device", 3},
       {"/s/settings.ini would be larger than the game can read again", 2},
       {"/s/settings.ini is a folder, not a file", 2},
-      {"/s/settings.ini is larger than 1 MiB, far too large for settings", 2}};
+      {"/s/settings.ini is larger than 1 MiB, far too large for settings", 2},
+      {"/s/settings.ini is a link to /s/real.ini, which is a folder, not a file", 3}};
   for (const auto& [reason, brackets] : reasons) {
     const QString shown = UnsavedResultsText(prefix + reason, Texts(kPseudoLanguage));
     // The reason's own brackets stand inside the sentence's, and the system's inside those.

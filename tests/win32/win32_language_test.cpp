@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/files/memory_recording_store.h"
+#include "platform/files/settings_lock.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/headless_registry.h"
@@ -24,6 +25,7 @@
 #include "platform/win32/control_text.h"
 #include "platform/win32/drawn_resources.h"
 #include "platform/win32/files/system_words.h"
+#include "platform/win32/files/win32_file_system.h"
 #include "platform/win32/message_boxes.h"
 #include "platform/win32/win32_dialog.h"
 #include "platform/win32/win32_main_window.h"
@@ -567,6 +569,75 @@ TEST(MessageBoxes, AFailedSaveSaysTheSystemsReasonInTheLanguage) {
     ScriptedBox::Run([&] { ShowSentenceBox(c.message, MessageIcon::Warning, shown); },
                      [&](HWND open) { seen = BoxText(open); });
     EXPECT_EQ(Utf8FromWide(seen), Utf8FromWide(c.shown));
+  }
+}
+
+// The words a box shows, as it shows them.
+std::string SeenInSentenceBox(const std::string& message, const char* language) {
+  const ShownTexts shown{Texts(language)};
+  std::wstring seen;
+  ScriptedBox::Run([&] { ShowSentenceBox(message, MessageIcon::Information, shown); },
+                   [&](HWND open) { seen = BoxText(open); });
+  return Utf8FromWide(seen);
+}
+
+// A file's name keeps every letter of the user's folder in a box, within the code page or not,
+// in English as in another language.
+TEST(MessageBoxes, ABoxShowsAFilesNameInAnyScriptExactly) {
+  const std::string place =
+      "C:\\Users\\\xc5\x81ukasz\\AppData\\Local\\\xe6\x9d\x8e\\dravik\\replays\\game.dvr";
+  const std::string message = place + ": " + SystemMessage(ERROR_ACCESS_DENIED);
+  EXPECT_EQ(SeenInSentenceBox(message, "en"), "C" + message.substr(1) + ".");
+  EXPECT_EQ(SeenInSentenceBox(message, "de"), place + ": Keine Berechtigung.");
+  // Within the code page the box reads as it always read.
+  const std::string western = "the registry\\Software\\Caf\xc3\xa9: " +
+                              SystemMessage(ERROR_ACCESS_DENIED);
+  EXPECT_EQ(SeenInSentenceBox(western, "en"), "The" + western.substr(3) + ".");
+}
+
+// Another copy that holds the settings' lock far longer than a save takes: the box that says
+// so is in the player's language, its button too, and in English as the lock says it.
+TEST(MessageBoxes, AnotherCopyHoldingTheLockIsSaidInTheLanguage) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("dravik-lock-box-" + std::to_string(::GetCurrentProcessId()));
+  const std::filesystem::path settings = folder / L"\u0141ukasz" / "replays";
+  Win32FileSystem files;
+  const auto stopped = files.LockBeside(settings);
+  ASSERT_TRUE(stopped);
+  ASSERT_TRUE(stopped->TryBeginChange());
+  std::vector<std::string> said;
+  SettingsLock lock(files, settings, [&said](const std::string& message) {
+    said.push_back(message);
+  });
+  lock.Begin();
+  lock.End();
+  stopped->EndChange();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  ASSERT_EQ(said.size(), 1u);
+  const std::string held = Utf8FromWide(settings.wstring()) + ".lock";
+  const std::pair<const char*, std::string> cases[] = {
+      {"en", "Another copy of the game has been saving for more than 3 seconds (it holds " + held +
+                 "; it may be stopped); this copy goes on without waiting for it."},
+      {"de", "Eine andere Kopie des Spiels speichert seit mehr als 3 Sekunden (sie h\xc3\xa4lt " +
+                 held + "; vielleicht wurde sie angehalten); diese Kopie macht weiter, ohne auf "
+                 "sie zu warten."},
+      {"ja", "\u30b2\u30fc\u30e0\u306e\u5225\u306e\u30b3\u30d4\u30fc\u304c 3 \u79d2\u4ee5\u4e0a\u4fdd\u5b58\u3092\u7d9a\u3051\u3066\u3044\u307e\u3059\uff08" + held +
+                 " \u3092\u4fdd\u6301\u3057\u3066\u3044\u307e\u3059\u3002\u505c\u6b62\u3057\u3066\u3044\u308b\u306e\u304b\u3082\u3057\u308c\u307e\u305b\u3093\uff09\u3002\u3053\u306e\u30b3\u30d4\u30fc\u306f\u5f85\u305f\u305a\u306b\u7d9a\u884c\u3057\u307e\u3059\u3002"},
+  };
+  for (const auto& [language, shown] : cases) {
+    SCOPED_TRACE(language);
+    const ShownTexts texts{Texts(language)};
+    std::wstring seen;
+    std::wstring button;
+    ScriptedBox::Run([&] { ShowSentenceBox(said[0], MessageIcon::Information, texts); },
+                     [&](HWND open) {
+                       seen = BoxText(open);
+                       button = WindowText(::GetDlgItem(open, IDOK));
+                     });
+    EXPECT_EQ(Utf8FromWide(seen), shown);
+    EXPECT_EQ(button, texts.Show("message box", TEXT_IN_CONTEXT("message box", "OK")));
   }
 }
 
