@@ -581,16 +581,21 @@ std::string SeenInSentenceBox(const std::string& message, const char* language) 
   return Utf8FromWide(seen);
 }
 
-// A file's name keeps every letter of the user's folder in a box, within the code page or not,
-// in English as in another language.
-TEST(MessageBoxes, ABoxShowsAFilesNameInAnyScriptExactly) {
+// A failed save names a file in the user's folder, whose letters are kept in its box within the
+// code page or not, in English as in another language.
+TEST(MessageBoxes, AFailedSaveShowsAFilesNameInAnyScriptExactly) {
+  const std::string unsaved = "the scores and settings of this run could not be saved: ";
   const std::string place =
-      "C:\\Users\\\xc5\x81ukasz\\AppData\\Local\\\xe6\x9d\x8e\\dravik\\replays\\game.dvr";
-  const std::string message = place + ": " + SystemMessage(ERROR_ACCESS_DENIED);
-  EXPECT_EQ(SeenInSentenceBox(message, "en"), "C" + message.substr(1) + ".");
-  EXPECT_EQ(SeenInSentenceBox(message, "de"), place + ": Keine Berechtigung.");
+      "C:\\Users\\\u0141ukasz\\AppData\\Local\\\u674e\\dravik\\replays\\game.dvr";
+  const std::string message = unsaved + place + ": " + SystemMessage(ERROR_ACCESS_DENIED);
+  EXPECT_EQ(SeenInSentenceBox(message, "en"),
+            "The scores and settings of this run could not be saved: " + place + ": " +
+                SystemMessage(ERROR_ACCESS_DENIED) + ".");
+  EXPECT_EQ(SeenInSentenceBox(message, "de"),
+            "Die Punkte und Einstellungen dieser Sitzung konnten nicht gespeichert werden: " +
+                place + ": Keine Berechtigung.");
   // Within the code page the box reads as it always read.
-  const std::string western = "the registry\\Software\\Caf\xc3\xa9: " +
+  const std::string western = unsaved + "the registry\\Software\\Caf\u00e9: " +
                               SystemMessage(ERROR_ACCESS_DENIED);
   EXPECT_EQ(SeenInSentenceBox(western, "en"), "The" + western.substr(3) + ".");
 }
