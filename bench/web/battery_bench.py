@@ -5,8 +5,8 @@
 
 - In play: the CPU time of the page's renderer (and of the whole browser) while a game runs,
   as a ratio to a bare page that puts a whole 320 x 320 frame on a canvas of the same size
-  twenty times a second. Goal: at most 1. Each page is measured alone, in turn, three times;
-  the figures are the medians.
+  twenty times a second. Goal: at most 1. Each page is measured alone, in turn, five times
+  (a run on this shared machine moves by a fifth either way); the figures are the medians.
 - In play: the program's timed waits a second. Goal: one a tick, 20.
 - At the main screen: the renderer's CPU time and the timed waits over the same seconds.
   Goal: no timed wait.
@@ -30,7 +30,7 @@ from browser_test import Site  # noqa: E402
 CPU_RATIO_GOAL = 1.0
 WAITS_GOAL = 20
 FIRST_FRAME_GOAL_MS = 1000.0
-ROUNDS = 3
+ROUNDS = 5
 
 # The same canvas as the page's at zoom 2, a whole frame put on it every 50 ms, two frames
 # made in advance so that the bare page pays for drawing alone.
