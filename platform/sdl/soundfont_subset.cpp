@@ -63,8 +63,7 @@ void AppendChunk(std::string& out, std::string_view id, std::string_view body) {
 
 bool ReadAt(std::FILE* file, long offset, std::size_t size, std::string& into) {
   into.assign(size, '\0');
-  return std::fseek(file, offset, SEEK_SET) == 0 &&
-         std::fread(into.data(), 1, size, file) == size;
+  return std::fseek(file, offset, SEEK_SET) == 0 && std::fread(into.data(), 1, size, file) == size;
 }
 
 // The lists of the preset data, as read: records of fixed sizes, each ending in a terminal.
@@ -74,9 +73,9 @@ struct PresetData {
   std::size_t Count(std::string_view list, std::size_t size) const { return list.size() / size; }
   bool Valid() const {
     const std::pair<std::string_view, std::size_t> lists[] = {
-        {phdr, kPresetSize},   {pbag, kBagSize},       {pmod, kModulatorSize},
+        {phdr, kPresetSize},    {pbag, kBagSize},        {pmod, kModulatorSize},
         {pgen, kGeneratorSize}, {inst, kInstrumentSize}, {ibag, kBagSize},
-        {imod, kModulatorSize}, {igen, kGeneratorSize}, {shdr, kSampleSize}};
+        {imod, kModulatorSize}, {igen, kGeneratorSize},  {shdr, kSampleSize}};
     return std::all_of(std::begin(lists), std::end(lists), [](const auto& list) {
       return list.first.size() % list.second == 0 && list.first.size() >= list.second;
     });
@@ -243,8 +242,8 @@ bool Subset::ChoosePresets(const std::vector<PlayedNote>& notes) {
     wanted[ChosenPreset(present, note)].insert({note.key, note.velocity});
   }
   for (std::size_t p = 0; p < presetCount; ++p) {
-    const auto found = wanted.find(
-        {U16(data_.phdr, p * kPresetSize + 22), U16(data_.phdr, p * kPresetSize + 20)});
+    const auto found =
+        wanted.find({U16(data_.phdr, p * kPresetSize + 22), U16(data_.phdr, p * kPresetSize + 20)});
     if (found != wanted.end()) {
       presetNotes_[p] = found->second;
     }
@@ -285,8 +284,8 @@ bool Subset::WritePresets() {
       if (instrument + 1 >= data_.Count(data_.inst, kInstrumentSize)) {
         return false;
       }
-      const auto [at, added] = newInstrument_.try_emplace(
-          instrument, static_cast<std::uint16_t>(newInstrument_.size()));
+      const auto [at, added] =
+          newInstrument_.try_emplace(instrument, static_cast<std::uint16_t>(newInstrument_.size()));
       instrumentNotes_[instrument].insert(held.begin(), held.end());
       presets_.AddZone(zone, data_.pgen, data_.pmod, kInstrument, at->second);
     }
