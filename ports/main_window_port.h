@@ -25,6 +25,12 @@ class MainWindowPort {
   virtual bool AskYesNo(std::string_view text, std::string_view caption) = 0;
   // A box with an OK button, owned by the main window.
   virtual void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
+  // The same for a text in UTF-8 that names files, whose names keep every letter (Lukasz with
+  // its stroke, a Chinese folder) where the window can show them.
+  virtual void ShowMessageNamingFiles(std::string_view utf8, std::string_view caption,
+                                      MessageIcon icon) {
+    ShowMessage(utf8, caption, icon);
+  }
   // Runs the dialog of the named template until its procedure ends it. A template that
   // cannot be found returns at once.
   virtual void RunDialog(std::string_view templateName, DialogProcedure procedure) = 0;

@@ -6,6 +6,7 @@
 #include "shell/commands.h"
 #include "shell/modal_bracket.h"
 #include "shell/pane_texts.h"
+#include "shell/text/utf8.h"
 
 namespace dravik {
 
@@ -57,7 +58,14 @@ void EndReplay(App& app) {
 void ShowRecordingProblem(App& app, std::string_view problem) {
   OpenBracket(app);
   // TRANSLATORS: the title of the game's boxes that tell of a problem: "DRAVIK information".
-  app.ports.window.ShowMessage(problem, SHOWN_TEXT("DRAVIK Info"), MessageIcon::Warning);
+  constexpr std::string_view kCaption = SHOWN_TEXT("DRAVIK Info");
+  // The file's name comes as the system gives it, UTF-8 but for a Linux name of other bytes,
+  // which is read from the program's code page as before.
+  if (IsValidUtf8(problem)) {
+    app.ports.window.ShowMessageNamingFiles(problem, kCaption, MessageIcon::Warning);
+  } else {
+    app.ports.window.ShowMessage(problem, kCaption, MessageIcon::Warning);
+  }
   RestoreBracket(app);
 }
 

@@ -39,9 +39,9 @@ void NameButtons(QMessageBox& box, const ShownTexts& shown) {
   }
 }
 
-int RunBox(QWidget* owner, const ShownTexts& shown, std::string_view text, std::string_view caption,
+int RunBox(QWidget* owner, const ShownTexts& shown, const QString& text, const QString& caption,
            MessageIcon icon, QMessageBox::StandardButtons buttons) {
-  QMessageBox box(BoxIcon(icon), shown(caption), shown(text), buttons, owner);
+  QMessageBox box(BoxIcon(icon), caption, text, buttons, owner);
   // The texts are shown as they stand, never read as markup.
   box.setTextFormat(Qt::PlainText);
   NameButtons(box, shown);
@@ -52,13 +52,18 @@ int RunBox(QWidget* owner, const ShownTexts& shown, std::string_view text, std::
 
 bool AskYesNoBox(QWidget* owner, const ShownTexts& shown, std::string_view text,
                  std::string_view caption) {
-  return RunBox(owner, shown, text, caption, MessageIcon::Question,
+  return RunBox(owner, shown, shown(text), shown(caption), MessageIcon::Question,
                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void ShowMessageBox(QWidget* owner, const ShownTexts& shown, std::string_view text,
                     std::string_view caption, MessageIcon icon) {
-  RunBox(owner, shown, text, caption, icon, QMessageBox::Ok);
+  RunBox(owner, shown, shown(text), shown(caption), icon, QMessageBox::Ok);
+}
+
+void ShowNamingBox(QWidget* owner, const ShownTexts& shown, std::string_view utf8,
+                   std::string_view caption, MessageIcon icon) {
+  RunBox(owner, shown, shown.ShowReport(utf8), shown(caption), icon, QMessageBox::Ok);
 }
 
 }  // namespace dravik

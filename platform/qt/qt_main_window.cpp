@@ -364,6 +364,12 @@ void QtMainWindow::ShowMessage(std::string_view text, std::string_view caption, 
   ShowMessageBox(this, shown_, text, caption, icon);
 }
 
+void QtMainWindow::ShowMessageNamingFiles(std::string_view utf8, std::string_view caption,
+                                          MessageIcon icon) {
+  const auto ticking = TickWhileModal();
+  ShowNamingBox(this, shown_, utf8, caption, icon);
+}
+
 void QtMainWindow::RunDialog(std::string_view templateName, DialogProcedure procedure) {
   const DialogTemplate* found = FindDialogTemplate(templateName);
   if (!found) {

@@ -86,6 +86,8 @@ class QtMainWindow : public QMainWindow, public MainWindowPort {
   void StopTimer() override;
   bool AskYesNo(std::string_view text, std::string_view caption) override;
   void ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) override;
+  void ShowMessageNamingFiles(std::string_view utf8, std::string_view caption,
+                              MessageIcon icon) override;
   void RunDialog(std::string_view templateName, DialogProcedure procedure) override;
   void EnableMenuItem(int commandId, bool enabled) override;
   void CheckMenuItem(int commandId, bool checked) override;

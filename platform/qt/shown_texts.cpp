@@ -25,6 +25,15 @@ QString ShownTexts::ShowWithName(std::string_view utf8) const {
   return QString::fromStdString(ShowComposedUtf8(texts_, utf8));
 }
 
+QString ShownTexts::ShowReport(std::string_view utf8) const {
+  if (!texts_.IsEnglish()) {
+    if (const auto translated = texts_.Translate(utf8)) {
+      return QString::fromStdString(*translated);
+    }
+  }
+  return QString::fromStdString(ShowComposedUtf8(texts_, utf8, ReasonOfSystemWords));
+}
+
 QString ShownTexts::ShowComposed(std::string_view english) const {
   // The parts that are not texts of the program (names, numbers) as they stand, read from the
   // program's code page.

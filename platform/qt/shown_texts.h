@@ -28,6 +28,10 @@ class ShownTexts {
   QString Show(std::string_view context, std::string_view english) const;
   // A text put together with a player's name in any script, UTF-8 already.
   QString ShowWithName(std::string_view utf8) const;
+  // A text of the files put together with names of files in any script and the system's
+  // words, UTF-8 already: its message's translation, the system's reason in the language
+  // where the program has words for it.
+  QString ShowReport(std::string_view utf8) const;
 
  private:
   QString ShowComposed(std::string_view english) const;

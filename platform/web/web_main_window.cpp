@@ -35,10 +35,10 @@ std::string_view IconName(MessageIcon icon) {
 }
 
 // A box over the page, answered by a button, Enter or Escape; the loop runs until then.
-int RunMessageBox(WebMainWindow& window, std::string_view text, std::string_view caption,
-                  MessageIcon icon, bool yesNo) {
-  const int modal =
-      page::OpenMessageBox(window.shown()(text), window.shown()(caption), IconName(icon), yesNo);
+// The text and the caption as the page shows them.
+int RunShownBox(WebMainWindow& window, const std::string& text, const std::string& caption,
+                MessageIcon icon, bool yesNo) {
+  const int modal = page::OpenMessageBox(text, caption, IconName(icon), yesNo);
   std::optional<int> answer;
   window.SetModalAnswerHandler([&answer, modal](int from, int given) {
     if (from == modal) {
@@ -48,6 +48,11 @@ int RunMessageBox(WebMainWindow& window, std::string_view text, std::string_view
   window.RunUntil([&answer] { return answer.has_value(); });
   page::CloseModal(modal);
   return answer.value_or(0);
+}
+
+int RunMessageBox(WebMainWindow& window, std::string_view text, std::string_view caption,
+                  MessageIcon icon, bool yesNo) {
+  return RunShownBox(window, window.shown()(text), window.shown()(caption), icon, yesNo);
 }
 
 }  // namespace
@@ -291,6 +296,11 @@ bool WebMainWindow::AskYesNo(std::string_view text, std::string_view caption) {
 
 void WebMainWindow::ShowMessage(std::string_view text, std::string_view caption, MessageIcon icon) {
   RunModal([&] { RunMessageBox(*this, text, caption, icon, false); });
+}
+
+void WebMainWindow::ShowMessageNamingFiles(std::string_view utf8, std::string_view caption,
+                                           MessageIcon icon) {
+  RunModal([&] { RunShownBox(*this, shown().ShowReport(utf8), shown()(caption), icon, false); });
 }
 
 void WebMainWindow::RunDialog(std::string_view templateName, DialogProcedure procedure) {

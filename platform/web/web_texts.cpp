@@ -20,6 +20,15 @@ std::string WebTexts::ShowWithName(std::string_view utf8) const {
   return ShowComposedUtf8(texts_, utf8);
 }
 
+std::string WebTexts::ShowReport(std::string_view utf8) const {
+  if (!texts_.IsEnglish()) {
+    if (const auto translated = texts_.Translate(utf8)) {
+      return *translated;
+    }
+  }
+  return ShowComposedUtf8(texts_, utf8, ReasonOfSystemWords);
+}
+
 // The parts that are not texts of the program (names, numbers) as they stand.
 std::string WebTexts::ShowComposed(std::string_view english) const {
   return TranslateComposed(texts_, english, Windows1252ToUtf8, ReasonOfSystemWords)

@@ -26,6 +26,9 @@ class WebTexts {
   std::string Show(std::string_view context, std::string_view english) const;
   // A text put together with a player's name in any script, UTF-8 already.
   std::string ShowWithName(std::string_view utf8) const;
+  // A text of the files put together with names of files in any script, UTF-8 already: its
+  // message's translation, the system's reason in the language where the program has words.
+  std::string ShowReport(std::string_view utf8) const;
 
  private:
   std::string ShowComposed(std::string_view english) const;

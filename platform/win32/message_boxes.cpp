@@ -90,6 +90,11 @@ void ShowMessageBox(HWND owner, std::string_view text, std::string_view caption,
   RunBox(owner, shown(text), shown(caption), MB_OK | IconStyle(icon), shown);
 }
 
+void ShowNamingBox(HWND owner, std::string_view utf8, std::string_view caption, MessageIcon icon,
+                   const ShownTexts& shown) {
+  RunBox(owner, shown.ShowReport(utf8), shown(caption), MB_OK | IconStyle(icon), shown);
+}
+
 // UTF-8 to the box: a file's name keeps every letter, whatever the code page.
 void ShowSentenceBox(std::string_view message, MessageIcon icon, const ShownTexts& shown) {
   RunBox(nullptr, shown.ShowReport(SentenceOf(message)), shown("DRAVIK"), MB_OK | IconStyle(icon),

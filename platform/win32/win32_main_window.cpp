@@ -737,6 +737,11 @@ void Win32MainWindow::ShowMessage(std::string_view text, std::string_view captio
   ShowMessageBox(modals_.Innermost(), text, caption, icon, shown_);
 }
 
+void Win32MainWindow::ShowMessageNamingFiles(std::string_view utf8, std::string_view caption,
+                                             MessageIcon icon) {
+  ShowNamingBox(modals_.Innermost(), utf8, caption, icon, shown_);
+}
+
 void Win32MainWindow::RunDialog(std::string_view templateName, DialogProcedure procedure) {
   const DialogTemplate* found = FindDialogTemplate(templateName);
   if (found == nullptr) {

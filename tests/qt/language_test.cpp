@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QFileInfo>
@@ -452,6 +454,39 @@ TEST_F(LanguageTest, InTheTestLanguageARecordingThatCannotBeWatchedIsSaidFromThe
   }
   EXPECT_TRUE(script.done());
   EXPECT_EQ(bypassing, std::vector<std::string>{});
+}
+
+// A recording that cannot be watched, in a folder named in other scripts, is named in its box
+// exactly as the system names it, in English as in another language.
+TEST_F(LanguageTest, ARecordingThatCannotBeWatchedShowsItsFilesNameInAnyScriptExactly) {
+  const std::pair<const char*, QString> cases[] = {
+      {"en", QStringLiteral(": not a DRAVIK recording")},
+      {"de", QStringLiteral(": keine DRAVIK-Aufnahme")},
+  };
+  const QString folder = dataHome.path() + QStringLiteral("/\u0141ukasz/\u674e");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + QStringLiteral("/game.drr");
+  QFile damaged(path);
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("not a game");
+  damaged.close();
+  for (const auto& [language, says] : cases) {
+    SCOPED_TRACE(language);
+    const auto loaded = LoadRecordingFile(files, path.toStdString());
+    ASSERT_TRUE(std::holds_alternative<std::string>(loaded));
+    Start(language);
+    QString seen;
+    script.Then([&seen](QWidget& modal) {
+      auto* box = qobject_cast<QMessageBox*>(&modal);
+      seen = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    ShowRecordingProblem(program->app(), std::get<std::string>(loaded));
+    Settle();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(seen.toStdString(), (path + says).toStdString());
+    Stop();
+  }
 }
 
 // The box of results that could not be kept says why in the language, a reason inside a

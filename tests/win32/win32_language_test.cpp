@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/files/memory_recording_store.h"
+#include "platform/files/recording_file.h"
 #include "platform/files/settings_lock.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_canvas.h"
@@ -37,6 +38,7 @@
 #include "resources/menu.h"
 #include "shell/dialogs.h"
 #include "shell/replay_picker.h"
+#include "shell/replay_run.h"
 #include "shell/text/language_choice.h"
 #include "shell/text/languages.h"
 #include "store/settings.h"
@@ -686,6 +688,8 @@ class LanguageWindow {
     return text;
   }
 
+  App& app() { return app_; }
+
   Win32MainWindow window{Pictures()};
   bool created = false;
 
@@ -698,6 +702,44 @@ class LanguageWindow {
   App app_{Ports{window, window.canvas(), Pictures(), audio_, registry_, recordings_}};
   WindowLanguage language_;
 };
+
+// A recording that cannot be watched, in a folder whose letters are beyond the code page, is
+// named in its box exactly, in English as in another language; a name of the code page too.
+TEST(MessageBoxes, ARecordingThatCannotBeWatchedShowsItsFilesNameInAnyScriptExactly) {
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() /
+      ("dravik-recording-box-" + std::to_string(::GetCurrentProcessId()));
+  struct Case {
+    std::filesystem::path folder;
+    const char* language;
+    const char* says;
+  };
+  const Case cases[] = {
+      {home / L"\u0141ukasz" / L"\u674e", "en", ": not a DRAVIK recording"},
+      {home / L"\u0141ukasz" / L"\u674e", "de", ": keine DRAVIK-Aufnahme"},
+      {home / L"Caf\u00e9", "en", ": not a DRAVIK recording"},
+  };
+  Win32FileSystem files;
+  for (const Case& c : cases) {
+    const std::filesystem::path file = c.folder / L"game.dvr";
+    SCOPED_TRACE(std::string(c.language) + ": " + Utf8FromWide(file.wstring()));
+    std::filesystem::create_directories(c.folder);
+    std::FILE* damaged = _wfopen(file.c_str(), L"wb");
+    ASSERT_NE(damaged, nullptr);
+    std::fputs("not a game", damaged);
+    std::fclose(damaged);
+    const auto loaded = LoadRecordingFile(files, file);
+    ASSERT_TRUE(std::holds_alternative<std::string>(loaded));
+    LanguageWindow program{c.language};
+    ASSERT_TRUE(program.created);
+    std::wstring seen;
+    ScriptedBox::Run([&] { ShowRecordingProblem(program.app(), std::get<std::string>(loaded)); },
+                     [&](HWND open) { seen = BoxText(open); });
+    EXPECT_EQ(Utf8FromWide(seen), Utf8FromWide(file.wstring()) + c.says);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(home, ignored);
+}
 
 // Every item of a menu and of the menus under it, each filled as it is when it opens.
 void CollectMenuTexts(HWND window, HMENU menu, std::vector<std::wstring>& texts,
