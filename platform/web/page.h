@@ -117,7 +117,7 @@ std::optional<WatchLink> TakeWatchLink();
 // The link leaves the page's address (a reload then brings no game).
 void ForgetWatchLink();
 // The recording the player opened from a file (EventKind::WatchFile): its name and bytes, or
-// a line on why it cannot be watched; nothing when none waits.
+// a line on why it cannot be watched, both UTF-8; nothing when none waits.
 struct OpenedFile {
   std::string name;
   std::string bytes;

@@ -439,11 +439,15 @@ class KeptGamesTest(unittest.TestCase):
         with open(large, "wb") as out:
             out.truncate(20 << 20)
         (folder / "notes.txt").write_text("not a game\n")
+        # A name in other scripts keeps every letter in the box.
+        (folder / "\u0141ukasz \u674e.txt").write_text("not a game\n")
         (folder / "stopped.dvr").write_bytes(recording(0, b"", end=2))
         self.start_browser()
         page = self.open_tab()
         for name, says in [("large.dvr", "large.dvr: too large: 20971520 bytes"),
-                           ("notes.txt", "notes.txt: not a DRAVIK recording")]:
+                           ("notes.txt", "notes.txt: not a DRAVIK recording"),
+                           ("\u0141ukasz \u674e.txt",
+                            "\u0141ukasz \u674e.txt: not a DRAVIK recording")]:
             with self.subTest(name):
                 self.open_file(page, folder / name)
                 wait_modal(page, says)

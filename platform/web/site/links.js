@@ -176,8 +176,12 @@ function openRecording(file, onOpened) {
   }).then(onOpened);
 }
 
+// The file's name and what is wrong with it go to the program in UTF-8, so that its box keeps
+// every letter of the name.
+const utf8 = new TextEncoder();
+
 export function openedFileName() {
-  return bytesForProgram(encode(opened ? opened.name : ''));
+  return bytesForProgram(utf8.encode(opened ? opened.name : ''));
 }
 
 // kind: as for takeWatchLink.
@@ -186,7 +190,7 @@ export function takeOpenedFile(kind) {
   opened = null;
   Module.HEAP32[kind >> 2] = file === null ? 0 : file.bytes ? 1 : 2;
   if (file === null) return 0;
-  return bytesForProgram(file.bytes ?? encode(file.problem));
+  return bytesForProgram(file.bytes ?? utf8.encode(file.problem));
 }
 
 // The buttons below the game that download the settings and open a recording; onOpened
