@@ -255,6 +255,16 @@ std::string ShowComposedUtf8(const Texts& texts, std::string_view utf8,
       .value_or(std::string(utf8));
 }
 
+std::string ShowReportUtf8(const Texts& texts, std::string_view utf8,
+                           const SystemReasonOf& reasonOf) {
+  if (!texts.IsEnglish()) {
+    if (const auto translated = texts.Translate(utf8)) {
+      return *translated;
+    }
+  }
+  return ShowComposedUtf8(texts, utf8, reasonOf);
+}
+
 std::string SentenceOf(std::string_view message) {
   std::string sentence = std::string(message) + ".";
   sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));

@@ -54,6 +54,12 @@ std::optional<std::string> TranslateComposed(
 std::string ShowComposedUtf8(const Texts& texts, std::string_view utf8,
                              const SystemReasonOf& reasonOf = {});
 
+// A report of the files or the registry that names files with any letters, UTF-8 already:
+// outside English the whole sentence's translation where the catalogue has it as one text,
+// and otherwise as ShowComposedUtf8 shows it, the system's reason recognised by `reasonOf`.
+std::string ShowReportUtf8(const Texts& texts, std::string_view utf8,
+                           const SystemReasonOf& reasonOf);
+
 // A message of the files or the registry (beginning in lower case, such as why a save failed)
 // as a sentence of its own, as a box shows it: a capital first, a full stop at its end.
 std::string SentenceOf(std::string_view message);

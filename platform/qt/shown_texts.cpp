@@ -26,12 +26,7 @@ QString ShownTexts::ShowWithName(std::string_view utf8) const {
 }
 
 QString ShownTexts::ShowReport(std::string_view utf8) const {
-  if (!texts_.IsEnglish()) {
-    if (const auto translated = texts_.Translate(utf8)) {
-      return QString::fromStdString(*translated);
-    }
-  }
-  return QString::fromStdString(ShowComposedUtf8(texts_, utf8, ReasonOfSystemWords));
+  return QString::fromStdString(ShowReportUtf8(texts_, utf8, ReasonOfSystemWords));
 }
 
 QString ShownTexts::ShowComposed(std::string_view english) const {

@@ -21,12 +21,7 @@ std::string WebTexts::ShowWithName(std::string_view utf8) const {
 }
 
 std::string WebTexts::ShowReport(std::string_view utf8) const {
-  if (!texts_.IsEnglish()) {
-    if (const auto translated = texts_.Translate(utf8)) {
-      return *translated;
-    }
-  }
-  return ShowComposedUtf8(texts_, utf8, ReasonOfSystemWords);
+  return ShowReportUtf8(texts_, utf8, ReasonOfSystemWords);
 }
 
 // The parts that are not texts of the program (names, numbers) as they stand.

@@ -30,12 +30,7 @@ std::wstring ShownTexts::ShowWithName(std::string_view utf8) const {
 }
 
 std::wstring ShownTexts::ShowReport(std::string_view utf8) const {
-  if (!texts_.IsEnglish()) {
-    if (const auto translated = texts_.Translate(utf8)) {
-      return WideFromUtf8(*translated);
-    }
-  }
-  return WideFromUtf8(ShowComposedUtf8(texts_, utf8, ReasonOfSystemWords));
+  return WideFromUtf8(ShowReportUtf8(texts_, utf8, ReasonOfSystemWords));
 }
 
 }  // namespace dravik
