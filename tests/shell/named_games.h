@@ -4,6 +4,7 @@
 // the same rows for every platform's dialog to show.
 
 #include <string>
+#include <vector>
 
 #include "shell/replay_picker.h"
 #include "tests/shell/headless_app.h"
@@ -33,6 +34,24 @@ inline ReplayChoices ReplayChoicesAfterAGameOf(const std::string& name) {
     copy.Ticks(1);
   }
   return ListReplayChoices(copy.app);
+}
+
+// Watch a Game's first row after a game of each name, in English and in German: a name of
+// any script as typed, and names of the code page (Ada, Zoë) exactly as the row always was.
+struct NamedRow {
+  std::string name;
+  const char* language;
+  std::string row;
+};
+inline std::vector<NamedRow> FirstRowsOfNamedGames() {
+  std::vector<NamedRow> rows;
+  for (const char* name : kNamesOfOtherScripts) {
+    rows.push_back({name, "en", std::string("1.  ") + name + "   242   Slow"});
+    rows.push_back({name, "de", std::string("1.  ") + name + "   242   Langsam"});
+  }
+  rows.push_back({"Ada", "en", "1.  Ada   242   Slow"});
+  rows.push_back({"Zo\xc3\xab", "en", "1.  Zo\xc3\xab   242   Slow"});
+  return rows;
 }
 
 }  // namespace dravik

@@ -123,15 +123,20 @@ def shipped_languages(page):
         "DravikPage.language.choices.map((choice) => choice.code).filter(Boolean)")
 
 
+def start_desktop_browser(test_class):
+    """The site served and a browser of its own, with one page in a desktop's metrics."""
+    test_class.site = Site(SITE)
+    test_class.browser = cdp.Browser()
+    test_class.page = test_class.browser.new_page()
+    test_class.page.send("Emulation.setDeviceMetricsOverride",
+                         {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1,
+                          "mobile": False})
+
+
 class LanguageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.site = Site(SITE)
-        cls.browser = cdp.Browser()
-        cls.page = cls.browser.new_page()
-        cls.page.send("Emulation.setDeviceMetricsOverride",
-                      {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1,
-                       "mobile": False})
+        start_desktop_browser(cls)
         cls.user_agent = cls.browser.send("Browser.getVersion")["userAgent"]
 
     @classmethod
@@ -539,12 +544,7 @@ class WatchListTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.site = Site(SITE)
-        cls.browser = cdp.Browser()
-        cls.page = cls.browser.new_page()
-        cls.page.send("Emulation.setDeviceMetricsOverride",
-                      {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1,
-                       "mobile": False})
+        start_desktop_browser(cls)
 
     @classmethod
     def tearDownClass(cls):

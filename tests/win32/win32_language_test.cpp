@@ -1265,19 +1265,7 @@ TEST(HowToPlay, ThePictureKeysLabelsAreInThePlayersLanguageAndInEnglishTheArtsOw
 // script as typed (its button's text, which is also what a screen reader says of it), and a
 // name of the code page exactly as the row always showed it.
 TEST(WatchAGame, EachRowShowsItsNameAsTyped) {
-  struct Case {
-    std::string name;
-    const char* language;
-    std::string row;
-  };
-  std::vector<Case> cases;
-  for (const char* name : kNamesOfOtherScripts) {
-    cases.push_back({name, "en", std::string("1.  ") + name + "   242   Slow"});
-    cases.push_back({name, "de", std::string("1.  ") + name + "   242   Langsam"});
-  }
-  cases.push_back({"Ada", "en", "1.  Ada   242   Slow"});
-  cases.push_back({"Zo\xc3\xab", "en", "1.  Zo\xc3\xab   242   Slow"});
-  for (const Case& c : cases) {
+  for (const NamedRow& c : FirstRowsOfNamedGames()) {
     SCOPED_TRACE(c.name + " in " + c.language);
     const ReplayChoices choices = ReplayChoicesAfterAGameOf(c.name);
     int chosen = -1;
