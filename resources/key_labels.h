@@ -17,6 +17,11 @@ struct KeyLabel {
   std::string_view line;
 };
 
+// The top of a label's title: a label without a line stands centred on its row alone.
+constexpr int TitleTop(const KeyLabel& label) {
+  return label.rowCentre - (label.line.empty() ? 4 : 8);
+}
+
 inline constexpr std::string_view kKeyLabelContext = "picture key";
 
 std::span<const KeyLabel> KeyPictureLabels();

@@ -48,7 +48,7 @@ QImage KeyPictureWithLabels(const ShownTexts& shown) {
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::TextAntialiasing);
   for (const KeyLabel& label : KeyPictureLabels()) {
-    const int top = label.rowCentre - (label.line.empty() ? 4 : 8);
+    const int top = TitleTop(label);
     const int width = picture.width() - label.x - kRightMargin;
     WriteLine(painter, QRect(label.x, top - 1, width, kLineHeight),
               shown.Show(kKeyLabelContext, label.title), art::kKeyTitleColour);

@@ -150,7 +150,7 @@ std::string KeyLabelsJson(const WebTexts& shown) {
     json += first ? "" : ",";
     first = false;
     json += "{\"x\":" + std::to_string(label.x) +
-            ",\"top\":" + std::to_string(label.rowCentre - (label.line.empty() ? 4 : 8)) +
+            ",\"top\":" + std::to_string(TitleTop(label)) +
             ",\"title\":" + JsonText(shown.Show(kKeyLabelContext, label.title)) +
             ",\"line\":" + JsonText(shown.Show(kKeyLabelContext, label.line)) + "}";
   }

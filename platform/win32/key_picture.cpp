@@ -66,7 +66,7 @@ Bitmap KeyPictureWithLabels(const ShownTexts& shown) {
   HGDIOBJ old = ::SelectObject(dc, section);
   ::SetBkMode(dc, TRANSPARENT);
   for (const KeyLabel& label : KeyPictureLabels()) {
-    const int top = label.rowCentre - (label.line.empty() ? 4 : 8);
+    const int top = TitleTop(label);
     const int right = picture.width - kRightMargin;
     WriteLine(dc, {label.x, top - 1, right, top - 1 + kLineHeight},
               shown.Show(kKeyLabelContext, label.title), art::kKeyTitleColour);

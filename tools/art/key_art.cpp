@@ -30,7 +30,7 @@ void DrawBorder(Bitmap& picture) {
 
 // A label of two lines, its first line in the title colour, centred on the sprite's row.
 void Label(Bitmap& picture, const KeyLabel& label) {
-  const int top = label.rowCentre - (label.line.empty() ? 4 : 8);
+  const int top = TitleTop(label);
   DrawText(picture, label.x, top, label.title, kKeyTitleColour);
   DrawText(picture, label.x, top + 10, label.line, kKeyLineColour);
 }
